@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene_object.h"
+
+namespace taldris {
+
+// How every label of a scene is drawn.
+struct TextStyle {
+    std::string font;  // a font resource such as "Fonts/NotoSansThai-Regular"; empty for the built-in one
+    bool rightToLeft = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// Owns a set of objects and runs their frames.
+class Scene {
+public:
+    explicit Scene(const Services& services) : services_(services) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const Services& services() const { return services_; }
+
+    // Makes an inactive object from (scene, arguments...). It lives as long as the scene.
+    template <typename Object, typename... Arguments>
+    Object& add(Arguments&&... arguments) {
+        auto object = std::make_unique<Object>(*this, std::forward<Arguments>(arguments)...);
+        return static_cast<Object&>(*objects_.emplace_back(std::move(object)));
+    }
+
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    SceneObject* findObject(std::string_view name) const;
+    // The active objects that have a layout.
+    std::vector<SceneObject*> shownViews() const;
+    // The node at a path. The object's name may be left out for a shown view.
+    Node* findNode(std::string_view path) const;
+
+    // One frame: starts, tasks, updates, and the tasks that wait for the end of the frame. An object takes part from
+    // the first frame that begins after its activation, so a key press never reaches the screen that it opened.
+    void runFrame(float deltaTime);
+    // Grows whenever an object is activated or deactivated.
+    std::uint64_t activityChanges() const { return activityChanges_; }
+
+    void pressKey(KeyCode key) { pendingKeys_.push_back(key); }
+    void setApplicationPaused(bool paused);
+
+    const TextStyle& textStyle() const { return textStyle_; }
+    void setTextStyle(TextStyle style) { textStyle_ = std::move(style); }
+
+    // Turns a text in logical order into the text that a label draws.
+    using TextPreparation = std::function<std::string(const std::string&)>;
+    void setTextPreparation(TextPreparation preparation) { textPreparation_ = std::move(preparation); }
+    std::string prepareText(const std::string& text) const { return textPreparation_ ? textPreparation_(text) : text; }
+
+private:
+    friend class SceneObject;
+
+    // One unbroken stretch during which an object is active.
+    struct Showing {
+        SceneObject* object;
+        std::uint64_t number;
+
+        bool lasts() const { return object->showing_ == number; }
+    };
+    struct RunningTask {
+        Task task;
+        Showing owner;
+        std::uint64_t steppedInFrame;
+    };
+
+    bool keyDown(KeyCode key) const;
+    std::vector<Showing> activeObjects() const;
+    void startTask(SceneObject& owner, Task task);
+    void stepTasks(bool atEndOfFrame);
+    bool isDue(RunningTask& running, bool atEndOfFrame) const;
+
+    Services services_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::list<RunningTask> tasks_;
+    std::vector<KeyCode> pendingKeys_;
+    std::vector<KeyCode> frameKeys_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t activityChanges_ = 0;
+    float deltaTime_ = 0;
+    TextStyle textStyle_;
+    TextPreparation textPreparation_;
+};
+
+}  // namespace taldris

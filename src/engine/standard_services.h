@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <random>
+
+#include "engine/services.h"
+
+// The services that the standard library and POSIX can give without a window.
+namespace taldris {
+
+// The system's time, plus however far it was moved. Safe to share between threads.
+class SystemClock : public Clock {
+public:
+    std::int64_t unixMilliseconds() const override;
+    void advance(std::int64_t milliseconds) { offset_ += milliseconds; }
+
+private:
+    std::atomic<std::int64_t> offset_ = 0;
+};
+
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed = std::random_device{}()) : generator_(seed) {}
+    std::int64_t between(std::int64_t lowest, std::int64_t highest) override;
+
+private:
+    std::mt19937_64 generator_;
+};
+
+class FolderFiles : public Files {
+public:
+    explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    bool exists(const std::string& name) const override;
+    std::optional<std::string> read(const std::string& name) const override;
+    bool write(const std::string& name, std::string_view content) override;
+    bool rename(const std::string& from, const std::string& to) override;
+
+private:
+    std::filesystem::path folder_;
+};
+
+class FolderAssets : public Assets {
+public:
+    explicit FolderAssets(std::filesystem::path folder) : files_(std::move(folder)) {}
+
+    bool exists(const std::string& path) const override { return files_.exists(path); }
+    std::optional<std::string> read(const std::string& path) const override { return files_.read(path); }
+
+private:
+    FolderFiles files_;
+};
+
+}  // namespace taldris
