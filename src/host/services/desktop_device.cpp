@@ -1,0 +1,59 @@
+#include "host/services/desktop_device.h"
+
+#include <fmt/format.h>
+
+#include <QGuiApplication>
+#include <QNetworkInterface>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSysInfo>
+#include <algorithm>
+
+namespace taldris {
+namespace {
+
+const std::string identifierFile = "device-id";
+
+bool leadsOutside(const QNetworkInterface& interface) {
+    return interface.flags().testFlag(QNetworkInterface::IsRunning) &&
+           std::ranges::any_of(interface.addressEntries(), [](const auto& entry) { return entry.ip().isGlobal(); });
+}
+
+}  // namespace
+
+std::string DesktopDevice::identifier() {
+    if (identifier_.empty()) {
+        const auto stored = files_.read(identifierFile);
+        identifier_ = QByteArray::fromStdString(stored.value_or("")).trimmed().toStdString();
+        // A file that cannot be read just now may be the only way back to the player's country: it is never replaced.
+        isStored_ = !identifier_.empty() || (!stored && files_.exists(identifierFile));
+    }
+    if (identifier_.empty()) identifier_ = fmt::format("{:016x}", QRandomGenerator::system()->generate64());
+    if (!isStored_) isStored_ = files_.write(identifierFile, identifier_);
+    return identifier_;
+}
+
+std::string DesktopDevice::operatingSystem() const {
+    return QSysInfo::prettyProductName().toStdString();
+}
+
+Display DesktopDevice::display() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize pixels = screen->size() * screen->devicePixelRatio();
+    return {.width = pixels.width(),
+            .height = pixels.height(),
+            .refreshRate = qRound(screen->refreshRate()),
+            .dotsPerInch = static_cast<float>(qRound(screen->physicalDotsPerInch() * screen->devicePixelRatio()))};
+}
+
+bool DesktopDevice::isNetworkReachable() const {
+    return std::ranges::any_of(QNetworkInterface::allInterfaces(), leadsOutside);
+}
+
+void DesktopDevice::quitApplication() {
+    // Queued, so that the frame that asked runs to its end.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace taldris

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/services.h"
+
+namespace taldris {
+
+class DesktopDevice : public Device {
+public:
+    explicit DesktopDevice(Files& files) : files_(files) {}
+
+    // Sixteen random hexadecimal digits, made once and kept beside the save file. The server knows the player by them.
+    std::string identifier() override;
+    std::string operatingSystem() const override;
+    Display display() const override;
+    bool isNetworkReachable() const override;
+    void quitApplication() override;
+
+private:
+    Files& files_;
+    std::string identifier_;
+    bool isStored_ = false;
+};
+
+}  // namespace taldris
