@@ -1,0 +1,98 @@
+#pragma once
+
+namespace taldris {
+
+// For each request, 0 until its reply is in and then the reply's result code.
+struct RequestStatuses {
+    int JoinWorldStatus = 0;
+    int GenerateRandomStatus = 0;
+    int RegisterPlayerStatus = 0;
+    int LoadPlayerDataStatus = 0;
+    int ResourcesUpdateStatus = 0;
+    int CountryGetDataStatus = 0;
+    int FactoriesGetDataStatus = 0;
+    int FactoriesUpdateDataStatus = 0;
+    int DiplomacySendOfferStatus = 0;
+    int DiplomacySendOfferRespondStatus = 0;
+    int DiplomacySendShipmentStatus = 0;
+    int ResourcesGetDataStatus = 0;
+    int WeaponsMarketGetDataStatus = 0;
+    int WeaponsMarketUpdateStatus = 0;
+    int BuildWeaponsUpdateStatus = 0;
+    int BuildWeaponsGetDataStatus = 0;
+    int TechnologyUpdateDataStatus = 0;
+    int DiplomacyGetOffersStatus = 0;
+    int DiplomacyGetPartnersStatus = 0;
+    int DiplomacyGetShipmentsStatus = 0;
+    int DiplomacyClaimShipmentStatus = 0;
+    int ExploreLandCommitStatus = 0;
+    int ExploreLandActivateTurnsStatus = 0;
+    int DiplomacyGetMessagesStatus = 0;
+    int PlayerGetInformationDataStatus = 0;
+    int DiplomacySendTranslatedMessageStatus = 0;
+    int DiplomacyMarkAllMessagesAsReadStatus = 0;
+    int DiplomacyCancelPartnetshipStatus = 0;
+    int AllianceGetListDataStatus = 0;
+    int AllianceGetDataStatus = 0;
+    int AllianceCreateStatus = 0;
+    int AllianceLeaveStatus = 0;
+    int AllianceGetMembersDataStatus = 0;
+    int AllianceGetMoneyPoolDataStatus = 0;
+    int AllianceDepositMoneyInBankStatus = 0;
+    int AllianceWithdrawMoneyFromBankStatus = 0;
+    int AllianceSendOffersToAllStatus = 0;
+    int AllianceSendMessageToAllLeadersStatus = 0;
+    int AllianceElectionsVoteStatus = 0;
+    int AllianceStartElectionsStatus = 0;
+    int AllianceKickPlayerStatus = 0;
+    int AllianceJoinStatus = 0;
+    int AllianceUpdateStatus = 0;
+    int AllianceJointAttackListStatus = 0;
+    int AllianceSendJointAttackStatus = 0;
+    int AllianceJoinJointAttackStatus = 0;
+    int AllianceJointMembersStatus = 0;
+    int AllianceLeaveJointAttackStatus = 0;
+    int AllianceUseRedPhoneStatus = 0;
+    int AllianceGetElectionsLeadersStatus = 0;
+    int AllianceGetElectionsVotesStatus = 0;
+    int AllianceElectionsNomineeStatus = 0;
+    int LeaderGetDataStatus = 0;
+    int LeaderUpdateTitleStatus = 0;
+    int LeaderFlagUpdateStatus = 0;
+    int LeaderResetDataStatus = 0;
+    int LeaderInformationUpdateStatus = 0;
+    int FriendsGetApprovedStatus = 0;
+    int FriendsCancelStatus = 0;
+    int FriendsGetRequestsListStatus = 0;
+    int FriendsSendRequestAnswerStatus = 0;
+    int FriendsSendAllGiftsStatus = 0;
+    int SendFriendsInviteStatus = 0;
+    int PowerGetDataStatus = 0;
+    int PowerGetHallOfFameDataStatus = 0;
+    int NewsGetGeneralStatus = 0;
+    int NewsGetSpyStatus = 0;
+    int NewsGetWarStatus = 0;
+    int NewsGetWorldWarStatus = 0;
+    int NewsInvestigateSpyStatus = 0;
+    int WarGetRandomCountriesStatus = 0;
+    int SpyGetRandomCountriesStatus = 0;
+    int SpyUpdateDataStatus = 0;
+    int SpyGetLastActionsStatus = 0;
+    int SpyGetUAVResultsStatus = 0;
+    int SpyCommandoAttackStatus = 0;
+    int NotificationsVerifyStatus = 0;
+    int NotificationsUpdateStatus = 0;
+    int UNSendActionStatus = 0;
+    int UNGetDataStatus = 0;
+    int UNSendVoteStatus = 0;
+    int UNGetVotesStatus = 0;
+    int UNUpdateBribePoolStatus = 0;
+    int WarUpdateDataStatus = 0;
+    int activateCoolDownStatus = 0;
+    int GetAchievementsDataStatus = 0;
+    int LeaderTotalResetDataStatus = 0;
+    int UpdateAchievementsDataStatus = 0;
+    int PostSendTokensToFriendStatus = 0;
+};
+
+}  // namespace taldris
