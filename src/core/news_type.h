@@ -43,7 +43,7 @@ enum class NewsType : int {
     WeaponsGained = 1041,
     WeaponsLost = 1051,
     UnitsDestroyed = 1063,  // troops, then the weapons
-    DepositsDestroyed = 1074,
+    ResourceDestroyed = 1074,
     FactoriesDestroyed = 1089,
     WorldMissionFailed = 100001,
     WorldMissionSucceeded = 200001,
