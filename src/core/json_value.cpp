@@ -1,0 +1,96 @@
+#include "core/json_value.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/numbers.h"
+
+namespace taldris {
+namespace {
+
+using nlohmann::json;
+
+constexpr int deepestNesting = 32;
+
+}  // namespace
+
+JsonValue JsonValue::parse(std::string_view text) {
+    bool tooDeep = false;
+    const auto watchDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth > deepestNesting;
+        return !tooDeep;
+    };
+    auto document = std::make_shared<const json>(json::parse(text, watchDepth, false));
+    JsonValue value;
+    if (!tooDeep && !document->is_discarded()) value.value_ = std::move(document);
+    return value;
+}
+
+JsonValue JsonValue::operator[](std::string_view key) const {
+    if (isAbsent()) return child(nullptr, std::string(key));
+    const auto found = value_->find(key);
+    return child(found == value_->end() ? nullptr : &*found, std::string(key));
+}
+
+JsonValue JsonValue::at(std::size_t index) const {
+    return child(index < size() ? &(*value_)[index] : nullptr, name_);
+}
+
+std::size_t JsonValue::size() const {
+    return value_ && value_->is_array() ? value_->size() : 0;
+}
+
+bool JsonValue::isAbsent() const {
+    return !value_ || value_->is_null();
+}
+
+JsonValue JsonValue::object() const {
+    const JsonValue found = value_ && value_->is_string() ? parse(text()) : *this;
+    if (found.isAbsent() || !found.value_->is_object()) reject();
+    return found;
+}
+
+int JsonValue::whole() const {
+    const auto number = parseInt(text());
+    if (!number) reject();
+    return *number;
+}
+
+std::int64_t JsonValue::wholeLong() const {
+    const auto number = parseInt64(text());
+    if (!number) reject();
+    return *number;
+}
+
+std::string JsonValue::text() const {
+    if (isAbsent() || value_->is_structured()) return {};
+    if (value_->is_string()) return value_->get<std::string>();
+    return value_->is_number_float() ? numberText(value_->get<double>()) : value_->dump();
+}
+
+int JsonValue::asInt() const {
+    return saturate(asDouble());
+}
+
+std::int64_t JsonValue::asLong() const {
+    if (isAbsent()) return 0;
+    if (value_->is_number_float()) return saturate64(value_->get<double>());
+    if (value_->is_number_unsigned()) return saturate<std::int64_t>(value_->get<std::uint64_t>());
+    return parseInt64(text()).value_or(0);
+}
+
+double JsonValue::asDoubleOr(double fallback) const {
+    return value_ && value_->is_number() ? value_->get<double>() : parseDouble(text()).value_or(fallback);
+}
+
+JsonValue JsonValue::child(const json* value, std::string name) const {
+    JsonValue result;
+    if (value) result.value_ = std::shared_ptr<const json>(value_, value);
+    result.name_ = std::move(name);
+    return result;
+}
+
+void JsonValue::reject() const {
+    throw MalformedReply("no usable \"" + name_ + "\"");
+}
+
+}  // namespace taldris
