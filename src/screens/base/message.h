@@ -69,7 +69,7 @@ enum class Message {
     NotEnoughUnits = 124,
     LimitReached = 125,  // no free land for a factory, or a technology at its last level
     FactoryLimitReached = 126,
-    CannotDestroyFactory = 128,
+    FactoryNeedsDeposit = 128,
     NoLandToSearch = 240,
 
     // War
