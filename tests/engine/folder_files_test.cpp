@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/standard_services.h"
+#include "support/temporary_folder.h"
+
+namespace taldris::test {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+// While this lives, the disk takes only the first bytes of any file.
+class NearlyFullDisk {
+public:
+    NearlyFullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit tight{.rlim_cur = 8, .rlim_max = limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~NearlyFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit limit_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(FolderFiles, MakesItsFolderAndKeepsEveryByteForTheOwnerAlone) {
+    const TemporaryFolder temporary;
+    const auto folder = temporary.path() / "not/yet";
+    FolderFiles files(folder);
+    EXPECT_EQ(files.read("save"), std::nullopt);
+
+    for (const auto& content : {"a long\r\n\0first text"s, "short"s, ""s}) {
+        ASSERT_TRUE(files.write("save", content));
+        EXPECT_EQ(FolderFiles(folder).read("save"), content);
+    }
+    EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FolderFiles, AWriteThatFailsHalfWayLeavesTheOldContentAndNothingElse) {
+    const TemporaryFolder temporary;
+    FolderFiles files(temporary.path());
+    ASSERT_TRUE(files.write("save", "old"));
+
+    const bool written = [&] {
+        const NearlyFullDisk disk;
+        return files.write("save", "more than the disk has room for");
+    }();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.read("save"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace taldris::test

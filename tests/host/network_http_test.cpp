@@ -1,0 +1,135 @@
+#include "host/services/network_http.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <thread>
+
+namespace taldris {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using testing::HasSubstr;
+using testing::Optional;
+
+// Answers every post on a free loopback port for as long as it lives.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(httplib::Server::Handler handler,
+                            std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : server_(std::move(server)), port_(server_->bind_to_any_port("127.0.0.1")) {
+        server_->Post(".*", std::move(handler));
+        thread_ = std::jthread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::yield();
+    }
+    ~LoopbackServer() { server_->stop(); }
+
+    std::string url(const std::string& origin = "http://127.0.0.1") const {
+        return origin + ":" + std::to_string(port_) + "/";
+    }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    int port_;
+    std::jthread thread_;
+};
+
+// Its certificate is in date and for the right host: all that it lacks is an authority.
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+struct Posts : testing::Test {
+    NetworkHttp http;
+    std::atomic<int> served = 0;
+    httplib::Server::Handler echo = [this](const Request& request, Response& response) {
+        ++served;
+        response.set_content(request.body, "text/plain");
+    };
+
+    Transfer post(const std::string& url, const Form& form = {{"worldID", "100"}}) {
+        const auto transfer = http.post(url, form);
+        while (!transfer->done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return *transfer;
+    }
+};
+
+TEST_F(Posts, AFormIsEscapedAsUtf8AndKeepsItsOrder) {
+    const LoopbackServer server(echo);
+    const Transfer reply = post(server.url(), {{"key", "a+b/c=="}, {"text", "1 & 2%\n"}, {"é", "ж"}, {"empty", ""}});
+    EXPECT_EQ(reply.connectionError, std::nullopt);
+    EXPECT_EQ(reply.body, "key=a%2Bb%2Fc%3D%3D&text=1%20%26%202%25%0A&%C3%A9=%D0%B6&empty=");
+}
+
+TEST_F(Posts, AnErrorStatusIsAReply) {
+    const LoopbackServer server([](const Request& request, Response& response) {
+        response.status = std::stoi(request.get_param_value("status"));
+        response.set_content("sorry", "text/plain");
+    });
+    for (const char* status : {"400", "401", "404", "500", "503"}) {
+        const Transfer reply = post(server.url(), {{"status", status}});
+        EXPECT_EQ(reply.connectionError, std::nullopt) << status;
+        EXPECT_EQ(reply.body, "sorry") << status;
+    }
+}
+
+TEST_F(Posts, AReplyThatBreaksOffIsAConnectionFailure) {
+    const LoopbackServer server([](const Request&, Response& response) {
+        response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("half", 4);
+            return false;
+        });
+    });
+    EXPECT_TRUE(post(server.url()).connectionError);
+}
+
+TEST_F(Posts, APostIsPendingUntilItIsDoneEvenWhenNobodyListens) {
+    const std::string closedPort = LoopbackServer(echo).url();
+    std::vector<int> counts;
+    http.onPendingChanged = [&] { counts.push_back(http.pendingCount()); };
+    EXPECT_TRUE(post(closedPort).connectionError);
+    EXPECT_EQ(counts, (std::vector{1, 0}));
+}
+
+TEST_F(Posts, AnUntrustedCertificateIsAConnectionFailure) {
+    const LoopbackServer server(echo, selfSignedServer());
+    EXPECT_THAT(post(server.url("https://localhost")).connectionError, Optional(HasSubstr("self-signed")));
+    EXPECT_EQ(served, 0);
+}
+
+TEST_F(Posts, PlainHttpGoesOnlyToThisMachine) {
+    for (const char* url : {"https://example.org/", "http://localhost:80/", "http://127.0.0.2/", "http://[::1]:8/"}) {
+        EXPECT_TRUE(NetworkHttp::isPermitted(url)) << url;
+    }
+    for (const char* url : {"http://example.org/", "http://127.0.0.1.example.org/", "http://localhost@example.org/",
+                            "http://192.168.0.1/", "ftp://localhost/", "file:///etc/passwd", "localhost", ""}) {
+        EXPECT_FALSE(NetworkHttp::isPermitted(url)) << url;
+        EXPECT_THAT(post(url).connectionError, Optional(HasSubstr("neither HTTPS"))) << url;
+    }
+}
+
+TEST_F(Posts, ARedirectIsHeldToTheSameRule) {
+    const LoopbackServer target(echo);
+    const LoopbackServer server(
+        [](const Request& request, Response& response) { response.set_redirect(request.get_param_value("to"), 307); });
+    EXPECT_THAT(post(server.url(), {{"to", target.url()}}).body, testing::StartsWith("to=http"));
+    EXPECT_THAT(post(server.url(), {{"to", "http://example.org/"}}).connectionError,
+                Optional(HasSubstr("neither HTTPS")));
+    EXPECT_EQ(http.pendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace taldris
