@@ -49,6 +49,11 @@ JsonValue JsonValue::object() const {
     return found;
 }
 
+JsonValue JsonValue::array() const {
+    if (isAbsent() || !value_->is_array()) reject();
+    return *this;
+}
+
 int JsonValue::whole() const {
     const auto number = parseInt(text());
     if (!number) reject();

@@ -31,6 +31,7 @@ public:
 
     // The strict readings throw MalformedReply.
     JsonValue object() const;  // an object, or a JSON text that holds one
+    JsonValue array() const;
     int whole() const;
     std::int64_t wholeLong() const;
 
