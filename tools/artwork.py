@@ -1,4 +1,4 @@
-"""Composes the game's pictures, as SVG, from the icon set, the flag set and our own drawings."""
+"""Composes the game's pictures, as SVG, from the icon set and our own drawings."""
 
 import difflib
 import json
@@ -53,11 +53,10 @@ def install_packages(sources):
 
 class Artwork:
     def __init__(self, sources):
-        packages = install_packages(sources)
-        icon_set = json.loads((packages / "@iconify-json/game-icons/icons.json").read_text(encoding="utf-8"))
+        self.packages = install_packages(sources)
+        icon_set = json.loads((self.packages / "@iconify-json/game-icons/icons.json").read_text(encoding="utf-8"))
         self._icons = {name: icon["body"] for name, icon in icon_set["icons"].items()}
         self._icons |= {path.stem: inner_svg(path) for path in (sources / "drawings").glob("*.svg")}
-        self._flags = packages / "flag-icons/flags/4x3"
 
     def icon(self, name, tint):
         if name not in self._icons:
@@ -79,9 +78,3 @@ class Artwork:
             f'<clipPath id="notch">{notch}</clipPath><g clip-path="url(#notch)">{placed(body, 230, 230, 460)}</g>'
             + placed(self.tinted(badge), 396, 396, 228)
         )
-
-    def national_flag(self, code):
-        path = self._flags / f"{code}.svg"
-        if not path.exists():
-            raise AssetError(f"unknown flag '{code}'")
-        return inner_svg(path)

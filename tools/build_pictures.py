@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
 """Renders the sprites that assets/pictures/*.tsv describe."""
 
-from functools import partial
-
 import media
 from artwork import BOX, Artwork, png
+from flags import CLOTH, Flags
 
-ICON_PIXELS = 144
-
-
-def describe(artwork, picture, tint, badge):
-    return png(artwork.badged(artwork.icon(picture, tint), badge), (BOX, BOX), (ICON_PIXELS, ICON_PIXELS))
+ICON_PIXELS = (144, 144)
+FLAG_PIXELS = (192, 144)
+PORTRAIT_PIXELS = (192, 192)
 
 
 def build(sources, built):
-    sprites = media.read_manifests(
-        sources / "pictures", ("picture", "colour", "badge"), partial(describe, Artwork(sources))
-    )
+    artwork = Artwork(sources)
+    flags = Flags(sources, artwork)
+
+    def describe(picture, tint, badge):
+        match picture.split():
+            case ["flag", code]:
+                return png(flags.cloth(code), CLOTH, FLAG_PIXELS)
+            case ["portrait", code]:
+                return png(flags.portrait(code), (BOX, BOX), PORTRAIT_PIXELS)
+        return png(artwork.badged(artwork.icon(picture, tint), badge), (BOX, BOX), ICON_PIXELS)
+
+    sprites = media.read_manifests(sources / "pictures", ("picture", "colour", "badge"), describe)
     media.publish(sprites, built / "Sprites/drawable-xxxhdpi", ".png")
 
 
