@@ -1,0 +1,71 @@
+#include "presentation/language_data.h"
+
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
+
+#include "presentation/language_id.h"
+
+namespace taldris {
+namespace {
+
+// Comments and instructions take a position. Blank text takes none, but is kept when it is all that an element holds.
+constexpr unsigned parseOptions =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+
+std::string innerText(pugi::xml_node node) {
+    if (node.type() != pugi::node_element) return node.value();
+    std::string text;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_comment && child.type() != pugi::node_pi) text += innerText(child);
+    }
+    return text;
+}
+
+}  // namespace
+
+LanguageData parseXmlFile(std::string_view xmlData) {
+    pugi::xml_document document;
+    const auto result = document.load_buffer(xmlData.data(), xmlData.size(), parseOptions);
+    if (!result) throw LanguageFileError(result.description());
+
+    LanguageData table;
+    const pugi::xml_node root = document.child("resources");
+    if (!root) return table;
+
+    table.texts.reserve(keyCount);
+    for (auto node = root.first_child(); node && table.texts.size() < keyCount; node = node.next_sibling()) {
+        table.texts.push_back(innerText(node));
+    }
+    if (table.texts.size() < keyCount - 1) {
+        throw LanguageFileError(fmt::format("Only {} of {} texts", table.texts.size(), keyCount));
+    }
+    return table;
+}
+
+const LanguageData& LanguageTables::operator[](int languageId) {
+    if (const auto known = tables_.find(languageId); known != tables_.end()) return known->second;
+    const OfferedLanguage* offered = findOfferedLanguage(languageId);
+    if (!offered) return (*this)[LanguageId::English];
+
+    LanguageData table = read(offered->code);
+    while (table.texts.size() < keyCount) {
+        const auto key = static_cast<Key>(table.texts.size());
+        table.texts.emplace_back(languageId == LanguageId::English ? nameOf(key) : (*this)[LanguageId::English][key]);
+    }
+    return tables_[languageId] = std::move(table);
+}
+
+LanguageData LanguageTables::read(std::string_view code) const {
+    const std::string path = fmt::format("languages/{}.xml", code);
+    try {
+        const auto file = assets_.read(path);
+        if (!file) throw LanguageFileError("No such file");
+        return parseXmlFile(*file);
+    } catch (const LanguageFileError& error) {
+        log_.write(fmt::format("Cannot read {}: {}", path, error.what()));
+        return {};
+    }
+}
+
+}  // namespace taldris

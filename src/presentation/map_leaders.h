@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/government_type.h"
+
+// Leader titles and government types, both numbered from 1. Any other number gives the general word and no share.
+namespace taldris::Map {
+
+inline constexpr int leaderTitleCount = 35;
+
+std::string leaderTitleText(int leaderTitle);
+std::string governmentTypeText(int governmentType);
+
+// The percentage of the civilians who may join the army.
+int governmentTypeCanJoinArmy(int GovernmentTypeX);
+// How many troops the civilians and the army-upkeep technology allow, however many there are already.
+std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t CiviliansX, int TechArmyUpkeepX);
+
+}  // namespace taldris::Map
