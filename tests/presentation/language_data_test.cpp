@@ -1,0 +1,88 @@
+#include "presentation/language_data.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "presentation/language_id.h"
+#include "support/scripted_services.h"
+
+namespace taldris {
+namespace {
+
+// A language file whose n-th element holds the number n, after whatever `opening` holds.
+std::string numberedFile(std::size_t count, std::string_view opening = "", std::string_view root = "resources") {
+    std::string children(opening);
+    for (std::size_t position = 1; position <= count; ++position) children += fmt::format("\n  <s>{}</s>", position);
+    return fmt::format("<?xml version=\"1.0\"?>\n<{0}>{1}\n</{0}>", root, children);
+}
+
+TEST(LanguageFile, IsReadByPositionAndNoFurtherThanTheLastKey) {
+    const LanguageData table = parseXmlFile(numberedFile(3297));
+    EXPECT_EQ(table.texts.size(), 3296U);
+    EXPECT_EQ(table[Key::BACK], "1");
+    EXPECT_EQ(table[Key::GAMEDETX196], "124");
+    EXPECT_EQ(table[Key::MULTIPL105], "1118");
+    EXPECT_EQ(table[Key::MULTIPL106], "1119");
+    EXPECT_EQ(table[Key::COUNTYIDONLINE180], "3296");
+}
+
+TEST(LanguageFile, EveryKindOfChildTakesAPositionAndGivesItsInnerText) {
+    const std::pair<std::string, std::string> children[] = {
+        {"<!--note-->", "note"},
+        {"<?target data?>", "data"},
+        {"<![CDATA[a<b]]>", "a<b"},
+        {"<s/>", ""},
+        {"<s> </s>", " "},
+        {"<s> a &amp; <b>b&#33;</b><!--no-->\\n</s>", " a & b!\\n"},
+    };
+    for (const auto& [child, innerText] : children) {
+        const LanguageData table = parseXmlFile(numberedFile(3296, child));
+        EXPECT_EQ(table[Key::BACK], innerText) << child;
+        EXPECT_EQ(table[Key::COUNTYIDONLINE180], "3295") << child;
+    }
+}
+
+TEST(LanguageFile, MayLackOnlyItsLastText) {
+    EXPECT_EQ(parseXmlFile(numberedFile(3295)).texts.size(), 3295U);
+    EXPECT_TRUE(parseXmlFile(numberedFile(3296, "", "texts")).texts.empty());
+    for (const auto& damaged : {numberedFile(3294), numberedFile(0), numberedFile(3296, "<s>"), std::string()}) {
+        EXPECT_THROW(parseXmlFile(damaged), LanguageFileError);
+    }
+}
+
+struct LanguageTablesTest : testing::Test {
+    test::BuiltAssets assets;
+    test::RecordedLog log;
+    LanguageTables tables{assets, log};
+};
+
+TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
+    assets.replaced["languages/ar.xml"] = "<resources>";
+    assets.replaced["languages/he.xml"] = std::nullopt;
+    assets.replaced["languages/es.xml"] = numberedFile(3295);
+
+    for (const int id : {-1, 0, 2, 3, 9, 40}) EXPECT_EQ(tables[id][Key::COUNTYIDONLINE62], "Germany") << id;
+    EXPECT_EQ(log.lines.size(), 2U);
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1");
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE180], "Zimbabwe");
+    EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
+}
+
+TEST_F(LanguageTablesTest, WithoutEnglishATextIsItsKey) {
+    assets.replaced["languages/en.xml"] = std::nullopt;
+    EXPECT_EQ(tables[LanguageId::English][Key::GAMDEETX690], "GAMDEETX690");
+}
+
+TEST_F(LanguageTablesTest, EveryOfferedLanguageShipsAndIsFoundByItsOwnNameInAllOthers) {
+    for (const auto& sought : offeredLanguages) {
+        const Key name = numberedKey(Key::TEXT_LANG_1, sought.id - 1);
+        for (const auto& current : offeredLanguages) {
+            EXPECT_THAT(tables[current.id][name], testing::StartsWith(tables[sought.id][name])) << current.name;
+        }
+    }
+    EXPECT_EQ(tables[LanguageId::English][Key::TEXT_LANG_11], "Deutsch (German)");
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace taldris

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets.h"
+#include "presentation/language_id.h"
+#include "presentation/text.h"
+#include "support/language_scene.h"
+
+namespace taldris {
+namespace {
+
+struct Relabeled final : ILanguageChangeBase {
+    std::vector<std::string> germanyAsSeen;
+    std::function<void()> onRelabel = [] {};
+
+    void ChangeLanguage(const LanguageData& languageData) override {
+        germanyAsSeen.push_back(languageData[Key::COUNTYIDONLINE62]);
+        onRelabel();
+    }
+};
+
+struct LanguageTest : testing::Test, test::LanguageScene {
+    SceneObject& startScreen = scene.add<SceneObject>(std::string(nameOf(ScreenId::showGameStartScreen)));
+    Label label{&startScreen, "label"};
+
+    std::string drawn(int languageId, std::string logical) {
+        Language::GlobalLanguageVariable = languageId;
+        label.setText(std::move(logical));
+        return label.displayText();
+    }
+};
+
+TEST_F(LanguageTest, StartsInTheSavedLanguageAndOpensTheStartScreen) {
+    game.playerSettings().langID = LanguageId::Russian;
+    scene.runFrame(0);
+    EXPECT_EQ(text(Key::COUNTYIDONLINE62), "Германия");
+    EXPECT_TRUE(startScreen.isActive());
+    EXPECT_TRUE(game.signalsOf(ScreenId::showGameStartScreen).reloadScreen);
+}
+
+TEST_F(LanguageTest, AChoiceRelabelsBeforeItIsSaved) {
+    Relabeled redrawing, next, createdMeanwhile;
+    redrawing.onRelabel = [&] {
+        Language::GlobalLanguageVariable = game.playerSettings().langID;
+        language.languageChangeBases.push_back(&createdMeanwhile);
+    };
+    language.languageChangeBases = {&redrawing, &next};
+
+    language.SetLangugae(LanguageId::German);
+
+    EXPECT_THAT(redrawing.germanyAsSeen, testing::ElementsAre("Deutschland"));
+    EXPECT_THAT(next.germanyAsSeen, testing::ElementsAre("Germany"));
+    EXPECT_THAT(createdMeanwhile.germanyAsSeen, testing::ElementsAre("Germany"));
+    EXPECT_EQ(SaveManager(device.files, device.log).PlayerSettings().langID, LanguageId::German);
+}
+
+TEST_F(LanguageTest, LabelsTakeTheFontAndSideOfTheChosenScript) {
+    const TextStyle arabic{"Fonts/NotoSansArabic-Regular", true};
+    const std::pair<int, TextStyle> styles[] = {
+        {2, arabic},
+        {1, {}},
+        {18, arabic},
+        {3, {"Fonts/NotoSansHebrew-Regular", true}},
+        {22, arabic},
+        {16, {"Fonts/NotoSansBengali-Regular"}},
+        {23, {"Fonts/NotoSansGeorgian-Regular"}},
+        {35, {"Fonts/NotoSansThai-Regular"}},
+        {37, {"Fonts/NotoSans-Regular"}},
+        {15, {}},
+    };
+    for (const auto& [id, style] : styles) {
+        language.SetLangugae(id);
+        EXPECT_EQ(scene.textStyle(), style) << id;
+    }
+}
+
+TEST_F(LanguageTest, NamesAnyLanguageId) {
+    for (const int id : {-1, 0, 1, 29, 38, 39, 41}) EXPECT_EQ(Language::getLanguageText(id), "English") << id;
+    for (int id = 2; id <= 37; ++id) EXPECT_THAT(Language::getLanguageText(id), Not(testing::HasSubstr("TEXT_LANG")));
+    EXPECT_EQ(Language::getLanguageText(37), text(Key::TEXT_LANG_37));
+    EXPECT_EQ(Language::getLanguageText(40), text(Key::TEXT_LANG_14) + " (Brazil)");
+}
+
+TEST_F(LanguageTest, ASecondComponentIsOnlyReported) {
+    scene.add<Language>(game).setActive(true);
+    EXPECT_EQ(Language::Instance, &language);
+    EXPECT_THAT(device.log.lines, testing::Contains("Warning: multiple Language in scene!"));
+}
+
+TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
+    struct Case {
+        const char* what;
+        int languageId;
+        std::string logical, visual;
+    };
+    const Case cases[] = {
+        {"escapes", LanguageId::English, "a\\nb\\'c\\", "a\nb'c"},
+        {"a left-to-right language", LanguageId::English, "\u05D0\u05D1", "\u05D0\u05D1"},
+        {"nothing", LanguageId::Arabic, "", ""},
+        {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
+        {"numbers, names and brackets", LanguageId::Hebrew, "\u05D0\u05D1: 1,250 \u05D2 (New York)",
+         "(New York) \u05D2 1,250 :\u05D1\u05D0"},
+        {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
+         "\u05D1\u05D0\r\n\u05D3\u05D2\n\u05D4"},
+        {"a dotted yeh in mid-word", LanguageId::Arabic, "\u0628\u064A\u062A", "\uFE96\uFBFF\uFE91"},
+        {"the lam-alef ligature", LanguageId::Arabic, "\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
+        {"a diacritic follows its letter", LanguageId::Urdu, "\u0628\u064E\u062A", "\uFE96\uFE91\u064E"},
+    };
+    for (const auto& [what, languageId, logical, visual] : cases) EXPECT_EQ(drawn(languageId, logical), visual) << what;
+}
+
+TEST_F(LanguageTest, TheReaderGetsLogicalOrder) {
+    device.reader.on = true;
+    EXPECT_EQ(drawn(LanguageId::Arabic, "\u0628\u064A\\n\u062A"), "\u0628\u064A\n\u062A");
+}
+
+TEST_F(LanguageTest, PersianFixesApplyToTheArabicScriptOnly) {
+    EXPECT_EQ(Language::FixPersian("\u06CC\u064A\uFEF2"), "\u0649\u0649\uFEF0");
+    EXPECT_EQ(Language::FixPersian("\u0647\u200C\u0628\u200C"), "\uFEE9\u0628\u200C");
+    EXPECT_EQ(drawn(LanguageId::Persian, "%%%%%%%%%"), "\uFEE9");
+    EXPECT_EQ(drawn(LanguageId::Hebrew, "%%%%%%%%%"), "%%%%%%%%%");
+}
+
+}  // namespace
+}  // namespace taldris
