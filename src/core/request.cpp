@@ -24,7 +24,8 @@ Form formOf(const Request& request, Vek_Handler& game) {
 void logOutcome(const Request& request, int code, Log& log) {
     auto outcome = std::ranges::find(request.outcomes, code, &Outcome::code);
     if (outcome == request.outcomes.end()) outcome = std::ranges::find(request.outcomes, anyOtherCode, &Outcome::code);
-    if (outcome != request.outcomes.end()) log.write(fmt::format("{}Request - {}", request.name, outcome->logText));
+    if (outcome == request.outcomes.end()) return;
+    log.write(fmt::format("{}{} - {}", request.name, outcome->nameEnding, outcome->logText));
 }
 
 void reportFailure(const Request& request, Vek_Handler& game, std::string_view error) {

@@ -59,6 +59,7 @@ struct Reply {
 struct Outcome {
     int code;
     std::string_view logText;
+    std::string_view nameEnding = "Request";  // a few lines put "Status" behind the name instead
 };
 
 // Everything that is particular to one server script. `Vek_Handler::launch` runs it.
