@@ -14,6 +14,8 @@ namespace Animations {
 
 // What an empty list shows, and the fallback of the war and spy tables.
 inline constexpr std::string_view noNews = "nonews_l";
+// The fallback of the diplomacy tables.
+inline constexpr std::string_view goodRelations = "nrimproverelations_l";
 
 // The codes that screens pass as they stand, to GetDiplomacyOP_Large, GetDiplomacyOP and GetEndGameAnim_Large.
 inline constexpr int giftRelation = 12;
