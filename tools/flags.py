@@ -29,7 +29,8 @@ class Flags:
         width, height = CLOTH
         outline = f'<rect x="4" y="4" width="{width - 8}" height="{height - 8}" rx="44"'
         # The faint edge keeps a dark flag apart from the dark ground.
-        return self._framed(self._flag(code, "4x3", CLOTH), outline, 'stroke="#fff" stroke-opacity=".3" stroke-width="8"')
+        rim = 'stroke="#fff" stroke-opacity=".3" stroke-width="8"'
+        return self._framed(self._flag(code, "4x3", CLOTH), outline, rim)
 
     def portrait(self, code):
         flag = placed(self._flag(code, "1x1", (BOX, BOX)), BOX / 2, BOX / 2, 484)
