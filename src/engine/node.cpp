@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene.h"
+
 namespace taldris {
 
 Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), active_(false) {}
@@ -58,6 +60,7 @@ void Node::storeActive(bool active) {
 }
 
 void Node::notifyChanged() const {
+    ++scene_.changeCount_;
     if (observer_) observer_->nodeChanged();
 }
 

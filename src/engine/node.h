@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     Node& operator=(const Node&) = delete;
     virtual ~Node();
 
+    // No two nodes of a run share an id, even where one takes the other's address.
+    std::uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
     Scene& scene() const { return scene_; }
     Node* parent() const { return parent_; }
@@ -65,6 +68,9 @@ protected:
     }
 
 private:
+    static inline std::uint64_t lastId_ = 0;
+
+    std::uint64_t id_ = ++lastId_;
     Scene& scene_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

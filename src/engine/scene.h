@@ -47,8 +47,8 @@ public:
     // One frame: starts, tasks, updates, and the tasks that wait for the end of the frame. An object takes part from
     // the first frame that begins after its activation, so a key press never reaches the screen that it opened.
     void runFrame(float deltaTime);
-    // Grows whenever an object is activated or deactivated.
-    std::uint64_t activityChanges() const { return activityChanges_; }
+    // Grows whenever an object or a widget changes.
+    std::uint64_t changeCount() const { return changeCount_; }
 
     void pressKey(KeyCode key) { pendingKeys_.push_back(key); }
     void setApplicationPaused(bool paused);
@@ -62,6 +62,7 @@ public:
     std::string prepareText(const std::string& text) const { return textPreparation_ ? textPreparation_(text) : text; }
 
 private:
+    friend class Node;
     friend class SceneObject;
 
     // One unbroken stretch during which an object is active.
@@ -89,7 +90,7 @@ private:
     std::vector<KeyCode> pendingKeys_;
     std::vector<KeyCode> frameKeys_;
     std::uint64_t frame_ = 0;
-    std::uint64_t activityChanges_ = 0;
+    std::uint64_t changeCount_ = 0;
     float deltaTime_ = 0;
     TextStyle textStyle_;
     TextPreparation textPreparation_;

@@ -15,7 +15,6 @@ void SceneObject::setActive(bool active) {
     if (active == isActive()) return;
     storeActive(active);
     const auto showing = ++showing_;
-    ++scene().activityChanges_;
     if (!active) return onDisable();
 
     if (!std::exchange(created_, true)) onCreate();

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A Button with its caption. The buttons of one Line share its width equally.
+Pressable {
+    id: button
+
+    // "primary", "plain", "gain" or "loss"
+    property string tone: "primary"
+    // A compact button is only as wide as its caption needs.
+    property bool compact: false
+    readonly property color fill: tone === "primary" ? Theme.accent : tone === "gain" ? Theme.gainFill
+                                : tone === "loss" ? Theme.lossFill : Theme.line
+
+    Layout.fillWidth: !compact
+    implicitWidth: compact ? Math.max(72, Math.min(128, label.implicitWidth + 2 * Theme.padding)) : 72
+    implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.padding)
+    radius: 10
+    color: enabled ? shaded(fill) : Theme.ground
+    edge: enabled ? "transparent" : Theme.line
+
+    PlainText {
+        id: label
+        anchors.centerIn: parent
+        width: parent.width - Theme.padding
+        text: button.of.text
+        horizontalAlignment: Text.AlignHCenter
+        font.bold: true
+        color: !button.enabled ? Theme.dim : button.tone === "primary" ? Theme.ground : Theme.inkFor(button.of.color, Theme.ink)
+    }
+}

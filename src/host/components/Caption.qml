@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A Label. It wraps, and takes no room while it is hidden or empty.
+PlainText {
+    id: caption
+
+    required property QtObject of
+    property bool centered: false
+    property color ordinaryColor: Theme.ink
+    readonly property string spokenText: of.spoken
+
+    Layout.fillWidth: true
+    visible: of.active && text !== ""
+    text: of.text
+    color: Theme.inkFor(of.color, ordinaryColor)
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    font.underline: activeFocus
+
+    activeFocusOnTab: Host.readerOn || activeFocus
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spokenText
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A framed column. With `of` it is a Panel, and takes no room while that is hidden.
+Rectangle {
+    default property alias content: column.data
+    property QtObject of: null
+    property alias spacing: column.spacing
+    property int padding: Theme.padding
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * padding
+    visible: !of || of.active
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.line
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: parent.padding }
+        spacing: 6
+    }
+}

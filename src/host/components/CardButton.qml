@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A Button that is a whole card, with any content in a column.
+Pressable {
+    default property alias content: column.data
+    property alias spacing: column.spacing
+    property int padding: Theme.padding
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(Theme.touch, column.implicitHeight + 2 * padding)
+    color: shaded(Theme.card)
+    edge: Theme.line
+    opacity: enabled ? 1 : 0.5
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: parent.padding }
+        spacing: 6
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A whole pop-up: one card in the middle of the window, with the icon and the title on top.
+Scroller {
+    id: dialog
+
+    default property alias body: body.data
+    required property QtObject title
+    // The picture: an Image widget, or a sprite's name.
+    property alias icon: picture.of
+    property string sprite: icon ? icon.sprite : ""
+
+    anchors { fill: parent; topMargin: Theme.margin }
+    centered: true
+
+    content: Card {
+        padding: 20
+        spacing: 14
+
+        Picture { id: picture; sprite: dialog.sprite; size: 64; Layout.alignment: Qt.AlignHCenter }
+        Title { of: dialog.title; centered: true }
+        Section { id: body; spacing: 14 }
+    }
+}

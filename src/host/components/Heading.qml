@@ -1,0 +1,4 @@
+Caption {
+    font.pixelSize: Theme.headingText
+    font.bold: true
+}

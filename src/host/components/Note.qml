@@ -1,0 +1,5 @@
+// A small, dim Label.
+Caption {
+    font.pixelSize: Theme.smallText
+    ordinaryColor: Theme.dim
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+
+// An Image widget, or with `sprite` alone a picture that only decorates.
+Item {
+    id: picture
+
+    property QtObject of: null
+    property string sprite: of ? of.sprite : ""
+    property int size: 40
+    readonly property string spokenText: of ? of.spoken : ""
+
+    implicitWidth: size
+    implicitHeight: size
+    visible: (!of || of.active) && sprite !== ""
+    Accessible.role: Accessible.Graphic
+    Accessible.name: spokenText
+    Accessible.ignored: spokenText === ""
+
+    Image {
+        anchors.fill: parent
+        source: Host.spriteUrl(picture.sprite)
+        // Scaled as it is read, which is smoother and smaller than scaling it at every draw.
+        sourceSize.width: picture.size * Screen.devicePixelRatio
+        sourceSize.height: picture.size * Screen.devicePixelRatio
+        fillMode: Image.PreserveAspectFit
+        // An arrow points along the reading direction.
+        mirror: picture.LayoutMirroring.enabled && (picture.sprite === "ui_back" || picture.sprite === "ui_forward")
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A Slider.
+Rectangle {
+    id: bar
+
+    required property QtObject of
+
+    Layout.fillWidth: true
+    implicitHeight: 8
+    radius: 4
+    color: Theme.line
+    visible: of.active
+    Accessible.role: Accessible.ProgressBar
+
+    Rectangle {
+        anchors.left: parent.left
+        width: parent.width * Math.max(0, Math.min(1, bar.of.value))
+        height: parent.height
+        radius: parent.radius
+        color: Theme.accent
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A list of Rows in one column or several. Its one child lays out a row, whose widgets are `row.<name>`.
+// Only the rows near the view are made; the others just keep their place.
+Grid {
+    id: list
+
+    required property QtObject of
+    default property Component rowLayout
+
+    readonly property Flickable scroller: {
+        let above = parent
+        while (above && above.objectName !== "scroller")
+            above = above.parent
+        return above
+    }
+    // Where the view begins, measured from the top of this list.
+    readonly property real viewTop: {
+        let top = scroller ? scroller.contentY : 0
+        for (let above = list; scroller && above !== scroller.contentItem; above = above.parent)
+            top -= above.y
+        return top
+    }
+    readonly property real viewBottom: scroller ? viewTop + scroller.height : Infinity
+    // The height of the first row, which stands in for the rows that were never made.
+    property real usualHeight: 100
+
+    function slotAt(index) {
+        return slots.itemAt(index)
+    }
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    visible: of.active && slots.count > 0
+    columns: 1
+    spacing: Theme.gap
+
+    data: Repeater {
+        id: slots
+        model: list.of.rowSlots
+
+        Loader {
+            required property int index
+            property QtObject row: null
+            property real knownHeight: -1
+            // Every slot is at 0 until the grid has placed it.
+            readonly property bool isPlaced: index < list.columns || y > 0
+            // The margins keep the next row ready for the Tab key, and the tallest row whole.
+            readonly property bool isNear: isPlaced && y < list.viewBottom + 120 && y > list.viewTop - 1000
+
+            function follow() {
+                if (isNear && !row)
+                    row = list.of.rowAt(index)
+                active = (isNear || index < list.columns) && row !== null
+            }
+
+            width: Math.floor((list.width - (list.columns - 1) * list.spacing) / list.columns)
+            height: knownHeight < 0 ? list.usualHeight : knownHeight
+            active: false
+            sourceComponent: list.rowLayout
+
+            onIsNearChanged: follow()
+            Component.onCompleted: follow()
+            onImplicitHeightChanged: {
+                if (!item || implicitHeight <= 0)
+                    return
+                knownHeight = implicitHeight
+                if (index === 0)
+                    list.usualHeight = implicitHeight
+            }
+        }
+    }
+}

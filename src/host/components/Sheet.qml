@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A RawImage: the current frame of its sheet, as large as fits.
+Item {
+    id: animation
+
+    required property QtObject of
+    readonly property rect uv: of.uvRect
+    readonly property real frameAspect: sheet.implicitHeight > 0 ? sheet.implicitWidth * uv.width / (sheet.implicitHeight * uv.height) : 1
+
+    Layout.fillWidth: true
+    implicitHeight: 128
+    visible: of.active && of.texture !== ""
+
+    Item {
+        id: frame
+        anchors.centerIn: parent
+        width: Math.round(Math.min(animation.width, animation.height * animation.frameAspect))
+        height: Math.round(width / animation.frameAspect)
+        clip: true
+
+        Image {
+            id: sheet
+            source: Host.textureUrl(animation.of.texture)
+            cache: false
+            width: frame.width / animation.uv.width
+            height: frame.height / animation.uv.height
+            x: -animation.uv.x * width
+            y: -(1 - animation.uv.y - animation.uv.height) * height
+        }
+    }
+}

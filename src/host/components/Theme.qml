@@ -1,0 +1,40 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property color ground: "#0e1726"
+    readonly property color card: "#18243a"
+    readonly property color line: "#26365a"
+    readonly property color ink: "#eef2f8"
+    readonly property color dim: "#9fb0c9"
+    readonly property color accent: "#e8b44c"
+    readonly property color gain: "#5fd38d"
+    readonly property color loss: "#ff7a85"
+    readonly property color gainFill: "#0b6b3a"
+    readonly property color lossFill: "#8a1c30"
+    readonly property color sky: "#27487c"
+    readonly property color bezel: "#080d17"
+
+    readonly property int margin: 16
+    readonly property int padding: 12
+    readonly property int gap: 10
+    readonly property int radius: 12
+    readonly property int touch: 44
+    readonly property int widestPage: 640
+
+    readonly property int smallText: 13
+    readonly property int bodyText: 15
+    readonly property int headingText: 17
+    readonly property int titleText: 20
+
+    // The game chooses its text colours for a light ground; this gives the one that means the same on ours.
+    function inkFor(color, ordinary) {
+        if (color.hsvSaturation < 0.2)
+            return ordinary
+        if (color.g > 2 * Math.max(color.r, color.b))
+            return gain
+        if (color.r > 2 * Math.max(color.g, color.b))
+            return loss
+        return Qt.hsla(color.hslHue, color.hslSaturation, Math.max(color.hslLightness, 0.68), 1)
+    }
+}

@@ -1,0 +1,4 @@
+Caption {
+    font.pixelSize: Theme.titleText
+    font.bold: true
+}

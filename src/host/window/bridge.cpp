@@ -1,0 +1,183 @@
+#include "host/window/bridge.h"
+
+#include <QQmlEngine>
+
+#include "engine/scene.h"
+#include "host/window/visual_text.h"
+
+namespace taldris {
+namespace {
+
+QString withPlainLineBreaks(const std::string& text) {
+    return QString::fromStdString(text).remove(u'\r');
+}
+
+}  // namespace
+
+Proxy::Proxy(Bridge& bridge, Node& node) : bridge_(bridge), node_(&node) {
+    node.setObserver(this);
+}
+
+Proxy::~Proxy() {
+    if (node_) node_->setObserver(nullptr);
+}
+
+void Proxy::nodeChanged() {
+    if (!std::exchange(isDirty_, true)) bridge_.dirty_.push_back(this);
+}
+
+ScopeProxy::ScopeProxy(Bridge& bridge, Node& node) : QQmlPropertyMap(this, nullptr), Proxy(bridge, node) {
+    QVariantHash members;
+    for (Node* member : node.members()) {
+        members.insert(QString::fromStdString(member->name()), QVariant::fromValue(bridge.proxyOf(*member).object()));
+    }
+    insert(members);
+}
+
+WidgetProxy::WidgetProxy(Bridge& bridge, Node& node) : Proxy(bridge, node) {
+    if (const auto* scroll = as<ScrollView>()) lastJump_ = scroll->lastJump();
+    publishRows();
+}
+
+void WidgetProxy::click() {
+    ++clickCount_;
+    if (auto* button = as<Button>()) button->click();
+    bridge_.onInput();
+}
+
+void WidgetProxy::edit(const QString& text) {
+    if (auto* input = as<InputField>()) input->setText(text.toStdString());
+    bridge_.onInput();
+}
+
+void WidgetProxy::submit() {
+    if (auto* input = as<InputField>()) input->submit();
+    bridge_.onInput();
+}
+
+QObject* WidgetProxy::rowAt(int index) {
+    if (!node() || index < 0 || std::cmp_greater_equal(index, shownRows_.size())) return nullptr;
+    const auto row = std::ranges::find(node()->children(), shownRows_[static_cast<std::size_t>(index)], &Node::id);
+    return row == node()->children().end() ? nullptr : bridge_.proxyOf(**row).object();
+}
+
+int WidgetProxy::indexOfRow(const Node& row) const {
+    const auto found = std::ranges::find(shownRows_, row.id());
+    return found == shownRows_.end() ? -1 : static_cast<int>(found - shownRows_.begin());
+}
+
+// The screen's own activity is left out: a hidden screen's layout stays as it was.
+bool WidgetProxy::isActive() const {
+    for (const Node* above = node(); above && above->parent(); above = above->parent()) {
+        if (!above->isActive()) return false;
+    }
+    return node() != nullptr;
+}
+
+QString WidgetProxy::text() const {
+    if (const auto* input = as<InputField>()) return QString::fromStdString(input->text());
+    return as<Label>() ? drawn(as<Label>()->text()) : QString();
+}
+
+QString WidgetProxy::spoken() const {
+    if (!node()) return {};
+    std::string words = as<Widget>()->spoken();
+    if (words.empty() && as<Label>()) words = as<Label>()->text();
+    if (words.empty() && as<InputField>()) words = as<InputField>()->hint();
+    return withPlainLineBreaks(node()->scene().prepareText(words));
+}
+
+QColor WidgetProxy::color() const {
+    const Color color = node() ? as<Widget>()->color() : colors::black;
+    return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
+}
+
+QString WidgetProxy::sprite() const {
+    if (const auto* image = as<Image>()) return QString::fromStdString(image->sprite());
+    return as<Button>() ? QString::fromStdString(as<Button>()->sprite()) : QString();
+}
+
+bool WidgetProxy::isInteractable() const {
+    return as<Button>() && as<Button>()->isInteractable();
+}
+
+QString WidgetProxy::texture() const {
+    return as<RawImage>() ? QString::fromStdString(as<RawImage>()->texture()) : QString();
+}
+
+QRectF WidgetProxy::uvRect() const {
+    const UvRect rect = as<RawImage>() ? as<RawImage>()->uvRect() : UvRect{};
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+QString WidgetProxy::hint() const {
+    return as<InputField>() ? drawn(as<InputField>()->hint()) : QString();
+}
+
+QString WidgetProxy::content() const {
+    static constexpr std::array names{"text", "number", "email", "password"};
+    return as<InputField>() ? names.at(static_cast<std::size_t>(as<InputField>()->content())) : "";
+}
+
+int WidgetProxy::characterLimit() const {
+    return as<InputField>() ? as<InputField>()->characterLimit() : 0;
+}
+
+qreal WidgetProxy::value() const {
+    return as<Slider>() ? as<Slider>()->value() : 0;
+}
+
+void WidgetProxy::publish() {
+    emit changed();
+    publishRows();
+    const auto* scroll = as<ScrollView>();
+    if (scroll && std::exchange(lastJump_, scroll->lastJump()) != scroll->lastJump()) emit jumped(lastJump_.toEnd);
+}
+
+void WidgetProxy::publishRows() {
+    if (!as<RowList>()) return;
+    std::vector<std::uint64_t> shown;
+    for (const Node* row : node()->children()) {
+        if (row->isActive()) shown.push_back(row->id());
+    }
+    if (shown == shownRows_) return;
+    shownRows_ = std::move(shown);
+    ++rowGeneration_;
+    emit rowsChanged();
+}
+
+QString WidgetProxy::drawn(const std::string& logicalText) const {
+    const Scene& scene = node()->scene();
+    const QString prepared = withPlainLineBreaks(scene.prepareText(logicalText));
+    const bool inVisualOrder = scene.textStyle().rightToLeft && !scene.services().reader.isOn();
+    return inVisualOrder ? keepVisualOrder(prepared) : prepared;
+}
+
+Proxy& Bridge::proxyOf(Node& node) {
+    if (node.observer()) return static_cast<Proxy&>(*node.observer());
+    std::unique_ptr<Proxy> proxy;
+    if (node.isScope() && !dynamic_cast<RowList*>(&node)) {
+        proxy = std::make_unique<ScopeProxy>(*this, node);
+    } else {
+        proxy = std::make_unique<WidgetProxy>(*this, node);
+    }
+    QQmlEngine::setObjectOwnership(proxy->object(), QQmlEngine::CppOwnership);
+    return *proxies_.emplace_back(std::move(proxy));
+}
+
+void Bridge::publishChanges() {
+    for (Proxy* proxy : std::exchange(dirty_, {})) {
+        proxy->isDirty_ = false;
+        if (proxy->node()) proxy->publish();
+    }
+}
+
+void Bridge::markAllChanged() {
+    for (const auto& proxy : proxies_) proxy->nodeChanged();
+}
+
+void Bridge::sweep() {
+    std::erase_if(proxies_, [](const auto& proxy) { return !proxy->node() && !proxy->isDirty_; });
+}
+
+}  // namespace taldris

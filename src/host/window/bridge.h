@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QColor>
+#include <QQmlPropertyMap>
+#include <QRectF>
+#include <memory>
+#include <vector>
+
+#include "engine/widgets.h"
+
+// Shows the engine's nodes to QML. A layout reaches a widget as `screen.<name>` or `row.<name>`.
+namespace taldris {
+
+class Bridge;
+
+// Stands for one node. It outlives the node for a moment, and reads as an empty widget then.
+class Proxy : public NodeObserver {
+public:
+    Proxy(Bridge& bridge, Node& node);
+    virtual ~Proxy();
+
+    Node* node() const { return node_; }
+    virtual QObject* object() = 0;
+
+protected:
+    Bridge& bridge_;
+
+private:
+    friend class Bridge;
+
+    void nodeChanged() override;
+    void nodeDestroyed() override { node_ = nullptr; }
+    virtual void publish() {}
+
+    Node* node_;
+    bool isDirty_ = false;
+};
+
+// A screen or a row: its widgets by name.
+class ScopeProxy : public QQmlPropertyMap, public Proxy {
+    Q_OBJECT
+
+public:
+    ScopeProxy(Bridge& bridge, Node& node);
+    QObject* object() override { return this; }
+};
+
+// Any widget. The properties that its kind does not have are empty.
+class WidgetProxy : public QObject, public Proxy {
+    Q_OBJECT
+    Q_PROPERTY(bool active READ isActive NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString spoken READ spoken NOTIFY changed)
+    Q_PROPERTY(QColor color READ color NOTIFY changed)
+    Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
+    Q_PROPERTY(bool interactable READ isInteractable NOTIFY changed)
+    Q_PROPERTY(QString texture READ texture NOTIFY changed)
+    Q_PROPERTY(QRectF uvRect READ uvRect NOTIFY changed)
+    Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString content READ content NOTIFY changed)
+    Q_PROPERTY(int characterLimit READ characterLimit NOTIFY changed)
+    Q_PROPERTY(qreal value READ value NOTIFY changed)
+    // One element for each shown row. The list differs from the one before whenever the rows do.
+    Q_PROPERTY(QVariantList rowSlots READ rowSlots NOTIFY rowsChanged)
+
+public:
+    WidgetProxy(Bridge& bridge, Node& node);
+    QObject* object() override { return this; }
+
+    Q_INVOKABLE void click();
+    Q_INVOKABLE void edit(const QString& text);
+    Q_INVOKABLE void submit();
+    Q_INVOKABLE QObject* rowAt(int index);
+
+    int clickCount() const { return clickCount_; }
+    // The position of a row among the shown ones, or -1.
+    int indexOfRow(const Node& row) const;
+
+signals:
+    void changed();
+    void rowsChanged();
+    void jumped(bool toEnd);
+
+private:
+    template <typename Kind>
+    Kind* as() const {
+        return dynamic_cast<Kind*>(node());
+    }
+
+    bool isActive() const;
+    QString text() const;
+    QString spoken() const;
+    QColor color() const;
+    QString sprite() const;
+    bool isInteractable() const;
+    QString texture() const;
+    QRectF uvRect() const;
+    QString hint() const;
+    QString content() const;
+    int characterLimit() const;
+    qreal value() const;
+    QVariantList rowSlots() const { return QVariantList(static_cast<qsizetype>(shownRows_.size()), rowGeneration_); }
+
+    void publish() override;
+    void publishRows();
+    QString drawn(const std::string& logicalText) const;
+
+    std::vector<std::uint64_t> shownRows_;  // by id
+    int rowGeneration_ = 0;
+    int clickCount_ = 0;
+    ScrollView::Jump lastJump_;
+};
+
+// Owns the proxies, and tells QML of the changes of a frame all at once.
+class Bridge {
+public:
+    // Called after the player has used a widget.
+    std::function<void()> onInput;
+
+    Proxy& proxyOf(Node& node);
+    void publishChanges();
+    // For a change of language or of the reader, which alters how every text is drawn.
+    void markAllChanged();
+    // Frees the proxies whose nodes are gone. No layout may still use them.
+    void sweep();
+
+private:
+    friend class Proxy;
+
+    std::vector<std::unique_ptr<Proxy>> proxies_;
+    std::vector<Proxy*> dirty_;
+};
+
+}  // namespace taldris

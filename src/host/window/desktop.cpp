@@ -1,0 +1,148 @@
+#include "host/window/desktop.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+
+namespace taldris {
+namespace {
+
+// Input and replies start a frame at once, so the timer only has to serve countdowns and animations.
+constexpr int idleFrameMilliseconds = 40;
+// A screen may open another from its first frames. Those are run at once, so that no half-made screen is drawn.
+constexpr int mostCatchUpFrames = 8;
+
+QString toQString(const std::filesystem::path& path) {
+    return QString::fromStdString(std::filesystem::absolute(path).string());
+}
+
+}  // namespace
+
+Desktop::Desktop(const Setup& setup)
+    : files_(setup.dataFolder),
+      assets_(setup.assets),
+      audio_(setup.assets),
+      urls_([this] { chrome_.showNotice("No address is set for this link."); }),
+      services_{setup.clock, setup.random, http_,   files_,   assets_,      audio_,       locale_, device_,
+                urls_,       share_,       reader_, adverts_, gameService_, permissions_, log_},
+      chrome_(addChrome()),
+      qmlHost_(toQString(setup.assets)) {
+    // The look needs no graphics card, and without one the game starts sooner and stays smaller.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qml_.addImportPath(toQString(setup.assets / "qml"));
+    qml_.rootContext()->setContextProperty("Host", &qmlHost_);
+    layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));
+
+    chrome_.setActive(true);
+    window_.reset(qobject_cast<QQuickWindow*>(layouts_->create(chrome_, nullptr).release()));
+    if (!window_) throw std::runtime_error("the game's assets are missing from " + setup.assets.string());
+    stage_ = window_->findChild<QQuickItem*>("stage");
+    window_->resize(setup.windowSize);
+    window_->setTitle(QCoreApplication::applicationName());
+    window_->installEventFilter(this);
+    connectServices();
+}
+
+Desktop::~Desktop() {
+    window_->disconnect(this);
+}
+
+Chrome& Desktop::addChrome() {
+    return chromeScene_.add<Chrome>(
+        share_, adverts_,
+        Chrome::Hooks{.sendBackKey = [this] { director_.scene().pressKey(KeyCode::Escape); },
+                      .takeScreenshot = [this] { return window_->grabWindow(); }});
+}
+
+void Desktop::connectServices() {
+    bridge_.onInput = http_.onPendingChanged = reader_.onChanged = [this] { wake(); };
+
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, &Desktop::tick);
+    connect(window_.get(), &QQuickWindow::activeFocusItemChanged, this, &Desktop::speakFocusedControl);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        director_.scene().setApplicationPaused(state != Qt::ApplicationActive);
+    });
+}
+
+void Desktop::open() {
+    sinceLastFrame_.start();
+    tick();
+    window_->show();
+    window_->requestActivate();
+}
+
+void Desktop::wake() {
+    frameTimer_.start(0);
+}
+
+void Desktop::tick() {
+    frameTimer_.start(idleFrameMilliseconds);
+    runFrame(static_cast<float>(sinceLastFrame_.restart()) / 1000);
+    if (director_.isLoading()) wake();
+}
+
+void Desktop::runFrame(float seconds) {
+    // The layouts of the rows that the last frame dropped go first, and then the proxies that they read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bridge_.sweep();
+
+    chromeScene_.runFrame(seconds);
+    for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
+        const auto changesBefore = director_.scene().changeCount();
+        director_.runFrame(frame == 0 ? seconds : 0);
+        if (director_.scene().changeCount() == changesBefore) break;
+    }
+    chrome_.setBusy(isRequestOut());
+    publish();
+}
+
+void Desktop::publish() {
+    const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
+    if (restyled) bridge_.markAllChanged();
+    bridge_.publishChanges();
+    const bool switched = layouts_->show(director_.scene(), *stage_);
+    const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
+    if (switched || restyled || coverChanged) resetFocus();
+}
+
+// Tab starts from the top of whatever has just appeared. The reader goes there by itself.
+void Desktop::resetFocus() {
+    QMetaObject::invokeMethod(window_.get(), "resetFocus");
+}
+
+void Desktop::speakFocusedControl() {
+    const QQuickItem* focused = window_->activeFocusItem();
+    if (focused && reader_.isOn()) reader_.say(focused->property("spokenText").toString());
+}
+
+bool Desktop::eventFilter(QObject* /*watched*/, QEvent* event) {
+    bool handled = false;
+    if (event->type() == QEvent::KeyPress) {
+        handled = handleKey(*static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        handled = static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;
+        if (handled) chrome_.goBack();
+    }
+    if (handled) wake();
+    return handled;
+}
+
+bool Desktop::handleKey(const QKeyEvent& event) {
+    const QQuickItem* focused = window_->activeFocusItem();
+    const bool isTyping = focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    if (event.isAutoRepeat()) return false;
+
+    if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) {
+        chrome_.goBack();
+    } else if (event.key() == Qt::Key_F1) {
+        director_.scene().pressKey(KeyCode::F1);
+    } else if (event.key() == Qt::Key_A && !isTyping) {
+        director_.scene().pressKey(KeyCode::A);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace taldris

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <filesystem>
+
+#include "engine/director.h"
+#include "engine/standard_services.h"
+#include "host/services/desktop_device.h"
+#include "host/services/desktop_url_opener.h"
+#include "host/services/mixer_audio.h"
+#include "host/services/network_http.h"
+#include "host/services/speech_reader.h"
+#include "host/services/stand_ins.h"
+#include "host/services/system_locale.h"
+#include "host/window/chrome.h"
+#include "host/window/layout_stack.h"
+#include "host/window/qml_host.h"
+
+namespace taldris {
+
+// The window and the services of a desktop computer. It runs a director's frames and draws the scene's views.
+class Desktop : public QObject {
+public:
+    struct Setup {
+        std::filesystem::path assets;
+        std::filesystem::path dataFolder;
+        Clock& clock;
+        RandomSource& random;
+        QSize windowSize{400, 840};
+    };
+
+    // Throws std::runtime_error when the window's layout does not load.
+    explicit Desktop(const Setup& setup);
+    ~Desktop() override;
+
+    Director& director() { return director_; }
+    // Shows the window. Frames run from then on, in Qt's event loop.
+    void open();
+
+    // One frame in which that much time has passed, and whatever follows from it at once.
+    void runFrame(float seconds);
+
+    QQuickWindow& window() const { return *window_; }
+    Bridge& bridge() { return bridge_; }
+    Chrome& chrome() { return chrome_; }
+    bool isRequestOut() const { return http_.pendingCount() > 0; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool handleKey(const QKeyEvent& event);
+    Chrome& addChrome();
+    void connectServices();
+    void wake();
+    void tick();
+    void publish();
+    void resetFocus();
+    void speakFocusedControl();
+
+    FolderFiles files_;
+    FolderAssets assets_;
+    NetworkHttp http_;
+    MixerAudio audio_;
+    SystemLocale locale_;
+    DesktopDevice device_{files_};
+    DesktopUrlOpener urls_;
+    SpeechReader reader_;
+    StandardErrorLog log_;
+    LoggedGameService gameService_{log_};
+    GrantedPermissions permissions_;
+    PendingShare share_;
+    StandInAdverts adverts_;
+    Services services_;
+
+    Scene chromeScene_{services_};
+    Chrome& chrome_;
+    Director director_{services_};
+
+    Bridge bridge_;
+    QmlHost qmlHost_;
+    QQmlEngine qml_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* stage_ = nullptr;
+    std::unique_ptr<LayoutStack> layouts_;
+
+    QTimer frameTimer_;
+    QElapsedTimer sinceLastFrame_;
+    bool wasCovered_ = false;
+};
+
+}  // namespace taldris

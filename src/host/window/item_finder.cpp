@@ -1,0 +1,60 @@
+#include "host/window/item_finder.h"
+
+#include <QCoreApplication>
+
+namespace taldris {
+namespace {
+
+// A page names its scroll view `scroll`; every other component names its widget `of`.
+bool shows(const QQuickItem& item, const QObject* proxy) {
+    return item.property("of").value<QObject*>() == proxy || item.property("scroll").value<QObject*>() == proxy;
+}
+
+// An item that can be used goes before one that only hides with the widget, and a visible one before a hidden one.
+void findBest(QQuickItem& item, const QObject* proxy, QQuickItem*& best) {
+    const auto rank = [](const QQuickItem& candidate) {
+        return std::pair(candidate.isVisible(), candidate.activeFocusOnTab());
+    };
+    if (shows(item, proxy) && (!best || rank(item) > rank(*best))) best = &item;
+    for (QQuickItem* child : item.childItems()) findBest(*child, proxy, best);
+}
+
+void scrollTo(QQuickItem& item) {
+    for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+        if (above->objectName() != "scroller") continue;
+        QMetaObject::invokeMethod(above, "reveal", Q_ARG(QVariant, QVariant::fromValue(&item)));
+    }
+    drawNow(*item.window());
+}
+
+// A row is made only once its place in the list is near the view.
+void revealRow(Desktop& desktop, Node& row) {
+    QQuickItem* list = revealItem(desktop, *row.parent());
+    if (!list) return;
+    const int index = static_cast<WidgetProxy&>(desktop.bridge().proxyOf(*row.parent())).indexOfRow(row);
+    QVariant slot;
+    QMetaObject::invokeMethod(list, "slotAt", Q_RETURN_ARG(QVariant, slot), Q_ARG(QVariant, index));
+    // Twice, since the rows that the first scroll makes take their true heights and move it.
+    for (int pass = 0; pass < 2 && slot.value<QQuickItem*>(); ++pass) scrollTo(*slot.value<QQuickItem*>());
+}
+
+}  // namespace
+
+void drawNow(QQuickWindow& window) {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
+QQuickItem* revealItem(Desktop& desktop, Node& widget) {
+    drawNow(desktop.window());
+    Node* row = widget.parent();
+    while (row && !dynamic_cast<Row*>(row)) row = row->parent();
+    if (row) revealRow(desktop, *row);
+
+    QQuickItem* item = nullptr;
+    findBest(*desktop.window().contentItem(), desktop.bridge().proxyOf(widget).object(), item);
+    if (item && !dynamic_cast<RowList*>(&widget)) scrollTo(*item);
+    return item;
+}
+
+}  // namespace taldris

@@ -1,0 +1,57 @@
+#include "host/window/layout_stack.h"
+
+#include <QQmlContext>
+
+namespace taldris {
+
+bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
+    const auto views = scene.shownViews();
+    if (std::ranges::equal(views, shownIds_, {}, &Node::id)) return false;
+
+    // The views of an earlier scene are gone for good.
+    std::erase_if(entries_, [&](const Entry& entry) { return entry.scene != &scene; });
+    for (const Entry& entry : entries_) setShown(entry, false);
+    shownIds_.clear();
+    for (SceneObject* view : views) {
+        shownIds_.push_back(view->id());
+        const auto kept = std::ranges::find(entries_, view->id(), &Entry::viewId);
+        if (kept == entries_.end()) {
+            entries_.push_front({view->id(), &view->scene(), create(*view, &parent)});
+        } else {
+            entries_.splice(entries_.begin(), entries_, kept);
+        }
+        setShown(entries_.front(), true);
+    }
+    while (entries_.size() > views.size() + hiddenLayoutsKept) entries_.pop_back();
+    return true;
+}
+
+std::unique_ptr<QObject> LayoutStack::create(SceneObject& view, QQuickItem* parent) {
+    auto context = std::make_unique<QQmlContext>(&engine_);
+    context->setContextProperty("screen", bridge_.proxyOf(view).object());
+
+    QQmlComponent& source = component(view.layout());
+    std::unique_ptr<QObject> layout(source.isReady() ? source.beginCreate(context.get()) : nullptr);
+    if (layout) {
+        if (auto* item = qobject_cast<QQuickItem*>(layout.get())) item->setParentItem(parent);
+        source.completeCreate();
+        context.release()->setParent(layout.get());
+    }
+    if (source.isError()) qWarning().noquote() << source.errorString().trimmed();
+    return layout;
+}
+
+QQmlComponent& LayoutStack::component(const std::string& layout) {
+    auto& component = components_[layout];
+    if (!component) {
+        component =
+            std::make_unique<QQmlComponent>(&engine_, folder_.resolved(QString::fromStdString(layout + ".qml")));
+    }
+    return *component;
+}
+
+void LayoutStack::setShown(const Entry& entry, bool shown) {
+    if (auto* item = qobject_cast<QQuickItem*>(entry.layout.get())) item->setVisible(shown);
+}
+
+}  // namespace taldris

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <list>
+#include <map>
+#include <memory>
+
+#include "engine/scene.h"
+#include "host/window/bridge.h"
+
+namespace taldris {
+
+// The layouts of the shown views inside one item. A layout is loaded when first shown, and a few hidden ones are kept
+// for a quick return.
+class LayoutStack {
+public:
+    LayoutStack(QQmlEngine& engine, Bridge& bridge, QUrl folder)
+        : engine_(engine), bridge_(bridge), folder_(std::move(folder)) {}
+
+    // Shows exactly the scene's shown views. True when that changed anything.
+    bool show(const Scene& scene, QQuickItem& parent);
+    // Makes a layout that the caller owns; none when it does not load.
+    std::unique_ptr<QObject> create(SceneObject& view, QQuickItem* parent);
+
+private:
+    static constexpr std::size_t hiddenLayoutsKept = 4;
+
+    struct Entry {
+        std::uint64_t viewId;
+        const Scene* scene;
+        std::unique_ptr<QObject> layout;
+    };
+
+    QQmlComponent& component(const std::string& layout);
+    static void setShown(const Entry& entry, bool shown);
+
+    QQmlEngine& engine_;
+    Bridge& bridge_;
+    QUrl folder_;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> components_;
+    std::list<Entry> entries_;  // the last shown first
+    std::vector<std::uint64_t> shownIds_;
+};
+
+}  // namespace taldris

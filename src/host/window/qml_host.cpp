@@ -1,0 +1,27 @@
+#include "host/window/qml_host.h"
+
+namespace taldris {
+
+bool QmlHost::setStyle(const TextStyle& style, bool readerOn) {
+    if (style == style_ && readerOn == readerOn_) return false;
+    style_ = style;
+    readerOn_ = readerOn;
+    emit styleChanged();
+    return true;
+}
+
+QUrl QmlHost::spriteUrl(const QString& sprite) const {
+    return sprite.isEmpty() ? QUrl() : textureUrl("Sprites/drawable-xxxhdpi/" + sprite + ".png");
+}
+
+QUrl QmlHost::textureUrl(const QString& path) const {
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(assets_.absoluteFilePath(path));
+}
+
+// "Fonts/NotoSansThai-Regular" is installed as the family "Noto Sans Thai".
+QString QmlHost::fontFamily() const {
+    const QString script = QString::fromStdString(style_.font).section("NotoSans", 1).section(u'-', 0, 0);
+    return ("Noto Sans " + script).trimmed();
+}
+
+}  // namespace taldris

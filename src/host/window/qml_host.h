@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDir>
+#include <QObject>
+#include <QUrl>
+
+#include "engine/scene.h"
+
+namespace taldris {
+
+// `Host` in QML: how texts are drawn, and where pictures lie.
+class QmlHost : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY styleChanged)
+    Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY styleChanged)
+    Q_PROPERTY(bool readerOn MEMBER readerOn_ NOTIFY styleChanged)
+
+public:
+    explicit QmlHost(const QString& assets) : assets_(assets) {}
+
+    // True when that changed anything.
+    bool setStyle(const TextStyle& style, bool readerOn);
+
+    Q_INVOKABLE QUrl spriteUrl(const QString& sprite) const;
+    Q_INVOKABLE QUrl textureUrl(const QString& path) const;
+
+signals:
+    void styleChanged();
+
+private:
+    QString fontFamily() const;
+    bool isRightToLeft() const { return style_.rightToLeft; }
+
+    QDir assets_;
+    TextStyle style_;
+    bool readerOn_ = false;
+};
+
+}  // namespace taldris
