@@ -24,7 +24,7 @@ Form formOf(const Request& request, Vek_Handler& game) {
 void logOutcome(const Request& request, int code, Log& log) {
     auto outcome = std::ranges::find(request.outcomes, code, &Outcome::code);
     if (outcome == request.outcomes.end()) outcome = std::ranges::find(request.outcomes, anyOtherCode, &Outcome::code);
-    if (outcome == request.outcomes.end()) return;
+    if (outcome == request.outcomes.end() || outcome->logText.empty()) return;
     log.write(fmt::format("{}{} - {}", request.name, outcome->nameEnding, outcome->logText));
 }
 

@@ -58,7 +58,7 @@ struct Reply {
 
 struct Outcome {
     int code;
-    std::string_view logText;
+    std::string_view logText;  // empty when the code leaves no line
     std::string_view nameEnding = "Request";  // a few lines put "Status" behind the name instead
 };
 

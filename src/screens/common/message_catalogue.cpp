@@ -1,0 +1,440 @@
+#include "screens/common/message_catalogue.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/cooldowns.h"
+#include "core/functions.h"
+#include "core/numbers.h"
+#include "presentation/map_time.h"
+#include "presentation/text.h"
+
+namespace taldris {
+namespace {
+
+using enum Message;
+using namespace Constants;
+
+constexpr int worldsWithoutOption = 1;
+constexpr int worldsWithOption = 3;
+
+struct PlainMessage {
+    Message message;
+    Key key;
+};
+
+// The messages that are one text as it stands.
+constexpr PlainMessage plainMessages[] = {
+    {WorldDataMissing, Key::MULTIPL99},
+    {AccessDenied, Key::MULTIPL100},
+    {CountryNotLoaded, Key::multiplayer83},
+    {CountryUnavailable, Key::spy_actionnews2_21},
+    {RequestRejected, Key::MULTIPL179},
+    {CountryDefeated, Key::game_restart4},
+    {PlayerNotFound, Key::MULTIPL188},
+    {NotEnoughMoney, Key::GAMEDETX82},
+    {NoTargetChosen, Key::spywindow4},
+    {NotEnoughTokens, Key::extra_package10},
+    {ConnectedAccounts, Key::MULTIPL172},
+    {InvalidNumber, Key::multiplayer181},
+    {CannotTargetYourself, Key::multiplayer405},
+    {TargetIsConnected, Key::GAMEUPDATE1419},
+    {NoPlayerChosen, Key::multiplayer127},
+    {TargetDefeated, Key::multiplayer465},
+    {TargetIsPartner, Key::multiplayer391},
+    {NoRandomTarget, Key::GAMEUPDATE1480},
+    {NotEnoughAvailable, Key::GAMEDETX295},
+    {WorldClosed, Key::MULTIPL88},
+    {NoLeaderTitleChosen, Key::multiplayer52},
+    {NoGovernmentChosen, Key::multiplayer53},
+    {LeaderNameTaken, Key::multiplayer58},
+    {CountryNameTaken, Key::multiplayer59},
+    {CapitalNameTaken, Key::multiplayer60},
+    {WrongConfirmationNumber, Key::MULTIPL24},
+    {CountryReset, Key::GAMEUPDATE1445},
+    {InvalidEmail, Key::new_update30},
+    {CannotAffordTechnology, Key::GAMEDETX81},
+    {RobotsLocked, Key::GAMEDETX687},
+    {MarketStockTooLow, Key::resource2},
+    {NotEnoughToSell, Key::resource15},
+    {NotEnoughUnits, Key::resource49},
+    {NoLandToSearch, Key::GAMEUPDATE1481},
+    {NoWarTargetChosen, Key::war_error6},
+    {NoOperationChosen, Key::war_error5},
+    {NotEnoughMissiles, Key::war_error7},
+    {ChemicalWarheadLocked, Key::war_error11},
+    {BiologicalWarheadLocked, Key::war_error12},
+    {NuclearWarheadLocked, Key::war_error9},
+    {NeedsAircraftCarrier, Key::GAMEDETX696},
+    {ChooseOperationFirst, Key::multiplayer387},
+    {TargetOutOfRange, Key::multiplayer393},
+    {NoMissionChosen, Key::spywindow3},
+    {ChooseMissionFirst, Key::multiplayer364},
+    {TargetOutOfSpyRange, Key::multiplayer392},
+    {NoCountryToFrame, Key::multiplayer366},
+    {NeedsTroopsForAmbush, Key::multiplayer377},
+    {NoMessageChosen, Key::MULTIPL139},
+    {AwaitingReply, Key::MULTIPL147},
+    {NoCountryChosen, Key::GAMEDETX208},
+    {NoOfferChosen, Key::multiplayer190},
+    {OfferAlreadySent, Key::multiplayer200},
+    {OfferNotFound, Key::multiplayer145},
+    {PartnershipNotFound, Key::multiplayer161},
+    {NothingToShip, Key::multiplayer221},
+    {NeedsShipmentEscort, Key::multiplayer376},
+    {NotAllies, Key::multiplayer176},
+    {ShipmentAlreadySent, Key::multiplayer177},
+    {ShipmentNotFound, Key::multiplayer170},
+    {InvalidAllianceName, Key::multiplayer264},
+    {AllianceNotFound, Key::multiplayer245},
+    {InvalidAlliancePassword, Key::multiplayer265},
+    {NoFlagChosen, Key::multiplayer261},
+    {AllianceNameLength, Key::multiplayer262},
+    {AlliancePasswordTooLong, Key::multiplayer263},
+    {AllianceNameNotAllowed, Key::multiplayer266},
+    {AllianceNameTaken, Key::multiplayer267},
+    {CannotFoundSecondAlliance, Key::multiplayer268},
+    {NoAllianceToLeave, Key::multiplayer270},
+    {CannotLeaveYet, Key::multiplayer508},
+    {InvalidDeposit, Key::multiplayer303},
+    {InvalidWithdrawal, Key::multiplayer306},
+    {NoMemberChosen, Key::multiplayer304},
+    {NotAllianceLeader, Key::multiplayer281},
+    {NotAllianceMember, Key::multiplayer276},
+    {MemberPaidRecently, Key::multiplayer517},
+    {KickLimitReached, Key::multiplayer523},
+    {WrongAlliancePassword, Key::multiplayer263},
+    {AlreadyInAlliance, Key::multiplayer268},
+    {KickedRecently, Key::multiplayer272},
+    {AttackedRecently, Key::multiplayer509},
+    {DescriptionTooLong, Key::multiplayer310},
+    {DescriptionNotAllowed, Key::multiplayer311},
+    {NoAllianceChosen, Key::multiplayer248},
+    {NoAttackKindChosen, Key::multiplayer322},
+    {NoTimeFrameChosen, Key::multiplayer323},
+    {AlreadyJoinedAttack, Key::multiplayer332},
+    {NoAttackMembers, Key::multiplayer333},
+    {NoElection, Key::multiplayer554},
+    {NomineeNotFound, Key::multiplayer560},
+    {ElectionRunning, Key::multiplayer553},
+    {VoterCannotStand, Key::multiplayer555},
+    {AlreadyNominee, Key::multiplayer556},
+    {NoRequestTypeChosen, Key::united_nations_37},
+    {ResolutionExists, Key::united_nations_39},
+    {RequestNotFound, Key::united_nations_40},
+    {AlreadyVoted, Key::united_nations_46},
+    {CannotFileRequest, Key::united_nations_35},
+    {RequestExists, Key::united_nations_27},
+    {SameRequestFiled, Key::multiplayer406},
+    {TooNewToFile, Key::multiplayer404},
+    {FriendTooNewToRemove, Key::GAMEUPDATE1479},
+    {CannotAffordWorldMission, Key::GAMEUPDATE1649},
+    {WorldMissionCooldown, Key::GAMEUPDATE1650},
+    {LoanNeedsLivingCountry, Key::multiplayer442},
+    {LoanLimitReached, Key::multiplayer431},
+    {LoanTooSoon, Key::multiplayer439},
+    {LoanRankTooHigh, Key::multiplayer432},
+    {LoanCountryTooNew, Key::multiplayer428},
+    {LoanAfterAttack, Key::multiplayer438},
+    {LoanUnavailable, Key::multiplayer564},
+    {CannotAffordAid, Key::GAMEDETX539},
+    {AidNeedsAlly, Key::GAMEDETX533},
+    {NothingToRebuild, Key::GAMEDETX906},
+    {NotEnoughCivilians, Key::GAMEDETX751},
+    {UnexpectedError, Key::error2},
+    {ChooseCountry, Key::CHOOSECOUNTY1},
+    {InvalidValue, Key::sandbox_16},
+    {NotEnoughSpies, Key::GAMEDETX232},
+    {NoWorldChosen, Key::MULTIPL38},
+    {NoReceiverChosen, Key::MULTIPL144},
+    {NoMessages, Key::MULTIPL142},
+    {NoMissileCountChosen, Key::war_error8},
+    {CannotAttackAlly, Key::GAMEDETX294},
+    {NeedsAirForce, Key::GAMEDETX713},
+    {NeedsNavy, Key::GAMEDETX714},
+    {NeedsGroundForces, Key::GAMEDETX715},
+    {AlreadyAttacked, Key::GAMEDETX918},
+    {NoUnitsChosen, Key::GAMEDETX293},
+    {TargetHasNoForces, Key::GAMEDETX300},
+    {ForcesAway, Key::bring_forces1},
+    {BlockadeInForce, Key::GAMEDETX716},
+    {NoRequestTargetChosen, Key::united_nations_38},
+    {WorldFull, Key::MULTIPL40},
+    {WorldAlreadyStarted, Key::GAMEUPDATE1305},
+    {WorldNotFound, Key::GAMEUPDATE1310},
+    {AlreadyInWorld, Key::GAMEUPDATE1313},
+    {WrongWorldPassword, Key::GAMEUPDATE1281},
+    {NotYourTurn, Key::MULTIPL23},
+    {WorldEnded, Key::GAMEUPDATE1329},
+    {EmailInUse, Key::GAMEUPDATE1382},
+    {JointAttackSent, Key::multiplayer324},
+    {NoShipments, Key::multiplayer124},
+    {OperationImpossible, Key::GAMEUPDATE1266},
+};
+
+std::string piece(Key key) {
+    return text(key);
+}
+
+std::string piece(std::string_view literal) {
+    return std::string(literal);
+}
+
+std::string piece(int number) {
+    return numberText(number);
+}
+
+std::string joined([[maybe_unused]] std::string_view separator, const auto& first, const auto&... others) {
+    std::string result = piece(first);
+    ((result.append(separator).append(piece(others))), ...);
+    return result;
+}
+
+std::string words(const auto&... pieces) {
+    return joined(" ", pieces...);
+}
+
+std::string lines(const auto&... pieces) {
+    return joined("\r\n", pieces...);
+}
+
+std::string grouped(std::int64_t amount) {
+    return Functions::getFormatedAmount(amount);
+}
+
+// "Please check", and what.
+std::string pleaseCheck(const auto&... subject) {
+    return words(Key::united_nations_73, subject...);
+}
+
+// "This takes more than you have", and a line for each thing that it takes.
+std::string takes(const auto&... needs) {
+    return lines(Key::GAMEDETX295, needs...);
+}
+
+std::string landNeeded() {
+    return words(Key::GAMEUPDATE1423, joined("  ", grouped(minimumLandNeedToActive), Key::rpland));
+}
+
+std::string brokenNameRules(Key name) {
+    return lines(name, words(Key::multiplayer15, Key::multiplayer16));
+}
+
+std::string protectionActive(Key protection) {
+    return words(Key::GAMEUPDATE1157, protection, Key::GAMEUPDATE1156);
+}
+
+std::string targetHasNo(Key unit) {
+    return lines(Key::GAMEUPDATE1266, words(Key::GAMEUPDATE1267, unit));
+}
+
+std::string noSharedBorder() {
+    const std::string advice = pleaseCheck(Key::relations, "&", Key::borders);
+    return joined("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
+}
+
+std::string fascismBarsRequests() {
+    return words(Key::multiplayer12, Key::multiplayer45, "-", Key::multiplayer47);
+}
+
+// "Maximum Factories: 25."
+std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
+    const std::string limit = grouped(saturate(std::int64_t{perLevel} * game.TechUrbanizationX));
+    return joined("", words(Key::resource48, what), ": ", limit, ".");
+}
+
+std::string checkUrbanization() {
+    return pleaseCheck(Key::multiplayer61, Key::technology);
+}
+
+std::string storageFull(const GameState& game) {
+    const std::string limit = urbanizationLimit(Key::resource1, MaxResourcesCanStorePerLevel, game);
+    if (game.totalResourcesCanStoreNow < 1) return words(limit, checkUrbanization());
+    return words(limit, Key::resource13, grouped(game.totalResourcesCanStoreNow) + ".", checkUrbanization());
+}
+
+// "Max 50 Ballistic Missiles - Military Industry Technology adds 25 ... per level."
+std::string missileLimit(const GameState& game) {
+    const std::string limit = words(Key::max, grouped(game.canFireMissilesAllowed), Key::GAMEDETX62);
+    const std::string perLevel = words(AllowFireBallisticMissilesPerLevel, Key::GAMEDETX700, Key::GAMEDETX701);
+    return words(limit, "-", Key::GAMEDETX16, Key::technology, Key::new_update33, perLevel, Key::new_update34) + ".";
+}
+
+bool hasMoreWorldsOption(const GameState& game) {
+    return game.extraOption29 == 1;
+}
+
+std::string worldLimit(const GameState& game) {
+    return hasMoreWorldsOption(game) ? words(Key::GAMEUPDATE1306, worldsWithOption, Key::GAMEUPDATE1308)
+                                     : words(Key::GAMEUPDATE1306, worldsWithoutOption, Key::GAMEUPDATE1307);
+}
+
+std::string cooldownLeft(std::int64_t start, int baseSeconds, const Clock& clock) {
+    const std::string left = Map::setShipmentTimeText(Map::getCoolDownTimeLeft(clock, start, baseSeconds));
+    return lines(Key::multiplayer369, words(Key::multiplayer370, left));
+}
+
+// The messages that show the time left of a cooldown.
+std::optional<std::string> cooldownText(Message message, const GameState& game, const Clock& clock) {
+    const auto leftOf = [&](CooldownSlot slot) {
+        const CooldownInfo& cooldown = cooldownInfo(slot);
+        return cooldownLeft(game.*cooldown.startTime(), cooldown.baseSeconds, clock);
+    };
+    // clang-format off
+    switch (message) {
+        case TitleCooldown:     return words(Key::leadertitle_select, leftOf(CooldownSlot::LeaderTitle));
+        case FlagCooldown:      return words(Key::GAMEDETX209, leftOf(CooldownSlot::LeaderFlag));
+        case SatelliteCooldown: return leftOf(CooldownSlot::Satellite);
+        case UavCooldown:       return leftOf(CooldownSlot::UAV);
+        case SpyCooldown:       return leftOf(CooldownSlot::SpyMission);
+        case CooldownRunning:   return cooldownLeft(game.coolDownTimeLeft, game.coolDownTimeBase, clock);
+        default:                return std::nullopt;
+    }
+    // clang-format on
+}
+
+// The messages that depend on the game's other figures.
+std::optional<std::string> liveText(Message message, const GameState& game) {
+    switch (message) {
+        case ConnectionFailed:
+            return lines(Key::game_news4, game.errorMessage);
+        case NotEnoughTurns:
+            return lines(Key::multiplayer84, words(Key::MULTIPL138, game.turnsNeed));
+        case CannotAffordAmount:
+            return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, grouped(game.unitsMaxCanBuy), Key::units));
+        case StorageFull:
+            return storageFull(game);
+        case FactoryLimitReached:
+            return words(urbanizationLimit(Key::resource5, MaxFactoriesCanBuildPerLevel, game), checkUrbanization());
+        case MissileLimitExceeded:
+            return missileLimit(game);
+        case WorldLimitReached:
+            return worldLimit(game);
+        case CreatedWorldLimitReached:
+            return text(hasMoreWorldsOption(game) ? Key::GAMEUPDATE1328 : Key::GAMEUPDATE1324);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The messages that name the forces which an operation needs, or would strike.
+std::optional<std::string> forcesText(Message message) {
+    constexpr Key troops = Key::GAMEDETX54, apcs = Key::GAMEDETX576, tanks = Key::GAMEDETX659;
+    constexpr Key antiAir = Key::GAMEDETX56, artillery = Key::GAMEDETX57, jets = Key::GAMEDETX58;
+    constexpr Key helicopters = Key::GAMEDETX59, ships = Key::GAMEDETX60, submarines = Key::GAMEDETX61;
+    constexpr Key rebels = Key::GAMEDETX3, energy = Key::GAMEDETX568;
+    // clang-format off
+    switch (message) {
+        case Needs75Jets:              return takes(words(MinimumJetsMilitary, jets));
+        case Needs50Jets:              return takes(words(MinimumJetsIndustirial, jets));
+        case Needs25Jets:              return takes(words(MinimumJetsCivilians, jets));
+        case Needs100Jets:             return takes(words(MinimumJetsTechnology, jets));
+        case NeedsJetsForBlackjack:    return takes(words(MinimumBlackjack, jets));
+        case NeedsArtillery:           return takes(words(MinimumArtilleryBarrage, artillery));
+        case NeedsHelicopters:         return takes(words(MinimumSeekAndDestroy, helicopters));
+        case NeedsShip:                return takes(words(MinimumNavyAttack, ships));
+        case NeedsSubmarines:          return takes(words(MinimumStealthAttack, submarines));
+        case NeedsFleet:               return takes(words(MinimumStormAtSea, ships),
+                                                    words(MinimumStormAtSea, submarines));
+        case NeedsTroops:              return words(takes(), troops);
+        case NeedsTroopsForDeepSea:    return takes(words(MinimumDeepSea, troops));
+        case NeedsTroopsForRaid:       return takes(words(MinimumCommandoAttack, troops));
+        case NeedsTroopsAgainstRebels: return takes(words(MinimumAttackRebels, troops));
+        case NeedsTroopsAndApcs:       return takes(words(BorderSkirmishTroops, troops),
+                                                    words(BorderSkirmishAPCs, apcs));
+        case NeedsEnergyLevel:         return takes(words(Key::level, MaxLevelsEnergy, energy));
+        case NoRobots:                 return takes(words(0, Key::GAMEDETX574));
+        case NoRebels:                 return words(Key::pass_turn13, "-> 0", rebels);
+        case TargetHasNoApcs:          return targetHasNo(apcs);
+        case TargetHasNoTanks:         return targetHasNo(tanks);
+        case TargetHasNoArtillery:     return targetHasNo(artillery);
+        case TargetHasNoAntiAir:       return targetHasNo(antiAir);
+        case TargetHasNoHelicopters:   return targetHasNo(helicopters);
+        case TargetHasNoJets:          return targetHasNo(jets);
+        case TargetHasNoShips:         return targetHasNo(ships);
+        case TargetHasNoSubmarines:    return targetHasNo(submarines);
+        default:                       return std::nullopt;
+    }
+    // clang-format on
+}
+
+// The remaining messages, each pieced together from fixed texts.
+std::optional<std::string> composedText(Message message) {
+    constexpr Key maximum = Key::resource48, resolution = Key::united_nations_54;
+    constexpr Key signInFailed = Key::gamehelper_sign_in_failed, nameNotAllowed = Key::multiplayer57;
+    // clang-format off
+    switch (message) {
+        case InvalidLeaderName:         return brokenNameRules(Key::multiplayer54);
+        case InvalidCountryName:        return brokenNameRules(Key::multiplayer55);
+        case InvalidCapitalName:        return brokenNameRules(Key::multiplayer56);
+        case LeaderNameNotAllowed:      return lines(Key::multiplayer54, nameNotAllowed);
+        case CountryNameNotAllowed:     return lines(Key::multiplayer55, nameNotAllowed);
+        case CapitalNameNotAllowed:     return lines(Key::multiplayer56, nameNotAllowed);
+        case EmailAlreadySent:          return joined("\r\n * ", Key::GAMEUPDATE1380, Key::accountdata25,
+                                                      Key::GAMEUPDATE1381);
+        case EmailNotVerified:          return lines(Key::new_update26, Key::new_update31);
+        case SignInFailed:              return words(signInFailed, "- A");
+        case SignInInterrupted:         return words(signInFailed, "- B");
+        case SignInToSwitchOption:      return words(signInFailed, "- C");
+        case SignInToBuyOption:         return words(signInFailed, "- D");
+
+        case NotEnoughLand:             return takes(landNeeded());
+        case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", pleaseCheck());
+        case LimitReached:              return words(maximum, Key::spy_multi_actiontext2_9);
+        case FactoryNeedsDeposit:       return joined("...", pleaseCheck(), Key::resource39);
+
+        case TargetHasBlackout:         return protectionActive(Key::GAMEUPDATE1012);
+        case TargetHasGasMasks:         return protectionActive(Key::GAMEUPDATE1014);
+        case TargetHasNuclearShelter:   return protectionActive(Key::GAMEUPDATE1019);
+        case TargetHasGuards:           return protectionActive(Key::GAMEUPDATE1021);
+        case TargetHasSafeBank:         return protectionActive(Key::GAMEUPDATE1023);
+        case TargetProtected:           return words(Key::multiplayer68, Key::multiplayer372);
+        case TargetInSameAlliance:      return lines(Key::GAMEDETX294, Key::multiplayer353);
+
+        case TooManyPartners:           return words(Key::GAMEUPDATE1420, maxPartnersSizeLimit, maximum);
+        case TheyHaveTooManyPartners:   return words(Key::GAMEUPDATE1421, maxPartnersSizeLimit, maximum);
+        case NoShipmentTypeChosen:      return pleaseCheck(Key::multiplayer173);
+        case NoShipmentQuantityChosen:  return pleaseCheck(Key::GAMEDETX699);
+        case OneDepositADay:            return lines(Key::multiplayer369, Key::GAMEUPDATE1437);
+        case TooManyFriends:            return words(Key::max, MaxFriendsCanHaveInList, Key::daily_bonus,
+                                                     Key::MULTIPL187);
+        case GiftsAlreadySent:
+        case AlreadyInvited:            return lines(Key::GAMEUPDATE1452, Key::GAMEUPDATE1453);
+
+        case PeaceResolution:           return lines(Key::GAMEUPDATE1476, Key::united_nations_81);
+        case RelationsResolution:       return lines(resolution, Key::united_nations_20);
+        case EmbargoResolution:         return lines(resolution, Key::united_nations_23);
+        case FreedomResolution:         return lines(resolution, Key::united_nations_26);
+        case TargetIsFascist:           return words(Key::multiplayer180, fascismBarsRequests());
+        case OwnCountryIsFascist:       return fascismBarsRequests();
+        case TooNewToVote:              return words(takes(), landNeeded());
+        case ConnectedAccountVoted:     return lines(Key::MULTIPL172, Key::united_nations_46);
+        case BribePoolRefused:          return words(Key::multiplayer412, "- 1");
+        case BribePoolClosed:           return words(Key::multiplayer412, "- 2");
+
+        case NoCountryToAttack:         return lines(Key::spywindow7, Key::war_error2);
+        case NoAttackChosen:            return words(Key::select, Key::send_attack);
+        case NoSharedBorder:            return noSharedBorder();
+        case JoinWithdrawn:             return words(Key::license3, Key::MULTIPL2, Key::MULTIPL22);
+        case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
+        case VoteImpossible:            return words(Key::pass_turn12, Key::united_nations_1, Key::united_nations_52);
+        case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
+        case CheckSettings:             return pleaseCheck(Key::GAMEUPDATE1212);
+        case CheckUnitedNationsRules:   return pleaseCheck(Key::GAMEUPDATE1214, Key::united_nations_1);
+        default:                        return std::nullopt;
+    }
+    // clang-format on
+}
+
+}  // namespace
+
+std::optional<std::string> messageText(Message message, const GameState& game, const Clock& clock) {
+    const auto* plain = std::ranges::find(plainMessages, message, &PlainMessage::message);
+    if (plain != std::end(plainMessages)) return text(plain->key);
+    if (auto cooldown = cooldownText(message, game, clock)) return cooldown;
+    if (auto live = liveText(message, game)) return live;
+    if (auto forces = forcesText(message)) return forces;
+    return composedText(message);
+}
+
+}  // namespace taldris

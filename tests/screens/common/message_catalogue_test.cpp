@@ -1,0 +1,85 @@
+#include "screens/common/message_catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include "presentation/text.h"
+#include "support/language_scene.h"
+
+namespace taldris {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+struct MessageCatalogueTest : testing::Test, test::LanguageScene {
+    std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
+};
+
+TEST_F(MessageCatalogueTest, OnlyTheUnassignedNumbersHaveNoText) {
+    std::vector<int> silent;
+    for (int number = -1; number <= 241; ++number) {
+        if (!messageText(Message{number}, game, device.clock)) silent.push_back(number);
+    }
+    EXPECT_THAT(silent, ElementsAre(-1, 0, 72, 73, 79, 88, 134, 241));
+}
+
+TEST_F(MessageCatalogueTest, QuotesTheFiguresOfTheGameAndOfTheRules) {
+    game.turnsNeed = 12;
+    game.errorMessage = "Error: Timed out";
+    game.unitsMaxCanBuy = 1234;
+    game.TechUrbanizationX = 300;
+    game.canFireMissilesAllowed = 1250;
+    const std::pair<Message, std::string> cases[] = {
+        {Message::NotEnoughTurns, text(Key::multiplayer84) + "\r\nTurns 12"},
+        {Message::ConnectionFailed, "\r\nError: Timed out"},
+        {Message::CannotAffordAmount, " 1,234 "},
+        {Message::FactoryLimitReached, "Factories: 1,500. "},
+        {Message::MissileLimitExceeded, " 1,250 Ballistic Missiles - "},
+        {Message::NeedsTroopsAgainstRebels, "\r\n20000 Troops"},
+        {Message::NeedsTroopsAndApcs, "\r\n10000 Troops\r\n500 APCs"},
+        {Message::NotEnoughLand, " 1,000  Land"},
+    };
+    for (const auto& [message, part] : cases) EXPECT_THAT(said(message), HasSubstr(part));
+}
+
+TEST_F(MessageCatalogueTest, AFullStorageNamesTheRoomLeftOnlyWhenThereIsAny) {
+    game.TechUrbanizationX = 5;
+    EXPECT_THAT(said(Message::StorageFull), AllOf(HasSubstr(": 50,000. "), Not(HasSubstr(text(Key::resource13)))));
+    game.totalResourcesCanStoreNow = 1;
+    EXPECT_THAT(said(Message::StorageFull), HasSubstr(text(Key::resource13) + " 1. "));
+}
+
+TEST_F(MessageCatalogueTest, APausedOptionCountsAsNone) {
+    for (const auto& [option, worlds] : {std::pair{0, " 1 "}, {1, " 3 "}, {2, " 1 "}}) {
+        game.extraOption29 = option;
+        EXPECT_THAT(said(Message::WorldLimitReached), HasSubstr(worlds));
+        EXPECT_EQ(said(Message::CreatedWorldLimitReached), text(option == 1 ? Key::GAMEUPDATE1328 : Key::GAMEUPDATE1324));
+    }
+}
+
+TEST_F(MessageCatalogueTest, EachCooldownCountsDownFromItsOwnStart) {
+    const struct {
+        Message message;
+        Field<std::int64_t> start;
+        const char* afterAMinute;
+    } cases[] = {
+        {Message::SatelliteCooldown, &GameState::coolDownTime1, " Minutes: 59"},
+        {Message::UavCooldown, &GameState::coolDownTime2, " Minutes: 29"},
+        {Message::SpyCooldown, &GameState::coolDownTime3, " Minutes: 4"},
+        {Message::TitleCooldown, &GameState::coolDownTime21, " Hours: 719 + Minutes: 59"},
+        {Message::FlagCooldown, &GameState::coolDownTime22, " Hours: 719 + Minutes: 59"},
+        {Message::CooldownRunning, &GameState::coolDownTimeLeft, " Hours: 1 + Minutes: 59"},
+    };
+    game.coolDownTimeBase = 7200;
+    for (const auto& [message, start, afterAMinute] : cases) {
+        EXPECT_THAT(said(message), EndsWith(text(Key::multiplayer370) + " Minutes: 0"));
+        game.*start = device.clock.now - 60;
+        EXPECT_THAT(said(message), EndsWith(afterAMinute));
+    }
+}
+
+}  // namespace
+}  // namespace taldris
