@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 namespace taldris {
 
-/// The twelve long-range projects of the world missions screen.
+// The twelve long-range projects of the world missions screen.
 enum class WorldMission : int {
     None = 0,
     Quantum = 1,
@@ -21,7 +23,7 @@ enum class WorldMission : int {
 
 inline constexpr int worldMissionCount = 12;
 
-/// What a row of the general news reports. The row's one figure says how much.
+// What a row of the general news reports. The row's one figure says how much.
 enum class NewsType : int {
     MoneyGained = 1001,
     MoneyLost = 1002,
@@ -49,12 +51,18 @@ enum class NewsType : int {
     WorldMissionSucceeded = 200001,
 };
 
-/// The member of a family, counted from 1: `nthOf(NewsType::ResourceGained, resourceId)`.
+// The member of a family, counted from 1: `nthOf(NewsType::ResourceGained, resourceId)`.
 constexpr NewsType nthOf(NewsType family, int number) {
     return NewsType{static_cast<int>(family) + number - 1};
 }
 
-/// The code under which the outcome of a world mission is posted and reported.
+// The reverse: which of the family's `size` members a type is, if any.
+constexpr std::optional<int> numberIn(NewsType family, int size, NewsType type) {
+    if (type < family || type > nthOf(family, size)) return std::nullopt;
+    return static_cast<int>(type) - static_cast<int>(family) + 1;
+}
+
+// The code under which the outcome of a world mission is posted and reported.
 constexpr NewsType missionResultCode(WorldMission mission, bool succeeded) {
     return nthOf(succeeded ? NewsType::WorldMissionSucceeded : NewsType::WorldMissionFailed, static_cast<int>(mission));
 }

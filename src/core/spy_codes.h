@@ -2,7 +2,7 @@
 
 namespace taldris {
 
-/// What the spy center is asked to do.
+// What the spy center is asked to do.
 enum class SpyMission : int {
     None = 0,
     MilitaryIntelligence = 1,
@@ -26,7 +26,7 @@ enum class SpyMission : int {
     CommandoAttack = 123,
 };
 
-/// How a spy mission ended: the value of `SpyIndex`, which spy reports store.
+// How a spy mission ended: the value of `SpyIndex`, which spy reports store.
 enum class SpyResult : int {
     None = 0,
     MilitaryIntelligenceGathered = 1,

@@ -2,7 +2,7 @@
 
 namespace taldris {
 
-/// What an attack does: the number that the war room posts and that war news rows carry.
+// What an attack does: the number that the war room posts and that war news rows carry.
 enum class WarOperation : int {
     None = 0,
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "presentation/key.h"
+
+// The news is written as data: a sentence is a row of text keys, literals and blanks, which `compose` joins.
+// Every builder of `News` returns logical text in the current language; the label applies the direction step.
+namespace taldris::News {
+
+// A place in a sentence for something that only the caller knows.
+enum class Blank {
+    Amount,  // with group separators
+    Digits,  // without
+    Subject,
+    Attacker,
+    AttackerNumber,
+    Target,
+    TargetNumber,
+    Capital,
+    Blockade,
+};
+
+using Piece = std::variant<Key, std::string_view, Blank>;
+using Sentence = std::vector<Piece>;
+using Fillings = std::map<Blank, std::string>;
+
+inline constexpr std::string_view SP = " ";
+inline constexpr std::string_view CRLF = "\r\n";
+
+// Joins the pieces with nothing between them. `fillings` holds a text for every blank of the sentence.
+std::string compose(const Sentence& sentence, const Fillings& fillings = {});
+
+// The sentence of a table's row; empty for a code that the table lacks.
+template <class Code>
+std::string compose(const std::map<Code, Sentence>& table, Code code, const Fillings& fillings = {}) {
+    const auto row = table.find(code);
+    return row == table.end() ? std::string() : compose(row->second, fillings);
+}
+
+}  // namespace taldris::News

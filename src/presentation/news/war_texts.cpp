@@ -1,0 +1,218 @@
+#include "presentation/news/war_texts.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "presentation/news/sentence.h"
+#include "presentation/text.h"
+
+namespace taldris::News {
+namespace {
+
+using enum Blank;
+using enum WarOperation;
+
+enum class Outcome { Won, Lost, Any };
+using enum Outcome;
+
+bool holds(Outcome outcome, int WarWin) {
+    return outcome == Any || (outcome == Won ? WarWin >= 1 : WarWin == 0);
+}
+
+// A land battle's headline names the winner first, then how clearly it won. The first band that holds decides.
+struct Band {
+    WarOperation operation;
+    Outcome outcome;
+    int highestLevel;
+    Key verb;
+};
+
+constexpr int anyLevel = std::numeric_limits<int>::max();
+
+constexpr Band bands[]{
+    {BorderSkirmish, Won, 1, Key::GAMEDETX717},   // had the better of a skirmish
+    {BorderSkirmish, Won, 2, Key::GAMEDETX718},   // broke through
+    {BorderSkirmish, Won, 3, Key::GAMEDETX441},   // crushing victory
+    {BorderSkirmish, Lost, 1, Key::GAMEDETX437},  // narrow victory
+    {BorderSkirmish, Lost, 2, Key::GAMEDETX719},  // repelled a raid
+    {BorderSkirmish, Lost, 3, Key::GAMEDETX720},  // crushed a raid
+    {BorderSkirmish, Any, anyLevel, Key::GAMEDETX717},
+    {TotalWar, Won, 2, Key::GAMEDETX437},   // narrow victory
+    {TotalWar, Won, 4, Key::GAMEDETX434},   // hard-fought victory
+    {TotalWar, Won, 6, Key::GAMEDETX436},   // clear victory
+    {TotalWar, Won, 7, Key::GAMEDETX433},   // decisive victory
+    {TotalWar, Won, 8, Key::GAMEDETX440},   // routed
+    {TotalWar, Won, 10, Key::GAMEDETX441},  // crushing victory
+    {TotalWar, Lost, 1, Key::GAMEDETX437},
+    {TotalWar, Lost, 3, Key::GAMEDETX434},
+    {TotalWar, Lost, 4, Key::GAMEDETX435},  // threw back an invasion
+    {TotalWar, Lost, 6, Key::GAMEDETX436},
+    {TotalWar, Lost, 7, Key::GAMEDETX433},
+    {TotalWar, Lost, 8, Key::GAMEDETX440},
+    {TotalWar, Lost, 10, Key::GAMEDETX441},
+    {TotalWar, Any, anyLevel, Key::GAMEDETX428},  // waged total war
+};
+
+Sentence landBattle(const Band& band) {
+    const bool repelled = band.outcome == Lost;
+    Sentence sentence =
+        repelled ? Sentence{Target, " - ", TargetNumber, SP, band.verb, SP, Attacker, " (", AttackerNumber, ")"}
+                 : Sentence{Attacker, " - ", AttackerNumber, SP, band.verb, SP, Target, " - ", TargetNumber};
+    if (band.operation == TotalWar) {
+        sentence.insert(sentence.end(), {repelled ? std::string_view() : SP, Blockade});
+    }
+    return sentence;
+}
+
+struct Headline {
+    std::vector<WarOperation> operations;
+    Outcome outcome;
+    Sentence forAttacker;
+    std::optional<Sentence> inNews{};  // where the news words it differently
+};
+
+constexpr Key jetsFrom = Key::GAMEDETX243;
+constexpr Key squadronsOf = Key::GAMEDETX307;
+constexpr Key submarinesFrom = Key::GAMEDETX547;
+constexpr Key drivenOff = Key::GAMEDETX309;
+constexpr Key damage = Key::spy_actionnews2_9;
+constexpr Key levels = Key::spy_multi_actiontext2_9;
+constexpr Key attackFailed = Key::war_text1;
+constexpr Key attackSucceeded = Key::war_text2;
+
+const Sentence buildup{Key::GAMEDETX419, CRLF, Attacker, SP, Key::GAMEDETX418, SP, Target};
+
+// clang-format off
+const std::vector<Headline> headlines{
+    {{BombMilitary}, Won,
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX262, SP, Key::GAMEDETX684, SP, Capital},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX310, SP, Capital}},
+    {{BombMilitary}, Lost,
+     {squadronsOf, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff}},
+    {{BombIndustry}, Won,
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP,
+      Subject, SP, damage, SP, Digits, SP, levels},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP,
+              Subject, SP, damage, SP, Digits, SP, levels}},
+    {{BombIndustry}, Lost,
+     {squadronsOf, SP, Attacker, SP, Key::GAMEDETX308, SP, Capital, CRLF, drivenOff},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX424, SP, Capital, CRLF, Key::GAMEDETX425}},
+    {{BombCivilians}, Won,
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX244, SP, Capital}},
+    {{BombCivilians}, Lost,
+     {Key::GAMEDETX250, CRLF, SP, Key::GAMEDETX301, SP, Capital, SP, Key::GAMEDETX302},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX421, SP, Capital, SP, Key::GAMEDETX422}},
+    {{BombWarheadPrograms}, Won,
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX315, SP, Subject, SP, Key::GAMEDETX316, SP, Capital, CRLF,
+      Key::GAMEDETX320}},
+    {{BombWarheadPrograms}, Lost,
+     {squadronsOf, SP, Attacker, SP, Key::GAMEDETX317, SP, Capital, CRLF, Key::GAMEDETX318},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX317, SP, Capital, CRLF, Key::GAMEDETX318}},
+
+    {{ConventionalMissiles, ChemicalMissiles, BiologicalMissiles, NuclearMissiles, MissilesOnTroops}, Any,
+     {Key::attack_results5, SP, Target},
+     Sentence{Attacker, SP, Key::GAMEDETX430, SP, Target}},
+    {{ArtilleryBarrage, SeekAndDestroy, NavalAttack, Blackjack}, Any,
+     {Key::attack_results1, SP, Target, " - ", TargetNumber},
+     Sentence{Key::thecountry, SP, Attacker, SP, Key::attack_results13, SP, Target}},
+    {{DeepSeaAttack, CommandoAttack}, Any,
+     {Key::attack_results15, SP, Target, " - ", TargetNumber},
+     Sentence{Key::attack_results15, SP, Target}},
+    {{CyberAttack}, Any,
+     {Key::new_update21, SP, Target, ". ", CRLF, SP, Subject},
+     Sentence{Key::new_update21, SP, Target, ". ", CRLF, Subject}},
+    {{FightRebels}, Won,
+     {Key::GAMEDETX546, SP, Attacker, ". ", attackSucceeded}},
+    {{FightRebels}, Lost,
+     {Key::GAMEDETX546, SP, Attacker, ". ", attackFailed}},
+    {{StealthAttack}, Won,  // the attacker stays unknown
+     {submarinesFrom, SP, Key::GAMEDETX549, SP, Key::GAMEDETX548, SP, Capital, CRLF, Key::GAMEDETX550}},
+    {{StealthAttack}, Lost,
+     {submarinesFrom, SP, Attacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, drivenOff}},
+    {{StormAtSea}, Any,
+     {Key::GAMEDETX551, SP, Target, CRLF, Blockade}},
+    {{WeatherControl}, Any,
+     {Key::GAMEDETX685, SP, Target, ". ", Key::GAMEDETX704}},
+
+    {{DeployToBorder, DeployInvasionForce}, Any,
+     {Key::GAMEDETX298, SP, Target},
+     buildup},
+    {{DeployArmor, DeployArtillery, DeployAirForce, DeployNavy, DeployMissiles}, Any,
+     {},
+     buildup},
+    {{WithdrawForces, WithdrawArmor, WithdrawArtillery, WithdrawAirForce, WithdrawNavy}, Any,
+     {Key::withdraw_forces, SP, Target},
+     Sentence{Attacker, SP, Key::GAMEDETX417, SP, Target}},
+    {{LiftBlockade}, Any,
+     {},
+     Sentence{Attacker, SP, Key::GAMEDETX724, SP, Target}},
+};
+// clang-format on
+
+const std::map<int, Sentence> warheads{
+    {1, {Key::warhead_type1}},                                           // conventional
+    {2, {Key::chemical}},      {3, {Key::biological}}, {4, {Key::emp}},  // electromagnetic pulse
+    {5, {Key::warhead_type2}},                                           // nuclear
+};
+
+// Names the side under blockade, when exactly one is.
+std::string blockadeLine(const WarStory& story) {
+    const bool attacker = story.BlockadeX >= 1 && story.BlockadeY == 0;
+    const bool target = story.BlockadeY >= 1 && story.BlockadeX == 0;
+    if (!attacker && !target) return {};
+    const std::string& country = attacker ? story.CountryNameX : story.CountryNameY;
+    return compose({CRLF, Key::GAMEDETX431, SP, country, CRLF, Key::GAMEDETX432});
+}
+
+enum class Reader { TheAttacker, Everyone };
+
+Sentence headlineOf(const WarStory& story, Reader reader) {
+    for (const Band& band : bands) {
+        if (band.operation == story.operation && holds(band.outcome, story.WarWin) &&
+            story.LevelWinning <= band.highestLevel) {
+            return landBattle(band);
+        }
+    }
+    for (const Headline& row : headlines) {
+        if (std::ranges::count(row.operations, story.operation) > 0 && holds(row.outcome, story.WarWin)) {
+            return reader == Reader::Everyone && row.inNews ? *row.inNews : row.forAttacker;
+        }
+    }
+    return {};
+}
+
+std::string tell(const Sentence& headline, const WarStory& story) {
+    return compose(headline, {{Attacker, story.CountryNameX},
+                              {AttackerNumber, std::to_string(story.attackerID)},
+                              {Target, story.CountryNameY},
+                              {TargetNumber, std::to_string(story.defenderID)},
+                              {Capital, story.CapitalNameY},
+                              {Subject, story.TechnologyType},
+                              {Digits, std::to_string(story.IndustryLostY)},
+                              {Blockade, blockadeLine(story)}});
+}
+
+}  // namespace
+
+std::string TitleTextAttacker(const WarStory& story) {
+    if (story.operation == CyberAttack && story.TechnologyType == "0") {
+        return tell({Key::new_update21, SP, Target, ". ", CRLF, attackFailed}, story);
+    }
+    return tell(headlineOf(story, Reader::TheAttacker), story);
+}
+
+std::string TitleTextWarShow(const WarStory& story) {
+    return tell(headlineOf(story, Reader::Everyone), story);
+}
+
+std::string AttackTextStatus(int WarWin) {
+    return text(WarWin == 1 ? attackSucceeded : attackFailed);
+}
+
+std::string WarHeadText(int WarHeadType) {
+    return compose(warheads, WarHeadType);
+}
+
+}  // namespace taldris::News

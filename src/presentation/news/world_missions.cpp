@@ -1,0 +1,162 @@
+#include "presentation/news/world_missions.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "core/code_of.h"
+#include "core/functions.h"
+#include "presentation/news/sentence.h"
+#include "presentation/text.h"
+
+namespace taldris::News {
+namespace {
+
+constexpr Key agriculture = Key::GAMEDETX566;
+constexpr Key armyUpkeep = Key::GAMENEW6;
+constexpr Key biological = Key::GAMEDETX20;
+constexpr Key chemical = Key::GAMEDETX22;
+constexpr Key counterEspionage = Key::GAMEDETX46;
+constexpr Key education = Key::GAMEDETX4;
+constexpr Key energy = Key::GAMEDETX568;
+constexpr Key espionage = Key::GAMEDETX44;
+constexpr Key factories = Key::resource5;
+constexpr Key militaryIndustry = Key::GAMEDETX16;
+constexpr Key robotics = Key::GAMEDETX570;
+constexpr Key robots = Key::GAMEDETX578;
+constexpr Key science = Key::GAMEDETX6;
+constexpr Key search = Key::resource18;
+constexpr Key space = Key::GAMEDETX572;
+constexpr Key troops = Key::GAMEDETX54;
+constexpr Key urbanization = Key::multiplayer61;
+constexpr Key antiBallisticMissiles = Key::GAMEDETX63;
+constexpr Key ballisticMissiles = Key::GAMEDETX62;
+constexpr Key turns = Key::MULTIPL138;
+
+struct Gain {
+    int levels;
+    Key technology;
+};
+
+// The rewards are only told here: the server grants them.
+struct MissionStory {
+    std::string_view image;
+    Sentence failure;
+    Sentence success;
+    std::vector<Gain> gains{};
+    Sentence grant{};
+    Sentence ending{};
+};
+
+const std::array<MissionStory, worldMissionCount> stories{{
+    {.image = "icon_mission_quantum",
+     .failure = {Key::GAMEUPDATE1685, CRLF, Key::GAMEUPDATE1686},
+     .success = {Key::GAMEUPDATE1651},
+     .gains = {{1, science}, {7, education}, {5, urbanization}, {7, counterEspionage}}},
+    {.image = "icon_mission_moon",
+     .failure = {Key::GAMEUPDATE1687, CRLF, Key::GAMEUPDATE1688},
+     .success = {Key::GAMEUPDATE1653},
+     .gains = {{1, factories}, {15, space}, {10, robotics}, {7, urbanization}, {5, robots}},
+     .grant = {"3,000 ", Key::rpland}},
+    {.image = "icon_mission_detect_life",
+     .failure = {Key::GAMEUPDATE1689, CRLF, Key::GAMEUPDATE1690},
+     .success = {Key::GAMEUPDATE1656, "...", CRLF, Key::GAMEUPDATE1657},
+     .gains = {{10, education}, {7, agriculture}, {2, science}, {15, space}, {35, biological}, {25, chemical}},
+     .grant = {"$1,000,000 ", Key::million}},
+    {.image = "icon_mission_ark",
+     .failure = {Key::GAMEUPDATE1691, CRLF, Key::GAMEUPDATE1692},
+     .success = {Key::GAMEUPDATE1660, CRLF, Key::GAMEUPDATE1661, CRLF, Key::GAMEUPDATE1662},
+     .gains = {{25, troops}, {25, armyUpkeep}},
+     .grant = {"10,000 ", antiBallisticMissiles}},
+    {.image = "icon_mission_alien_technology",
+     .failure = {Key::GAMEUPDATE1693, CRLF, Key::GAMEUPDATE1694},
+     .success = {Key::GAMEUPDATE1663, CRLF, Key::GAMEUPDATE1664},
+     .gains = {{2, science},
+               {15, space},
+               {10, education},
+               {10, search},
+               {3, energy},
+               {10, militaryIndustry},
+               {7, Key::jets}},
+     .grant = {"50,000 ", Key::antiair}},
+    {.image = "icon_mission_space_station",
+     .failure = {Key::GAMEUPDATE1695, CRLF, Key::GAMEUPDATE1696},
+     .success = {Key::GAMEUPDATE1666},
+     .gains = {{10, space}, {7, education}, {7, search}, {5, urbanization}},
+     .grant = {"10,000 ", ballisticMissiles}},
+    {.image = "icon_mission_human_genome",
+     .failure = {Key::GAMEUPDATE1697, CRLF, Key::GAMEUPDATE1698},
+     .success = {Key::GAMEUPDATE1669},
+     .gains = {{5, education}, {10, agriculture}, {10, urbanization}},
+     .ending = {CRLF, Key::GAMEUPDATE1671}},
+    {.image = "icon_mission_artificial_intelligence",
+     .failure = {Key::GAMEUPDATE1699, CRLF, Key::GAMEUPDATE1700},
+     .success = {Key::GAMEUPDATE1672},
+     .gains = {{1, science},
+               {5, education},
+               {5, agriculture},
+               {5, urbanization},
+               {5, search},
+               {3, militaryIndustry},
+               {3, espionage},
+               {3, counterEspionage}}},
+    {.image = "icon_mission_ocean_treasures",
+     .failure = {Key::GAMEUPDATE1701, CRLF, Key::GAMEUPDATE1702},
+     .success = {Key::GAMEUPDATE1674}},
+    {.image = "icon_mission_holy_artifacts",
+     .failure = {Key::GAMEUPDATE1703, CRLF, Key::GAMEUPDATE1704},
+     .success = {Key::GAMEUPDATE1676, CRLF, Key::GAMEUPDATE1677, CRLF, Key::GAMEUPDATE1678},
+     .gains = {{10, search}, {10, urbanization}}},
+    {.image = "icon_mission_teleportation",
+     .failure = {Key::GAMEUPDATE1705, CRLF, Key::GAMEUPDATE1706},
+     .success = {Key::GAMEUPDATE1679},
+     .gains = {{10, education}, {7, militaryIndustry}, {7, urbanization}, {7, espionage}, {7, counterEspionage}},
+     .grant = {"300 ", turns}},
+    {.image = "icon_mission_machines",
+     .failure = {Key::GAMEUPDATE1707, CRLF, Key::GAMEUPDATE1708},
+     .success = {Key::GAMEUPDATE1682},
+     .gains = {{10, education}, {10, militaryIndustry}, {20, robotics}, {10, robots}},
+     .ending = {CRLF, Key::GAMEUPDATE1684}},
+}};
+
+const MissionStory& storyOf(WorldMission mission) {
+    return stories.at(codeOf(mission) - 1);
+}
+
+std::string rewardLine(Key label, const std::string& reward) {
+    return reward.empty() ? reward : compose({CRLF, label, ": ", reward});
+}
+
+}  // namespace
+
+std::string missionImage(WorldMission mission) {
+    return std::string(storyOf(mission).image);
+}
+
+std::string missionGainsText(WorldMission mission) {
+    std::string gains;
+    for (const Gain& gain : storyOf(mission).gains) {
+        gains += fmt::format("{}+{} {}", gains.empty() ? "" : ", ", gain.levels, text(gain.technology));
+    }
+    return gains;
+}
+
+std::string missionGrantText(WorldMission mission) {
+    return compose(storyOf(mission).grant);
+}
+
+std::string missionFailureText(WorldMission mission) {
+    return compose(storyOf(mission).failure);
+}
+
+std::string missionSuccessText(WorldMission mission, int reward) {
+    const MissionStory& story = storyOf(mission);
+    std::string lines = compose(story.success) + rewardLine(Key::GAMEUPDATE1616, missionGainsText(mission)) +
+                        rewardLine(Key::GAMEUPDATE1621, missionGrantText(mission)) + compose(story.ending);
+    if (mission == WorldMission::OceanTreasures && reward >= 1) {
+        lines += compose({CRLF, Key::GAMEUPDATE1675, " $", Functions::getFormatedAmount(reward), SP, Key::million});
+    }
+    return lines;
+}
+
+}  // namespace taldris::News

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "core/news_type.h"
+
+// The twelve world missions in words and pictures. `mission` is always one of the twelve.
+namespace taldris::News {
+
+std::string missionImage(WorldMission mission);
+
+// The technology levels that a success brings: "+1 Science, +7 Education". Empty when it brings none.
+std::string missionGainsText(WorldMission mission);
+
+// The fixed amount that a success brings: "300 Turns". Empty when it brings none.
+std::string missionGrantText(WorldMission mission);
+
+std::string missionFailureText(WorldMission mission);
+
+// The story of a success with its rewards. Only the ocean treasures show `reward`, in millions.
+std::string missionSuccessText(WorldMission mission, int reward);
+
+}  // namespace taldris::News
