@@ -33,7 +33,11 @@ public:
     // Makes an inactive object from (scene, arguments...). It lives as long as the scene.
     template <typename Object, typename... Arguments>
     Object& add(Arguments&&... arguments) {
-        auto object = std::make_unique<Object>(*this, std::forward<Arguments>(arguments)...);
+        return adopt(std::make_unique<Object>(*this, std::forward<Arguments>(arguments)...));
+    }
+
+    template <typename Object>
+    Object& adopt(std::unique_ptr<Object> object) {
         return static_cast<Object&>(*objects_.emplace_back(std::move(object)));
     }
 

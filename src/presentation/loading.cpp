@@ -8,7 +8,7 @@
 namespace taldris {
 
 Loading::Loading(Scene& scene, Director& director, std::size_t levelNumber)
-    : SceneObject(scene, "Loading", "Loader"), director_(director), levelNumber_(levelNumber) {}
+    : SceneObject(scene, "Loading", "Loading"), director_(director), levelNumber_(levelNumber) {}
 
 void Loading::onStart() {
     startTask(LoadAsynchronously(levelNumber_));

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "presentation/text.h"
+
+// Composing the texts that screens show:  labelled(Key::money, millions(game.MoneyX))
+namespace taldris {
+
+inline constexpr const char* lineBreak = "\r\n";
+
+// In a sum, a key stands for its text.
+std::string operator+(Key left, std::string_view right);
+std::string operator+(std::string left, Key right);
+
+// Numbers as the player's region writes them: 1,234 and 1,234.50.
+std::string N0(std::int64_t amount);
+std::string N2(double amount);
+// "$1,234.50 million"
+std::string millions(double amount);
+// "$1,234 million"
+std::string wholeMillions(std::int64_t amount);
+
+// "Land: 5,200"
+std::string labelled(Key name, std::string_view value);
+
+template <typename First, typename... Rest>
+std::string joinedBy(std::string_view separator, const First& first, const Rest&... rest) {
+    std::string joined = std::string() + first;
+    ((joined = std::move(joined.append(separator)) + rest), ...);
+    return joined;
+}
+
+// Keys and texts with a blank between them, or each on its own line.
+std::string words(const auto&... parts) {
+    return joinedBy(" ", parts...);
+}
+std::string lines(const auto&... parts) {
+    return joinedBy(lineBreak, parts...);
+}
+
+// A text in a table, composed afresh whenever it is shown: a key, or a function for anything more.
+class Phrase {
+public:
+    Phrase() = default;
+    Phrase(Key key) : compose_([key] { return text(key); }) {}
+    template <std::invocable Compose>
+    Phrase(Compose compose) : compose_(std::move(compose)) {}
+
+    std::string operator()() const { return compose_ ? compose_() : std::string(); }
+
+private:
+    std::function<std::string()> compose_;
+};
+
+}  // namespace taldris

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Taldris
+
+// What every PagedList has. Its one child lays out a row.
+PageFrame {
+    id: frame
+
+    default property alias rowLayout: rows.rowLayout
+    // Anything more that a list shows above its rows.
+    property alias heading: heading.data
+
+    footer: Line {
+        IconButton { of: screen.imageBack; sprite: "ui_back" }
+        ActionButton { of: screen.areaMenu }
+        IconButton { of: screen.imageForward; sprite: "ui_forward" }
+    }
+
+    content: [
+        Caption { of: screen.subTitle; ordinaryColor: Theme.dim },
+        Section { id: heading; visible: children.length > 0 },
+        OptionRows { of: screen.actions },
+        Section {
+            of: screen.tbl_data_content
+
+            RowColumn { id: rows; of: screen.rows }
+            IconButton { of: screen.scrollToTop; sprite: "ui_up"; visible: rows.of.rowSlots.length > 3; Layout.alignment: Qt.AlignHCenter }
+        },
+        Banner {
+            of: screen.animationLL
+
+            Sheet { of: screen.gifPlayer }
+            Caption { of: screen.animationTxt; centered: true }
+        },
+        PlayerSearchCard {},
+        Card {
+            of: screen.topHeader
+
+            Line {
+                Field { of: screen.PageNumberInputField }
+                ActionButton { of: screen.goToPage; tone: "plain" }
+            }
+        }
+    ]
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Taldris
+
+Dialog {
+    title: screen.popTitle
+    icon: screen.menuIcon
+
+    Caption { of: screen.popupText; centered: text.length < 200; ordinaryColor: Theme.dim }
+    ActionButton { of: screen.closeButton }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Taldris
+
+Dialog {
+    title: screen.popTitle
+    icon: screen.menuIcon
+
+    Caption { of: screen.popMessage; centered: text.length < 200; ordinaryColor: Theme.dim }
+    Line {
+        ActionButton { of: screen.answerNo; tone: "plain" }
+        ActionButton { of: screen.answerYes }
+    }
+}

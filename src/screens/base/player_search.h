@@ -1,0 +1,35 @@
+#pragma once
+
+#include "screens/base/player_card_link.h"
+
+namespace taldris {
+
+// Two inputs that open a player's card by number or by country name (PlayerSearchCard.qml).
+// It stays hidden until it is given a link.
+class PlayerSearch : public Panel {
+public:
+    explicit PlayerSearch(Screen& screen);
+
+    void linkTo(const PlayerCardLink& link);
+    // Gives the two searches another meaning. A refused name leads back to `returnTo`.
+    void searchWith(std::function<void(int)> byNumber, std::function<void(std::string)> byName, ReturnTo returnTo);
+
+    void clearInputs();
+    void redraw();
+
+private:
+    void clickedSearchByPlayerNumber();
+    void clickedSearchByCountryName();
+
+    InputField PlayerNumberInputField{this, "PlayerNumberInputField", InputField::Content::Number};
+    Button searchByPlayerNumber{this, "searchByPlayerNumber", [this] { clickedSearchByPlayerNumber(); }};
+    InputField CountryNameInputField{this, "CountryNameInputField"};
+    Button searchByCountryName{this, "searchByCountryName", [this] { clickedSearchByCountryName(); }};
+
+    Screen& screen_;
+    std::function<void(int)> byNumber_;
+    std::function<void(std::string)> byName_;
+    ReturnTo returnTo_ = ReturnTo::Home;
+};
+
+}  // namespace taldris
