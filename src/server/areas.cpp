@@ -1,0 +1,19 @@
+#include "server/areas.h"
+
+namespace taldris::server {
+
+const std::vector<Area>& allAreas() {
+    static const std::vector<Area> areas{accountsArea(), tokensSyncArea(), countriesArea(), leadersArea(), economyArea(), technologyArea(), weaponsArea(), diplomacyArea(), alliancesArea(), warArea(), espionageArea(), unitedNationsArea(), newsArea(), socialArea(), tokensArea(), };
+    return areas;
+}
+
+const Script* findScript(std::string_view action) {
+    for (const Area& area : allAreas()) {
+        for (const Script& script : area.scripts) {
+            if (script.action == action) return &script;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace taldris::server

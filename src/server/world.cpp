@@ -1,0 +1,117 @@
+#include "server/world.h"
+
+#include <fmt/format.h>
+
+#include "server/areas.h"
+
+namespace taldris::server {
+namespace {
+
+// The file's `user_version`, which is 0 until a world has been founded in it.
+constexpr int worldFormat = 1;
+
+std::string databaseIn(const std::optional<std::filesystem::path>& folder) {
+    if (!folder) return ":memory:";
+    std::filesystem::create_directories(*folder);
+    return (*folder / World::fileName).string();
+}
+
+void foundIfNew(Transaction& world) {
+    const int format = world.sql.value("PRAGMA user_version");
+    if (format == worldFormat) return;
+    if (format != 0) throw std::runtime_error("The practice world was made by another version of the game");
+
+    world.sql.execute(Transaction::schema());
+    for (const Area& area : allAreas()) world.sql.execute(std::string(area.schema));
+    for (const Area& area : allAreas()) {
+        if (!area.seed) continue;
+        area.seed(world);
+        world.save();
+    }
+    world.sql.execute(fmt::format("PRAGMA user_version = {}", worldFormat));
+}
+
+}  // namespace
+
+std::string_view actionOf(std::string_view address) {
+    constexpr std::string_view prefix = "/tq/mob_game_";
+    constexpr std::string_view suffix = ".php";
+    const auto start = address.rfind(prefix);
+    if (start == std::string_view::npos || !address.ends_with(suffix)) return {};
+    address.remove_suffix(suffix.size());
+    return address.substr(start + prefix.size());
+}
+
+World::World(const Settings& settings, const Clock& clock, std::uint64_t seed,
+             std::optional<std::filesystem::path> folder)
+    : clock_(clock),
+      random_(seed),
+      cipher_(settings.secretKey, settings.IV),
+      sealedClientKey_(cipher_.sealClientKey(settings.baKey)),
+      folder_(std::move(folder)),
+      sql_(std::make_unique<Sql>(databaseIn(folder_))) {
+    transact(foundIfNew);
+}
+
+World::~World() = default;
+
+std::optional<std::string> World::handle(std::string_view action, const Form& form) {
+    const Script* script = findScript(action);
+    if (!script) return std::nullopt;
+    const std::scoped_lock lock(mutex_);
+    return answer(*script, form).body();
+}
+
+void World::transact(const std::function<void(Transaction&)>& work) {
+    const std::scoped_lock lock(mutex_);
+    Transaction world(*sql_, clock_.unixSeconds(), random_, cipher_);
+    work(world);
+    deliver(world.commit());
+}
+
+std::vector<Mail> World::sentMail() const {
+    const std::scoped_lock lock(mutex_);
+    return sentMail_;
+}
+
+Answer World::answer(const Script& script, const Form& form) {
+    try {
+        Call call(*sql_, clock_.unixSeconds(), random_, cipher_, form);
+        admit(script, call);
+        if (script.caller == Caller::Country) {
+            runHooks(&Area::timePasses, call);
+            call.save();
+        }
+        Answer result = script.run(call);
+        deliver(call.commit());
+        return result;
+    } catch (const Refusal& refusal) {
+        return {refusal.code};
+    } catch (const MalformedForm&) {
+        return {script.refusals.malformedForm};
+    }
+}
+
+void World::admit(const Script& script, Call& call) const {
+    if (script.caller == Caller::Anyone) return;
+    require(call.text("cSecretKey") == sealedClientKey_, script.refusals.badClientKey);
+    call.playerId = call.sql.value("SELECT uID FROM accounts WHERE device = ?", call.device());
+    if (script.caller == Caller::Account) require(call.playerId != 0, script.refusals.unknownPlayer);
+    if (script.caller == Caller::Country) require(call.findCountry(call.playerId), script.refusals.unknownPlayer);
+}
+
+void World::deliver(const std::vector<Mail>& letters) {
+    for (const Mail& mail : letters) {
+        sentMail_.push_back(mail);
+        if (!folder_) continue;
+        const auto name = fmt::format("{}-{}.txt", clock_.unixMilliseconds(), sentMail_.size());
+        const auto content = fmt::format("To: {}\nSubject: {}\n\n{}\n", mail.to, mail.subject, mail.body);
+        // A letter can hold a password, so only the owner may look in.
+        const auto outbox = *folder_ / "outbox";
+        std::filesystem::create_directories(outbox);
+        std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
+        if (!FolderFiles(outbox).write(name, content)) throw std::runtime_error("The outbox cannot be written");
+    }
+}
+
+}  // namespace taldris::server

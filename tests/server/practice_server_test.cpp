@@ -1,0 +1,132 @@
+#include "server/practice_server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "core/account_requests.h"
+#include "core/vek_handler.h"
+#include "engine/scene.h"
+#include "server/world.h"
+#include "support/scripted_services.h"
+#include "support/temporary_folder.h"
+
+namespace taldris::server {
+namespace {
+
+// The client's own requests, posted over a real connection.
+class Phone {
+public:
+    Phone(const std::string& device, Settings settings, const PracticeServer& server)
+        : game(scene_.add<Vek_Handler>(pointedAt(server, std::move(settings)))) {
+        services_.http.responder = [](const test::Post& post) {
+            const auto pathStart = post.url.find("/tq/");
+            const auto reply = httplib::Client(post.url.substr(0, pathStart))
+                                   .Post(post.url.substr(pathStart), httplib::Params(post.form.begin(), post.form.end()));
+            reply ? post.answer(reply->body) : post.fail();
+        };
+        game.setActive(true);
+        game.deviceUniqueID = device;
+        game.worldID = 100;
+    }
+
+    bool run(const Request& request) {
+        bool succeeded = false;
+        game.launch(request, [&](bool outcome) { succeeded = outcome; });
+        while (game.isAnyRequestOut()) scene_.runFrame(0);
+        return succeeded;
+    }
+
+private:
+    static Settings pointedAt(const PracticeServer& server, Settings settings) {
+        settings.domainWorldID100 = server.address();
+        return settings;
+    }
+
+    test::ScriptedServices services_;
+    Scene scene_{services_.services()};
+
+public:
+    Vek_Handler& game;
+};
+
+struct PracticeServerTest : testing::Test {
+    test::TemporaryFolder folder;
+    test::ScriptedClock clock;
+    const Settings settings = Settings::load(test::BuiltAssets{});
+};
+
+TEST_F(PracticeServerTest, APlayerJoinsBorrowsLinksAndGoesOnOnAnotherDeviceAfterARestart) {
+    using namespace requests;
+    const auto logIn = [](Phone& phone, const Request& request, const std::string& password) {
+        phone.game.connectedEmail = "ada@example.org";
+        phone.game.connectedPassword = password;
+        return phone.run(request);
+    };
+    GameState before;
+    {
+        World world(settings, clock, 1, folder.path());
+        const PracticeServer server(world);
+        Phone phone("first", settings, server);
+        Vek_Handler& game = phone.game;
+
+        ASSERT_TRUE(phone.run(PostGameRegisterData));
+        ASSERT_TRUE(phone.run(PostGameLoadUserData));
+        EXPECT_EQ(game.newPlayer, 1);
+        EXPECT_EQ(game.isJoinedTheGame, 0);
+        ASSERT_TRUE(phone.run(PostGameGenerateRandomNames));
+        game.selectedLeaderTitle = game.selectedGovernmentType = 3;
+        ASSERT_TRUE(phone.run(PostGameJoinWorld));
+        ASSERT_TRUE(phone.run(CountryGetData));
+        EXPECT_EQ(game.PlayerIDX, game.uID);
+        EXPECT_EQ(game.CountryNameX, game.selectedCountryName);
+        before = game;
+
+        using Values = std::vector<std::string>;
+        game.tokensNum -= 500;
+        game.extraOption14 = 1;
+        game.beforeDataPlayer = game.cipher.sealProof(Values{"0.5", "1", "1", "1", "25"});
+        game.afterDataPlayer = game.cipher.sealProof(Values{"1000.5", "51", "26", "1251", "1000", "50", "25", "1250"});
+        ASSERT_TRUE(phone.run(PostGameTokensUpdateData));
+        ASSERT_TRUE(phone.run(PostGameTokensUpdateData));  // with the same proofs
+        ASSERT_TRUE(logIn(phone, PostGameConnectData, "p&ss wörd+=%"));
+    }
+
+    World world(settings, clock, 2, folder.path());
+    const PracticeServer server(world);
+    Phone phone("second", settings, server);
+    const Vek_Handler& game = phone.game;
+
+    ASSERT_TRUE(phone.run(PostGameLoadUserData));  // it has overtaken its registration
+    phone.run(PostGameRegisterData);
+    EXPECT_EQ(game.RegisterPlayerStatus, 3);
+    EXPECT_FALSE(logIn(phone, PostGameLoadAccountData, "p&ss wörd"));
+    ASSERT_TRUE(logIn(phone, PostGameLoadAccountData, "p&ss wörd+=%"));
+    ASSERT_TRUE(phone.run(PostGameLoadUserData));
+    ASSERT_TRUE(phone.run(CountryGetData));
+    EXPECT_EQ(game.uID, before.uID);
+    EXPECT_EQ(game.isJoinedTheGame, 1);
+    EXPECT_EQ(game.tokensNum, before.tokensNum - 500);
+    EXPECT_EQ(game.extraOption14, 1);
+    EXPECT_EQ(game.MoneyX, before.MoneyX + 1000);
+    EXPECT_EQ(game.LandX, before.LandX + 50);
+
+    Phone former("first", settings, server);
+    EXPECT_FALSE(former.run(CountryGetData));
+    ASSERT_TRUE(logIn(former, PostGameForgotDataStep1, ""));
+    EXPECT_FALSE(std::filesystem::is_empty(folder.path() / "outbox"));
+}
+
+TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {
+    World world(settings, clock, 1);
+    const PracticeServer server(world);
+    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
+    httplib::Client client("127.0.0.1", port);
+
+    const httplib::Params form{{"filler", std::string(20'000, 'a')}, {"gameVersionNum", "1.9.0"}};
+    EXPECT_THAT(client.Post("/tq/mob_game_user_version_code_check.php", form)->body, testing::HasSubstr("\"success\":1"));
+    EXPECT_EQ(client.Post("/elsewhere", form)->status, 404);
+    EXPECT_THROW(PracticeServer(world, port), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace taldris::server
