@@ -29,7 +29,7 @@ std::string wholeMillions(std::int64_t amount);
 std::string labelled(Key name, std::string_view value);
 
 template <typename First, typename... Rest>
-std::string joinedBy(std::string_view separator, const First& first, const Rest&... rest) {
+std::string joinedBy([[maybe_unused]] std::string_view separator, const First& first, const Rest&... rest) {
     std::string joined = std::string() + first;
     ((joined = std::move(joined.append(separator)) + rest), ...);
     return joined;

@@ -4,10 +4,9 @@
 
 #include "core/constants.h"
 #include "core/cooldowns.h"
-#include "core/functions.h"
 #include "core/numbers.h"
 #include "presentation/map_time.h"
-#include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris {
 namespace {
@@ -172,34 +171,9 @@ constexpr PlainMessage plainMessages[] = {
     {OperationImpossible, Key::GAMEUPDATE1266},
 };
 
-std::string piece(Key key) {
-    return text(key);
-}
-
-std::string piece(std::string_view literal) {
-    return std::string(literal);
-}
-
-std::string piece(int number) {
-    return numberText(number);
-}
-
-std::string joined([[maybe_unused]] std::string_view separator, const auto& first, const auto&... others) {
-    std::string result = piece(first);
-    ((result.append(separator).append(piece(others))), ...);
-    return result;
-}
-
-std::string words(const auto&... pieces) {
-    return joined(" ", pieces...);
-}
-
-std::string lines(const auto&... pieces) {
-    return joined("\r\n", pieces...);
-}
-
-std::string grouped(std::int64_t amount) {
-    return Functions::getFormatedAmount(amount);
+// "75 Jets"
+std::string counted(int number, Key what) {
+    return words(numberText(number), what);
 }
 
 // "Please check", and what.
@@ -213,7 +187,7 @@ std::string takes(const auto&... needs) {
 }
 
 std::string landNeeded() {
-    return words(Key::GAMEUPDATE1423, joined("  ", grouped(minimumLandNeedToActive), Key::rpland));
+    return words(Key::GAMEUPDATE1423, joinedBy("  ", N0(minimumLandNeedToActive), Key::rpland));
 }
 
 std::string brokenNameRules(Key name) {
@@ -230,7 +204,7 @@ std::string targetHasNo(Key unit) {
 
 std::string noSharedBorder() {
     const std::string advice = pleaseCheck(Key::relations, "&", Key::borders);
-    return joined("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
+    return joinedBy("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
 }
 
 std::string fascismBarsRequests() {
@@ -239,8 +213,8 @@ std::string fascismBarsRequests() {
 
 // "Maximum Factories: 25."
 std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
-    const std::string limit = grouped(saturate(std::int64_t{perLevel} * game.TechUrbanizationX));
-    return joined("", words(Key::resource48, what), ": ", limit, ".");
+    const std::string limit = N0(saturate(std::int64_t{perLevel} * game.TechUrbanizationX));
+    return words(Key::resource48, labelled(what, limit + "."));
 }
 
 std::string checkUrbanization() {
@@ -250,13 +224,13 @@ std::string checkUrbanization() {
 std::string storageFull(const GameState& game) {
     const std::string limit = urbanizationLimit(Key::resource1, MaxResourcesCanStorePerLevel, game);
     if (game.totalResourcesCanStoreNow < 1) return words(limit, checkUrbanization());
-    return words(limit, Key::resource13, grouped(game.totalResourcesCanStoreNow) + ".", checkUrbanization());
+    return words(limit, Key::resource13, N0(game.totalResourcesCanStoreNow) + ".", checkUrbanization());
 }
 
 // "Max 50 Ballistic Missiles - Military Industry Technology adds 25 ... per level."
 std::string missileLimit(const GameState& game) {
-    const std::string limit = words(Key::max, grouped(game.canFireMissilesAllowed), Key::GAMEDETX62);
-    const std::string perLevel = words(AllowFireBallisticMissilesPerLevel, Key::GAMEDETX700, Key::GAMEDETX701);
+    const std::string limit = words(Key::max, N0(game.canFireMissilesAllowed), Key::GAMEDETX62);
+    const std::string perLevel = words(counted(AllowFireBallisticMissilesPerLevel, Key::GAMEDETX700), Key::GAMEDETX701);
     return words(limit, "-", Key::GAMEDETX16, Key::technology, Key::new_update33, perLevel, Key::new_update34) + ".";
 }
 
@@ -265,8 +239,8 @@ bool hasMoreWorldsOption(const GameState& game) {
 }
 
 std::string worldLimit(const GameState& game) {
-    return hasMoreWorldsOption(game) ? words(Key::GAMEUPDATE1306, worldsWithOption, Key::GAMEUPDATE1308)
-                                     : words(Key::GAMEUPDATE1306, worldsWithoutOption, Key::GAMEUPDATE1307);
+    return hasMoreWorldsOption(game) ? words(Key::GAMEUPDATE1306, counted(worldsWithOption, Key::GAMEUPDATE1308))
+                                     : words(Key::GAMEUPDATE1306, counted(worldsWithoutOption, Key::GAMEUPDATE1307));
 }
 
 std::string cooldownLeft(std::int64_t start, int baseSeconds, const Clock& clock) {
@@ -299,9 +273,9 @@ std::optional<std::string> liveText(Message message, const GameState& game) {
         case ConnectionFailed:
             return lines(Key::game_news4, game.errorMessage);
         case NotEnoughTurns:
-            return lines(Key::multiplayer84, words(Key::MULTIPL138, game.turnsNeed));
+            return lines(Key::multiplayer84, words(Key::MULTIPL138, numberText(game.turnsNeed)));
         case CannotAffordAmount:
-            return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, grouped(game.unitsMaxCanBuy), Key::units));
+            return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, N0(game.unitsMaxCanBuy), Key::units));
         case StorageFull:
             return storageFull(game);
         case FactoryLimitReached:
@@ -325,25 +299,25 @@ std::optional<std::string> forcesText(Message message) {
     constexpr Key rebels = Key::GAMEDETX3, energy = Key::GAMEDETX568;
     // clang-format off
     switch (message) {
-        case Needs75Jets:              return takes(words(MinimumJetsMilitary, jets));
-        case Needs50Jets:              return takes(words(MinimumJetsIndustirial, jets));
-        case Needs25Jets:              return takes(words(MinimumJetsCivilians, jets));
-        case Needs100Jets:             return takes(words(MinimumJetsTechnology, jets));
-        case NeedsJetsForBlackjack:    return takes(words(MinimumBlackjack, jets));
-        case NeedsArtillery:           return takes(words(MinimumArtilleryBarrage, artillery));
-        case NeedsHelicopters:         return takes(words(MinimumSeekAndDestroy, helicopters));
-        case NeedsShip:                return takes(words(MinimumNavyAttack, ships));
-        case NeedsSubmarines:          return takes(words(MinimumStealthAttack, submarines));
-        case NeedsFleet:               return takes(words(MinimumStormAtSea, ships),
-                                                    words(MinimumStormAtSea, submarines));
+        case Needs75Jets:              return takes(counted(MinimumJetsMilitary, jets));
+        case Needs50Jets:              return takes(counted(MinimumJetsIndustirial, jets));
+        case Needs25Jets:              return takes(counted(MinimumJetsCivilians, jets));
+        case Needs100Jets:             return takes(counted(MinimumJetsTechnology, jets));
+        case NeedsJetsForBlackjack:    return takes(counted(MinimumBlackjack, jets));
+        case NeedsArtillery:           return takes(counted(MinimumArtilleryBarrage, artillery));
+        case NeedsHelicopters:         return takes(counted(MinimumSeekAndDestroy, helicopters));
+        case NeedsShip:                return takes(counted(MinimumNavyAttack, ships));
+        case NeedsSubmarines:          return takes(counted(MinimumStealthAttack, submarines));
+        case NeedsFleet:               return takes(counted(MinimumStormAtSea, ships),
+                                                    counted(MinimumStormAtSea, submarines));
         case NeedsTroops:              return words(takes(), troops);
-        case NeedsTroopsForDeepSea:    return takes(words(MinimumDeepSea, troops));
-        case NeedsTroopsForRaid:       return takes(words(MinimumCommandoAttack, troops));
-        case NeedsTroopsAgainstRebels: return takes(words(MinimumAttackRebels, troops));
-        case NeedsTroopsAndApcs:       return takes(words(BorderSkirmishTroops, troops),
-                                                    words(BorderSkirmishAPCs, apcs));
-        case NeedsEnergyLevel:         return takes(words(Key::level, MaxLevelsEnergy, energy));
-        case NoRobots:                 return takes(words(0, Key::GAMEDETX574));
+        case NeedsTroopsForDeepSea:    return takes(counted(MinimumDeepSea, troops));
+        case NeedsTroopsForRaid:       return takes(counted(MinimumCommandoAttack, troops));
+        case NeedsTroopsAgainstRebels: return takes(counted(MinimumAttackRebels, troops));
+        case NeedsTroopsAndApcs:       return takes(counted(BorderSkirmishTroops, troops),
+                                                    counted(BorderSkirmishAPCs, apcs));
+        case NeedsEnergyLevel:         return takes(words(Key::level, counted(MaxLevelsEnergy, energy)));
+        case NoRobots:                 return takes(counted(0, Key::GAMEDETX574));
         case NoRebels:                 return words(Key::pass_turn13, "-> 0", rebels);
         case TargetHasNoApcs:          return targetHasNo(apcs);
         case TargetHasNoTanks:         return targetHasNo(tanks);
@@ -370,7 +344,7 @@ std::optional<std::string> composedText(Message message) {
         case LeaderNameNotAllowed:      return lines(Key::multiplayer54, nameNotAllowed);
         case CountryNameNotAllowed:     return lines(Key::multiplayer55, nameNotAllowed);
         case CapitalNameNotAllowed:     return lines(Key::multiplayer56, nameNotAllowed);
-        case EmailAlreadySent:          return joined("\r\n * ", Key::GAMEUPDATE1380, Key::accountdata25,
+        case EmailAlreadySent:          return joinedBy("\r\n * ", Key::GAMEUPDATE1380, Key::accountdata25,
                                                       Key::GAMEUPDATE1381);
         case EmailNotVerified:          return lines(Key::new_update26, Key::new_update31);
         case SignInFailed:              return words(signInFailed, "- A");
@@ -381,7 +355,7 @@ std::optional<std::string> composedText(Message message) {
         case NotEnoughLand:             return takes(landNeeded());
         case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", pleaseCheck());
         case LimitReached:              return words(maximum, Key::spy_multi_actiontext2_9);
-        case FactoryNeedsDeposit:       return joined("...", pleaseCheck(), Key::resource39);
+        case FactoryNeedsDeposit:       return joinedBy("...", pleaseCheck(), Key::resource39);
 
         case TargetHasBlackout:         return protectionActive(Key::GAMEUPDATE1012);
         case TargetHasGasMasks:         return protectionActive(Key::GAMEUPDATE1014);
@@ -391,12 +365,12 @@ std::optional<std::string> composedText(Message message) {
         case TargetProtected:           return words(Key::multiplayer68, Key::multiplayer372);
         case TargetInSameAlliance:      return lines(Key::GAMEDETX294, Key::multiplayer353);
 
-        case TooManyPartners:           return words(Key::GAMEUPDATE1420, maxPartnersSizeLimit, maximum);
-        case TheyHaveTooManyPartners:   return words(Key::GAMEUPDATE1421, maxPartnersSizeLimit, maximum);
+        case TooManyPartners:           return words(Key::GAMEUPDATE1420, counted(maxPartnersSizeLimit, maximum));
+        case TheyHaveTooManyPartners:   return words(Key::GAMEUPDATE1421, counted(maxPartnersSizeLimit, maximum));
         case NoShipmentTypeChosen:      return pleaseCheck(Key::multiplayer173);
         case NoShipmentQuantityChosen:  return pleaseCheck(Key::GAMEDETX699);
         case OneDepositADay:            return lines(Key::multiplayer369, Key::GAMEUPDATE1437);
-        case TooManyFriends:            return words(Key::max, MaxFriendsCanHaveInList, Key::daily_bonus,
+        case TooManyFriends:            return words(Key::max, counted(MaxFriendsCanHaveInList, Key::daily_bonus),
                                                      Key::MULTIPL187);
         case GiftsAlreadySent:
         case AlreadyInvited:            return lines(Key::GAMEUPDATE1452, Key::GAMEUPDATE1453);

@@ -1,0 +1,11 @@
+#include "screens/common/common_screens.h"
+
+#include "screens/common/error_popup.h"
+
+namespace taldris {
+
+void addCommonScreens(Stage& stage) {
+    stage.add<popErrorShow>();
+}
+
+}  // namespace taldris

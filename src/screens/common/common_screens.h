@@ -1,0 +1,10 @@
+#pragma once
+
+namespace taldris {
+
+class Stage;
+
+// Adds the dialogs that serve every area.
+void addCommonScreens(Stage& stage);
+
+}  // namespace taldris
