@@ -17,7 +17,7 @@ WarResult WarOP(GameState& game, RandomSource& random, const MCrypt& cipher) {
     combat::writeCountry(game, combat::Side::Own, battle.own);
     combat::writeCountry(game, combat::Side::Target, battle.target);
 
-    if (game.CapitalNameY.empty()) game.CapitalNameY = "X";
+    if (game.CapitalNameY.empty()) game.CapitalNameY = 'X';
     game.warDataFinal = battle.list.seal(game.CapitalNameY, cipher);
 
     WarResult result = battle.list.result(game.CapitalNameY);
