@@ -23,7 +23,7 @@ endfunction()
 set(TALDRIS_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span> <string>
     <string_view> <utility> <vector> <fmt/format.h>)
-file(CONFIGURE OUTPUT ${TALDRIS_GENERATED}/empty.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${TALDRIS_GENERATED}/empty.cpp CONTENT "// Gives a target that has no other source something to compile.\n")
 add_library(common_headers OBJECT ${TALDRIS_GENERATED}/empty.cpp)
 target_link_libraries(common_headers PUBLIC fmt::fmt)
 target_precompile_headers(common_headers PRIVATE ${TALDRIS_COMMON_HEADERS})
@@ -45,8 +45,9 @@ endfunction()
 #   USES     the libraries that its headers need
 #   PRIVATE  the libraries that only its source files need
 #   HEADERS  large headers to precompile besides the common ones
+#   HEADERS_OF  a library whose precompiled headers serve this one too
 function(taldris_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE;HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADERS_OF" "USES;PRIVATE;HEADERS")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "main\\.cpp$")
     add_library(${name} STATIC ${sources} ${TALDRIS_GENERATED}/empty.cpp)
@@ -54,6 +55,8 @@ function(taldris_library name)
     target_link_libraries(${name} PUBLIC fmt::fmt ${arg_USES} PRIVATE ${arg_PRIVATE})
     if(arg_HEADERS)
         target_precompile_headers(${name} PRIVATE ${TALDRIS_COMMON_HEADERS} ${arg_HEADERS})
+    elseif(arg_HEADERS_OF)
+        target_precompile_headers(${name} REUSE_FROM ${arg_HEADERS_OF})
     else()
         target_precompile_headers(${name} REUSE_FROM common_headers)
     endif()

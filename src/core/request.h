@@ -7,12 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/game_state.h"
 #include "core/json_value.h"
+#include "core/vek_handler.h"
 
 namespace taldris {
-
-class Vek_Handler;
 
 // The one result code that means the same in every reply.
 inline constexpr int successCode = 1;
@@ -58,7 +56,7 @@ struct Reply {
 
 struct Outcome {
     int code;
-    std::string_view logText;  // empty when the code leaves no line
+    std::string_view logText;                 // empty when the code leaves no line
     std::string_view nameEnding = "Request";  // a few lines put "Status" behind the name instead
 };
 

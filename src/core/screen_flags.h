@@ -29,6 +29,7 @@ struct ScreenSignals {
     bool updateScreen = false;           // an action screen redraws on its next frame
     bool reloadScreen = false;           // the start screen chooses between Play and Join again
     bool loadScreenOnce = false;         // a name entry starts afresh
+    bool loadData = false;               // the welcome pop-up loads the country for its report
     bool runConnectionToServer = false;  // the player's data are to be loaded
     bool showUpdateGamePopup = false;    // the server has called this client outdated
     bool showUpdateGameOnce = false;     // and the player has been told

@@ -22,14 +22,23 @@ constexpr int startingRebels = 30'000;
 constexpr int startingReserves = 120'000;
 constexpr int startingLevel = 2;
 
-constexpr std::pair<UnitId, int> startingArmy[] = {
-    {UnitId::Troops, 60'000}, {UnitId::APCs, 1200}, {UnitId::Tanks, 600}, {UnitId::Robots, 100},
-    {UnitId::AntiAir, 120}, {UnitId::Artillery, 300}, {UnitId::Jets, 200}, {UnitId::Helicopters, 100},
-    {UnitId::UAVs, 120}, {UnitId::Ships, 80}, {UnitId::Submarines, 60}, {UnitId::AircraftCarriers, 6},
-    {UnitId::BallisticMissiles, 50}, {UnitId::AntiBallisticMissiles, 20}};
+constexpr std::pair<UnitId, int> startingArmy[] = {{UnitId::Troops, 60'000},
+                                                   {UnitId::APCs, 1200},
+                                                   {UnitId::Tanks, 600},
+                                                   {UnitId::Robots, 100},
+                                                   {UnitId::AntiAir, 120},
+                                                   {UnitId::Artillery, 300},
+                                                   {UnitId::Jets, 200},
+                                                   {UnitId::Helicopters, 100},
+                                                   {UnitId::UAVs, 120},
+                                                   {UnitId::Ships, 80},
+                                                   {UnitId::Submarines, 60},
+                                                   {UnitId::AircraftCarriers, 6},
+                                                   {UnitId::BallisticMissiles, 50},
+                                                   {UnitId::AntiBallisticMissiles, 20}};
 
 // Stocks and factories follow the output weights, so a country has most of what is most common.
-constexpr int stockPerWeight = 600;
+constexpr int stockPerWeight = 250;
 constexpr int freeDeposits = 2;
 
 }  // namespace

@@ -111,24 +111,24 @@ std::string FixedLocale::dateAndTime(std::int64_t unixSeconds) const {
 }
 
 void ScriptedAdverts::load(AdvertKind kind, const std::string& /*unitId*/, Listener listener) {
-    slots[kind].listener = std::move(listener);
-    slots[kind].ready = false;
-    ++slots[kind].loads;
+    byKind[kind].listener = std::move(listener);
+    byKind[kind].ready = false;
+    ++byKind[kind].loads;
 }
 
 void ScriptedAdverts::show(AdvertKind kind) {
-    slots[kind].ready = false;
-    ++slots[kind].shows;
+    byKind[kind].ready = false;
+    ++byKind[kind].shows;
 }
 
 void ScriptedAdverts::destroy(AdvertKind kind) {
-    slots[kind].listener = {};
-    slots[kind].ready = false;
+    byKind[kind].listener = {};
+    byKind[kind].ready = false;
 }
 
 void ScriptedAdverts::raise(AdvertKind kind, AdvertEvent event) {
-    if (event == AdvertEvent::Loaded) slots[kind].ready = true;
-    if (const auto listener = slots[kind].listener) listener(event);
+    if (event == AdvertEvent::Loaded) byKind[kind].ready = true;
+    if (const auto listener = byKind[kind].listener) listener(event);
 }
 
 bool RecordedPermissions::isGranted(const std::string& permission) const {

@@ -122,10 +122,10 @@ struct ScriptedAdverts : Adverts {
         int loads = 0;
         int shows = 0;
     };
-    std::map<AdvertKind, Slot> slots{{AdvertKind::Interstitial, {}}, {AdvertKind::RewardedVideo, {}}};
+    std::map<AdvertKind, Slot> byKind{{AdvertKind::Interstitial, {}}, {AdvertKind::RewardedVideo, {}}};
 
     void load(AdvertKind kind, const std::string& unitId, Listener listener) override;
-    bool canShow(AdvertKind kind) const override { return slots.at(kind).ready; }
+    bool canShow(AdvertKind kind) const override { return byKind.at(kind).ready; }
     void show(AdvertKind kind) override;
     void destroy(AdvertKind kind) override;
     void raise(AdvertKind kind, AdvertEvent event);

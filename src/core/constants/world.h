@@ -73,6 +73,7 @@ inline constexpr int CooldownSendingUNRequest = 259'200;
 inline constexpr int CooldownBlockade = 10'800;
 inline constexpr int enterToHallOfFame = 604'800;
 inline constexpr int CooldownRewardAds = 1200;
+inline constexpr int MarketCooldown = 10'800;
 inline constexpr int CooldownChangeLeaderTitle = 2'592'000;
 inline constexpr int CooldownChangeLeaderFlag = 2'592'000;
 inline constexpr int CooldownJoinAlliance = 259'200;

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A Button with its caption. The buttons of one Line share its width equally.
 Pressable {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A Label. It wraps, and takes no room while it is hidden or empty.
 PlainText {

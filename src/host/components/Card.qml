@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A framed column. With `of` it is a Panel, and takes no room while that is hidden.
 Rectangle {
@@ -15,7 +15,7 @@ Rectangle {
     color: Theme.card
     border.color: Theme.line
 
-    ColumnLayout {
+    Section {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: parent.padding }
         spacing: 6

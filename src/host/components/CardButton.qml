@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A Button that is a whole card, with any content in a column.
 Pressable {
@@ -13,7 +13,7 @@ Pressable {
     edge: Theme.line
     opacity: enabled ? 1 : 0.5
 
-    ColumnLayout {
+    Section {
         id: column
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: parent.padding }
         spacing: 6

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A whole pop-up: one card in the middle of the window, with the icon and the title on top.
 Scroller {

@@ -1,17 +1,14 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A value under its name. The figures of one Line share its width equally.
-ColumnLayout {
+Section {
     id: figure
 
     required property QtObject name
-    required property QtObject of
 
-    Layout.fillWidth: true
     Layout.preferredWidth: 1
     Layout.alignment: Qt.AlignTop
-    visible: of.active
     spacing: 0
 
     Note { of: figure.name }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A whole screen: a header with the icon, the title and round buttons, over a scrolling column and a fixed footer.
 Item {
@@ -28,7 +28,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: text.length > 22 ? Theme.headingText : Theme.titleText
         }
-        RowLayout { id: buttons; spacing: 6; Layout.fillWidth: false }
+        Line { id: buttons; spacing: 6; Layout.fillWidth: false }
     }
 
     Scroller {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // An Image widget, or with `sprite` alone a picture that only decorates.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A list of Rows in one column or several. Its one child lays out a row, whose widgets are `row.<name>`.
 // Only the rows near the view are made; the others just keep their place.
@@ -32,7 +32,7 @@ Grid {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    visible: of.active && slots.count > 0
+    visible: of.active && of.rowSlots.length > 0
     columns: 1
     spacing: Theme.gap
 
@@ -44,8 +44,8 @@ Grid {
             required property int index
             property QtObject row: null
             property real knownHeight: -1
-            // Every slot is at 0 until the grid has placed it.
-            readonly property bool isPlaced: index < list.columns || y > 0
+            // A slot has neither its width nor its place until the list is laid out.
+            readonly property bool isPlaced: list.width > 0 && (index < list.columns || y > 0)
             // The margins keep the next row ready for the Tab key, and the tallest row whole.
             readonly property bool isNear: isPlaced && y < list.viewBottom + 120 && y > list.viewTop - 1000
 
@@ -55,7 +55,7 @@ Grid {
                 active = (isNear || index < list.columns) && row !== null
             }
 
-            width: Math.floor((list.width - (list.columns - 1) * list.spacing) / list.columns)
+            width: Math.max(1, Math.floor((list.width - (list.columns - 1) * list.spacing) / list.columns))
             height: knownHeight < 0 ? list.usualHeight : knownHeight
             active: false
             sourceComponent: list.rowLayout

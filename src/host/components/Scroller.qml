@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A column that scrolls when it is too tall, and keeps the focused control in view.
 Flickable {
@@ -60,7 +60,7 @@ Flickable {
         onWheel: event => scroller.moveTo(scroller.contentY - (event.pixelDelta.y || event.angleDelta.y))
     }
 
-    ColumnLayout {
+    Section {
         id: column
         x: Theme.margin
         y: scroller.centered ? Math.round(Math.max(0, scroller.height - implicitHeight) / 2) : 0

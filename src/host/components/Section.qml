@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A column. With `of` it is a Panel, and takes no room while that is hidden.
-ColumnLayout {
+Box {
     property QtObject of: null
 
     Layout.fillWidth: true
     visible: !of || of.active
     spacing: Theme.gap
+    mirrored: LayoutMirroring.enabled
 }

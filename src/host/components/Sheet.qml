@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Taldris
 
 // A RawImage: the current frame of its sheet, as large as fits.
 Item {

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 
+#include "host/window/box.h"
+
 namespace taldris {
 namespace {
 
@@ -11,6 +13,7 @@ namespace {
 constexpr int idleFrameMilliseconds = 40;
 // A screen may open another from its first frames. Those are run at once, so that no half-made screen is drawn.
 constexpr int mostCatchUpFrames = 8;
+constexpr QSize smallestWindow{360, 640};
 
 QString toQString(const std::filesystem::path& path) {
     return QString::fromStdString(std::filesystem::absolute(path).string());
@@ -29,14 +32,17 @@ Desktop::Desktop(const Setup& setup)
       qmlHost_(toQString(setup.assets)) {
     // The look needs no graphics card, and without one the game starts sooner and stays smaller.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    Box::registerTypes();
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));
 
     chrome_.setActive(true);
-    window_.reset(qobject_cast<QQuickWindow*>(layouts_->create(chrome_, nullptr).release()));
-    if (!window_) throw std::runtime_error("the game's assets are missing from " + setup.assets.string());
-    stage_ = window_->findChild<QQuickItem*>("stage");
+    window_ = std::make_unique<QQuickWindow>();
+    chromeLayout_ = layouts_->create(chrome_, window_->contentItem());
+    if (!chromeLayout_) throw std::runtime_error("the game's assets are missing from " + setup.assets.string());
+    stage_ = chromeLayout_->findChild<QQuickItem*>("stage");
+    window_->setMinimumSize(smallestWindow);
     window_->resize(setup.windowSize);
     window_->setTitle(QCoreApplication::applicationName());
     window_->installEventFilter(this);
@@ -108,7 +114,7 @@ void Desktop::publish() {
 
 // Tab starts from the top of whatever has just appeared. The reader goes there by itself.
 void Desktop::resetFocus() {
-    QMetaObject::invokeMethod(window_.get(), "resetFocus");
+    QMetaObject::invokeMethod(chromeLayout_.get(), "resetFocus");
 }
 
 void Desktop::speakFocusedControl() {

@@ -44,6 +44,8 @@ public:
     void runFrame(float seconds);
 
     QQuickWindow& window() const { return *window_; }
+    // A layout in the window that the caller owns, whether or not its view is shown.
+    std::unique_ptr<QObject> createLayout(SceneObject& view) { return layouts_->create(view, stage_); }
     Bridge& bridge() { return bridge_; }
     Chrome& chrome() { return chrome_; }
     bool isRequestOut() const { return http_.pendingCount() > 0; }
@@ -82,6 +84,7 @@ private:
     QmlHost qmlHost_;
     QQmlEngine qml_;
     std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QObject> chromeLayout_;
     QQuickItem* stage_ = nullptr;
     std::unique_ptr<LayoutStack> layouts_;
 

@@ -15,6 +15,7 @@ namespace {
 constexpr int longestWaitMilliseconds = 5000;
 // A screen may take a few frames from raising a flag to acting on it.
 constexpr int quietFramesToSettle = 3;
+constexpr int mostWarningsShown = 5;
 
 QStringList collectedWarnings;
 
@@ -97,7 +98,8 @@ QJsonObject Driver::execute(const QString& line) {
         (this->*commands.at(name))(arguments);
         settle();
         pictureNewScreens();
-        if (const QStringList warnings = warnings_.take(); !warnings.isEmpty()) throw Failure{warnings.join("; ")};
+        if (const QStringList warnings = warnings_.take(); !warnings.isEmpty())
+            throw Failure{warnings.first(std::min<qsizetype>(warnings.size(), mostWarningsShown)).join("; ")};
     } catch (const Failure& failure) {
         answer_ = {{"ok", false}, {"error", line + ": " + failure.reason + " (on " + shownScreens().join(", ") + ")"}};
     }

@@ -107,8 +107,9 @@ void Screen::pollReplies() {
     // A reaction may send the next request, so the search starts afresh after each.
     for (auto ended = std::ranges::find_if(pending_, hasEnded); ended != pending_.end();
          ended = std::ranges::find_if(pending_, hasEnded)) {
-        const PendingReply reply = std::move(*ended);
-        pending_.erase(ended);
+        const PendingReply reply = *ended;
+        // A request that was launched twice has a second reply to come.
+        if (!game.isOut(*reply.request)) pending_.erase(ended);
         const int code = std::exchange(game.*reply.request->status, 0);
         react(reply.reactions, code > 0 ? code : noReply);
     }

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Layouts
 import Taldris
 
-Window {
+Rectangle {
     id: window
 
     function resetFocus() {
@@ -12,8 +11,7 @@ Window {
             top.nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
     }
 
-    minimumWidth: 360
-    minimumHeight: 640
+    anchors.fill: parent
     color: Theme.ground
 
     Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Taldris
 
 // What every PagedList has. Its one child lays out a row.

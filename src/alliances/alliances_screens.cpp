@@ -1,0 +1,7 @@
+#include "alliances/alliances_screens.h"
+
+namespace taldris {
+
+void addAlliancesScreens(Stage& /*stage*/) {}
+
+}  // namespace taldris

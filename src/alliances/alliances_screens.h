@@ -1,0 +1,9 @@
+#pragma once
+
+namespace taldris {
+
+class Stage;
+
+void addAlliancesScreens(Stage& stage);
+
+}  // namespace taldris

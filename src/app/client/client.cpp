@@ -1,0 +1,60 @@
+#include "app/client/client.h"
+
+#include <iostream>
+
+#include "app/game/game_scene.h"
+#include "server/practice_server.h"
+#include "server/world.h"
+
+namespace taldris {
+namespace {
+
+// The assets lie beside the programs, and one folder above the tests.
+std::filesystem::path assetsFolder() {
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const bool isBeside = std::filesystem::exists(programFolder / "assets" / "settings.json");
+    return (isBeside ? programFolder : programFolder.parent_path()) / "assets";
+}
+
+}  // namespace
+
+Settings loadSettings(const Options& options) {
+    return Settings::load(FolderAssets(assetsFolder()), options.settingsFile);
+}
+
+void runOffscreen() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "none");
+}
+
+Client::Client(Setup setup)
+    : random_(setup.seed), desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
+    std::error_code error;
+    std::filesystem::create_directories(setup.dataFolder, error);
+    if (error) throw std::runtime_error("cannot use the folder " + setup.dataFolder.string() + ": " + error.message());
+
+    if (setup.settings.domainWorldID100.empty()) {
+        world_ = std::make_unique<server::World>(setup.settings, clock_, setup.seed, setup.dataFolder);
+        server_ = std::make_unique<server::PracticeServer>(*world_);
+        setup.settings.domainWorldID100 = server_->address();
+    }
+    startGame(desktop_.director(), setup.settings);
+    desktop_.open();
+}
+
+Client::~Client() = default;
+
+int runProgram(Program program, int argc, char** argv, const std::function<int(const Options&)>& body) {
+    try {
+        const Options options = Options::parse(program, {argv + 1, argv + argc});
+        QCoreApplication::setApplicationName("Taldris");
+        if (!options.answer) return body(options);
+        std::cout << *options.answer << '\n';
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << std::filesystem::path(argv[0]).filename().string() << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace taldris

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "app/client/options.h"
+#include "core/settings.h"
+#include "host/window/desktop.h"
+
+namespace taldris {
+
+namespace server {
+class PracticeServer;
+class World;
+}  // namespace server
+
+// The shipped settings with the user's laid over them. Throws SettingsError.
+Settings loadSettings(const Options& options);
+
+// Makes Qt draw into memory, without a display or a sound device. It comes before the QGuiApplication.
+void runOffscreen();
+
+// The game in its window, with the practice world behind it unless the settings name a server.
+class Client {
+public:
+    struct Setup {
+        Settings settings;
+        std::filesystem::path dataFolder;
+        std::uint64_t seed = std::random_device{}();
+        QSize windowSize{400, 840};
+    };
+
+    // Opens the window. Throws std::runtime_error with a line for the user.
+    explicit Client(Setup setup);
+    ~Client();
+
+    Desktop& desktop() { return desktop_; }
+    // The game's and the practice world's.
+    SystemClock& clock() { return clock_; }
+
+private:
+    SystemClock clock_;
+    SeededRandom random_;
+    std::unique_ptr<server::World> world_;
+    std::unique_ptr<server::PracticeServer> server_;
+    Desktop desktop_;
+};
+
+// Runs a program's body on its options, and turns what goes wrong into one line on standard error and an exit status.
+int runProgram(Program program, int argc, char** argv, const std::function<int(const Options&)>& body);
+
+}  // namespace taldris

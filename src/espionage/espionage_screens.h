@@ -1,0 +1,9 @@
+#pragma once
+
+namespace taldris {
+
+class Stage;
+
+void addEspionageScreens(Stage& stage);
+
+}  // namespace taldris

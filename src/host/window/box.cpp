@@ -1,0 +1,163 @@
+#include "host/window/box.h"
+
+#include <QScopedValueRollback>
+
+namespace taldris {
+namespace {
+
+qreal offsetFor(Qt::Alignment alignment, Qt::Alignment centre, Qt::Alignment end, qreal room) {
+    return std::round(alignment & centre ? room / 2 : alignment & end ? room : 0);
+}
+
+// The highest whole level at which the widths still fit. They grow with the level.
+int highestLevel(qreal room, const std::function<qreal(int level)>& totalWidthAt) {
+    int fitting = 0;
+    for (int tooHigh = static_cast<int>(room) + 1; tooHigh - fitting > 1;) {
+        const int middle = (fitting + tooHigh) / 2;
+        (totalWidthAt(middle) <= room ? fitting : tooHigh) = middle;
+    }
+    return fitting;
+}
+
+}  // namespace
+
+Placement::Placement(QObject* item) : QObject(item) {
+    connect(this, &Placement::changed, [item] {
+        const auto* placed = qobject_cast<QQuickItem*>(item);
+        if (placed && placed->parentItem()) placed->parentItem()->polish();
+    });
+}
+
+qreal Box::Member::naturalHeight() const {
+    const qreal wanted = placement->preferredHeight >= 0 ? placement->preferredHeight : item->implicitHeight();
+    return std::ceil(std::max(wanted, placement->minimumHeight));
+}
+
+Box::Box(QQuickItem* parent) : QQuickItem(parent) {
+    connect(this, &Box::arrangementChanged, this, &Box::rearrange);
+}
+
+Box::~Box() {
+    for (QQuickItem* item : childItems()) item->disconnect(this);
+}
+
+void Box::registerTypes() {
+    qmlRegisterType<Box>("Taldris", 1, 0, "Box");
+    qmlRegisterUncreatableType<Placement>("Taldris", 1, 0, "Layout", "Layout is only attached");
+}
+
+void Box::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange) {
+        for (const auto signal :
+             {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged, &QQuickItem::visibleChanged}) {
+            connect(data.item, signal, this, &Box::rearrange);
+        }
+    }
+    if (change == ItemChildRemovedChange) data.item->disconnect(this);
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange || change == ItemVisibleHasChanged) {
+        rearrange();
+    }
+}
+
+void Box::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) polish();
+}
+
+// What the children do while they are being placed is read in the same pass.
+void Box::rearrange() {
+    if (!isArranging_) polish();
+}
+
+void Box::updatePolish() {
+    if (!isVisible()) return;
+    const std::vector<Member> shown = members();
+    qreal natural = horizontal_ ? gaps(shown) : 0;
+    for (const Member& member : shown) {
+        natural = horizontal_ ? natural + member.naturalWidth : std::max(natural, member.naturalWidth);
+    }
+    setImplicitWidth(natural);
+    if (width() <= 0 && !shown.empty()) return;
+
+    const QScopedValueRollback arranging(isArranging_, true);
+    horizontal_ ? arrangeRow(shown) : arrangeColumn(shown);
+}
+
+std::vector<Box::Member> Box::members() const {
+    static const Placement unplaced;
+    std::vector<Member> shown;
+    for (QQuickItem* item : childItems()) {
+        if (!item->isVisible() || item->inherits("QQuickRepeater")) continue;
+        const auto* placement = static_cast<const Placement*>(qmlAttachedPropertiesObject<Placement>(item, false));
+        if (!placement) placement = &unplaced;
+        const qreal wanted = placement->preferredWidth >= 0 ? placement->preferredWidth : item->implicitWidth();
+        shown.push_back({item, placement, std::ceil(wanted)});
+    }
+    return shown;
+}
+
+qreal Box::gaps(const std::vector<Member>& members) const {
+    return members.empty() ? 0 : spacing_ * static_cast<qreal>(members.size() - 1);
+}
+
+void Box::arrangeColumn(const std::vector<Member>& members) {
+    // An item with nothing in it leaves no gap either.
+    const auto advanceOf = [this](const Member& member) {
+        return member.naturalHeight() > 0 ? member.naturalHeight() + spacing_ : 0;
+    };
+    qreal total = 0;
+    for (const Member& member : members) {
+        member.item->setWidth(member.placement->fillWidth ? width() : std::min(width(), member.naturalWidth));
+        total += advanceOf(member);
+    }
+    total = std::max(0.0, total - spacing_);
+    setImplicitHeight(total);
+
+    // A column that was made taller than it needs keeps its content in the middle.
+    qreal top = std::round(std::max(0.0, height() - total) / 2);
+    for (const Member& member : members) {
+        const qreal room = width() - member.item->width();
+        setStart(*member.item, offsetFor(member.placement->alignment, Qt::AlignHCenter, Qt::AlignRight, room));
+        member.item->setY(top);
+        member.item->setHeight(member.naturalHeight());
+        top += advanceOf(member);
+    }
+}
+
+// Spare room goes to the narrowest of the items that fill, and missing room is taken from the widest of all.
+void Box::arrangeRow(const std::vector<Member>& members) {
+    const bool isCrowded = implicitWidth() > width();
+    const auto widthAt = [isCrowded](const Member& member, int level) {
+        if (isCrowded) return std::min<qreal>(member.naturalWidth, level);
+        return member.placement->fillWidth ? std::max<qreal>(member.naturalWidth, level) : member.naturalWidth;
+    };
+    const int level = highestLevel(width() - gaps(members), [&](int tried) {
+        qreal total = 0;
+        for (const Member& member : members) total += widthAt(member, tried);
+        return total;
+    });
+
+    qreal tallest = 0;
+    for (const Member& member : members) {
+        member.item->setWidth(widthAt(member, level));
+        tallest = std::max(tallest, member.naturalHeight());
+    }
+    setImplicitHeight(tallest);
+
+    qreal start = 0;
+    for (const Member& member : members) {
+        const Qt::Alignment vertical = member.placement->alignment & Qt::AlignVertical_Mask;
+        member.item->setHeight(member.placement->fillHeight ? height() : member.naturalHeight());
+        member.item->setY(offsetFor(vertical ? vertical : Qt::AlignVCenter, Qt::AlignVCenter, Qt::AlignBottom,
+                                    height() - member.item->height()));
+        setStart(*member.item, start);
+        start += member.item->width() + spacing_;
+    }
+}
+
+void Box::setStart(QQuickItem& item, qreal start) const {
+    item.setX(mirrored_ ? width() - start - item.width() : start);
+}
+
+}  // namespace taldris

@@ -1,0 +1,7 @@
+#include "news/news_screens.h"
+
+namespace taldris {
+
+void addNewsScreens(Stage& /*stage*/) {}
+
+}  // namespace taldris

@@ -1,0 +1,37 @@
+import QtQuick
+import Taldris
+
+Page {
+    component Tile: Card {
+        property alias sprite: icon.sprite
+        property alias figure: figure.of
+
+        Layout.preferredWidth: 1
+        Layout.fillHeight: true
+
+        Picture { id: icon; size: 30 }
+        Caption { id: figure; font.pixelSize: 16 }
+    }
+
+    title: screen.mCountry
+    sprite: "ui_logo"
+    buttons: IconButton { of: screen.menuButton; sprite: "ui_menu" }
+
+    Banner {
+        Picture { sprite: "ui_logo"; size: 112; Layout.alignment: Qt.AlignHCenter }
+        Heading { of: screen.turnTime; centered: true }
+    }
+    Line {
+        Tile { sprite: "ui_money"; figure: screen.mMoney }
+        Tile { sprite: "ui_turns"; figure: screen.mTurn }
+    }
+    Line {
+        Tile { sprite: "ui_land"; figure: screen.mLand }
+        Tile { sprite: "ui_civilians"; figure: screen.mCivilian }
+    }
+    Line {
+        Tile { sprite: "ui_factories"; figure: screen.mFactories }
+        Tile { sprite: "ui_resources"; figure: screen.mResources }
+    }
+    Tile { sprite: "ui_rebels"; figure: screen.mRebels }
+}

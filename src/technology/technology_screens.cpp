@@ -1,0 +1,7 @@
+#include "technology/technology_screens.h"
+
+namespace taldris {
+
+void addTechnologyScreens(Stage& /*stage*/) {}
+
+}  // namespace taldris

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace taldris {
+
+class Stage;
+
+void addTechnologyScreens(Stage& stage);
+
+}  // namespace taldris

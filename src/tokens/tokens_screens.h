@@ -1,0 +1,9 @@
+#pragma once
+
+namespace taldris {
+
+class Stage;
+
+void addTokensScreens(Stage& stage);
+
+}  // namespace taldris

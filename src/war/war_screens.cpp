@@ -1,0 +1,7 @@
+#include "war/war_screens.h"
+
+namespace taldris {
+
+void addWarScreens(Stage& /*stage*/) {}
+
+}  // namespace taldris

@@ -1,0 +1,7 @@
+#include "weapons/weapons_screens.h"
+
+namespace taldris {
+
+void addWeaponsScreens(Stage& /*stage*/) {}
+
+}  // namespace taldris

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "app/client/client.h"
+#include "host/window/driver.h"
+#include "support/temporary_folder.h"
+
+namespace taldris::test {
+
+// The real client, offscreen, on an empty data folder.
+struct ClientTest : testing::Test {
+    static void SetUpTestSuite() {
+        runOffscreen();
+        static int argumentCount = 1;
+        static char name[] = "test";
+        static char* arguments[] = {name};
+        application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    }
+    static void TearDownTestSuite() { application.reset(); }
+
+    ClientTest() { driver.settle(); }
+
+    Scene& scene() { return client.desktop().director().scene(); }
+
+    static inline std::unique_ptr<QGuiApplication> application;
+    TemporaryFolder folder;
+    QmlWarnings warnings;
+    Client client{{.settings = loadSettings({}), .dataFolder = folder.path(), .seed = 1}};
+    Driver driver{client.desktop(), client.clock(), warnings};
+};
+
+}  // namespace taldris::test
