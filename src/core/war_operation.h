@@ -32,6 +32,7 @@ enum class WarOperation : int {
     StormAtSea = 122,
     CommandoAttack = 123,
     WeatherControl = 130,
+    SwarmUAV = 140,  // on offer, though it has no rules yet
 
     // The war room never sends these: only news rows carry them.
     DeployToBorder = 101,

@@ -7,7 +7,9 @@ namespace taldris {
 
 // The mission or investigation in progress.
 struct SpyMissionState {
-    int selectedMission = 0;
+    int selectedMission = 0;  // a spy mission or a war operation
+    int missionRoom = 0;      // which of the two: see war/target_rules.h
+    bool isRandomTargetAwaited = false;
     int SpyIndex = 0;
     int DataHolder1 = 0;
     int DataHolder2 = 0;
