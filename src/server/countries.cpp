@@ -20,7 +20,12 @@ constexpr int startingLand = 2500;
 constexpr int startingCivilians = 1'500'000;
 constexpr int startingRebels = 30'000;
 constexpr int startingReserves = 120'000;
-constexpr int startingLevel = 2;
+
+// Urbanization leaves room for as many factories again and for a sitting's output, and the industry for real orders.
+constexpr int startingLevel(TechnologyId technology) {
+    if (technology == TechnologyId::Urbanization) return 12;
+    return technology == TechnologyId::MilitaryIndustry ? 4 : 2;
+}
 
 constexpr std::pair<UnitId, int> startingArmy[] = {{UnitId::Troops, 60'000},
                                                    {UnitId::APCs, 1200},
@@ -60,7 +65,7 @@ void endowCountry(GameState& country, int strength) {
     country.ReservesX = scaled(startingReserves);
     for (const auto& [unit, count] : startingArmy) unitInfo(unit).setOwned(country, scaled(count));
     for (const auto& technology : technologies) {
-        country.*technology.level = std::clamp(scaled(startingLevel), 1, technology.maxLevel);
+        country.*technology.level = std::clamp(scaled(startingLevel(technology.id)), 1, technology.maxLevel);
     }
     for (const auto& resource : resources) {
         country.*resource.stock = scaled(resource.outputWeight * stockPerWeight);
