@@ -3,7 +3,11 @@
 namespace taldris::server {
 
 const std::vector<Area>& allAreas() {
-    static const std::vector<Area> areas{accountsArea(), tokensSyncArea(), countriesArea(), leadersArea(), economyArea(), technologyArea(), weaponsArea(), diplomacyArea(), alliancesArea(), warArea(), espionageArea(), unitedNationsArea(), newsArea(), socialArea(), tokensArea(), };
+    static const std::vector<Area> areas{
+        accountsArea(),      tokensSyncArea(), countriesArea(), leadersArea(),   playersArea(), economyArea(),
+        technologyArea(),    weaponsArea(),    diplomacyArea(), alliancesArea(), warArea(),     espionageArea(),
+        unitedNationsArea(), newsArea(),       socialArea(),    tokensArea(),
+    };
     return areas;
 }
 

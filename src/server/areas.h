@@ -56,6 +56,7 @@ Area accountsArea();
 Area tokensSyncArea();
 Area countriesArea();
 Area leadersArea();
+Area playersArea();
 Area economyArea();
 Area technologyArea();
 Area weaponsArea();

@@ -6,6 +6,7 @@ namespace taldris {
 
 void addCommonScreens(Stage& stage) {
     stage.add<popErrorShow>();
+    addPlayerPicker(stage);
 }
 
 }  // namespace taldris

@@ -7,4 +7,6 @@ class Stage;
 // Adds the dialogs that serve every area.
 void addCommonScreens(Stage& stage);
 
+void addPlayerPicker(Stage& stage);
+
 }  // namespace taldris
