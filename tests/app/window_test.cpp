@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <QClipboard>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <sstream>
+
+#include "app/client_test.h"
+#include "host/window/item_finder.h"
+#include "host/window/visual_text.h"
+
+namespace taldris::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Window : ClientTest {
+    bool succeeds(const QString& command) { return driver.execute(command)["ok"].toBool(); }
+    const Services& services() { return scene().services(); }
+    Label& label(std::string_view path) { return dynamic_cast<Label&>(*scene().findNode(path)); }
+};
+
+TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
+    for (const bool isScript : {true, false}) {
+        std::istringstream commands("# a comment\nexpect menuTitle Language\npress nothing\nlook\n");
+        std::ostringstream answers;
+        EXPECT_FALSE(driver.run(commands, answers, isScript));
+        EXPECT_EQ(std::ranges::count(answers.str(), '\n'), isScript ? 2 : 3);
+    }
+    for (const char* wrong : {"dance", "expect menuTitle Wood", "key nokey", "advance soon", "type menuTitle x",
+                              "press options/English/explain"}) {
+        EXPECT_FALSE(succeeds(wrong)) << wrong;
+    }
+}
+
+TEST_F(Window, ALongListMakesOnlyTheRowsNearTheViewAndTabReachesTheRest) {
+    Node& lastRow = *scene().findNode("options/Hebrew");
+    EXPECT_EQ(lastRow.observer(), nullptr);
+
+    const int tabsToTheLastRow = 1 + 29;  // the close button comes first
+    for (int tab = 0; tab < tabsToTheLastRow; ++tab) ASSERT_TRUE(succeeds("key tab"));
+    ASSERT_TRUE(succeeds("key return"));
+    EXPECT_TRUE(scene().textStyle().rightToLeft);
+}
+
+TEST_F(Window, TheBackControlAndTheMousesBackButtonSendTheBackKey) {
+    ASSERT_TRUE(succeeds("press windowBack"));
+    EXPECT_EQ(scene().shownViews().front()->name(), "showGameStartScreen");
+
+    ASSERT_TRUE(succeeds("press languageButton"));
+    QMouseEvent press(QEvent::MouseButtonPress, {9, 9}, {9, 9}, Qt::BackButton, Qt::BackButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&client.desktop().window(), &press);
+    driver.settle();
+    EXPECT_EQ(scene().shownViews().front()->name(), "showGameStartScreen");
+}
+
+TEST_F(Window, MarkupIsShownAsItWasWritten) {
+    const auto widthOf = [&](const char* text) {
+        label("menuTitle").setText(text);
+        driver.settle();
+        return revealItem(client.desktop(), label("menuTitle"))->implicitWidth();
+    };
+    EXPECT_GT(widthOf("<b>Name</b>"), widthOf("Name") * 2);
+}
+
+TEST_F(Window, TheShareSheetCoversTheGameUntilTheBackKeyClosesIt) {
+    services().shareSheet.share({"Join me", "https://game.example/42", true});
+    driver.settle();
+    EXPECT_FALSE(succeeds("press options/English/choose"));
+    ASSERT_TRUE(succeeds("press shareCopy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Join me\nhttps://game.example/42");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(400, 840));
+
+    ASSERT_TRUE(succeeds("key escape"));
+    EXPECT_EQ(scene().shownViews().front()->name(), "menuSelectLanguage");
+    EXPECT_TRUE(succeeds("press options/English/choose"));
+}
+
+TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
+    for (const char* ending : {"advance 5", "press videoClose"}) {
+        std::vector<AdvertEvent> events;
+        services().adverts.load(AdvertKind::RewardedVideo, "", [&](AdvertEvent event) { events.push_back(event); });
+        driver.settle();
+        services().adverts.show(AdvertKind::RewardedVideo);
+        driver.settle();
+        ASSERT_TRUE(succeeds(ending));
+        EXPECT_EQ(std::ranges::count(events, AdvertEvent::RewardEarned), ending[0] == 'a' ? 1 : 0);
+        EXPECT_EQ(events.back(), AdvertEvent::Closed);
+    }
+}
+
+TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
+    services().urls.open("");
+    EXPECT_TRUE(succeeds("expect window/notice No address"));
+    ASSERT_TRUE(succeeds("advance 5"));
+    EXPECT_FALSE(succeeds("expect window/notice No address"));
+}
+
+TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
+    EXPECT_EQ(keepVisualOrder(u"(12) \u05D1\u05D0\nLand: 5"_qs), u"\u202E\u05D0\u05D1 (21)\n\u202DLand: 5"_qs);
+}
+
+}  // namespace
+}  // namespace taldris::test

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "core/save_data.h"
+#include "screens/base/paged_list.h"
+#include "support/test_game.h"
+
+namespace taldris::test {
+namespace {
+
+const Request ask{.script = "ask", .status = &GameState::ResourcesUpdateStatus};
+
+// Stands in the place of a screen that nothing else opens.
+struct Asker : Screen {
+    explicit Asker(Stage& sharedStage) : Screen(sharedStage, ScreenId::showGameCreditScreen, "None") {}
+
+    void redraw() override {}
+    void onBack() override { open(ScreenId::showGameMainScreen); }
+
+    void launch() {
+        send(ask,
+             {{successCode, [this] { ++successes; }},
+              {3, Message::NotEnoughMoney, ReturnTo::Factories},
+              {noReply, [this] { ++failures; }}},
+             refusals::ofLoad);
+    }
+
+    int successes = 0;
+    int failures = 0;
+};
+
+struct Waiting : testing::Test, TestGame {
+    Waiting() {
+        show(asker.screenId());
+        asker.launch();
+    }
+
+    Asker& asker = stage.add<Asker>();
+};
+
+TEST_F(Waiting, AScreensOwnRowGoesBeforeTheCommonOneAndTheStatusIsCleared) {
+    answer("ask", 3);
+    EXPECT_EQ(message(), Message::NotEnoughMoney);
+    EXPECT_EQ(returnTo(), ReturnTo::Factories);
+    EXPECT_EQ(game.ResourcesUpdateStatus, 0);
+
+    show(asker.screenId());
+    asker.launch();
+    answer("ask", 4);
+    EXPECT_EQ(message(), Message::AccessDenied);
+    EXPECT_EQ(returnTo(), ReturnTo::StartScreen);
+}
+
+TEST_F(Waiting, ALostOrUnreadableReplyIsReportedAtOnceAndEndsTheWait) {
+    failToConnect("ask");
+    EXPECT_EQ(message(), Message::ConnectionFailed);
+    EXPECT_EQ(returnTo(), ReturnTo::StartScreen);
+
+    show(asker.screenId());
+    asker.launch();
+    device.http.last("ask").answer("<html>Bad Gateway</html>");
+    runFrames();
+    EXPECT_EQ(message(), Message::ConnectionFailed);
+    EXPECT_EQ(asker.failures, 2);
+    EXPECT_FALSE(game.isOut(ask));
+}
+
+TEST_F(Waiting, TheBackKeyAndARefusalInOneFrameOpenOneScreen) {
+    device.http.last("ask").answer(R"({"success": 3})");
+    pressKey();
+    EXPECT_EQ(screen(), "showGameMainScreen");
+}
+
+TEST_F(Waiting, AScreenThatIsShownAnewIgnoresTheEarlierRequest) {
+    pressKey();
+    show(asker.screenId());
+    answer("ask", successCode);
+    EXPECT_EQ(asker.successes, 0);
+}
+
+TEST_F(Waiting, BothRepliesOfARequestThatWasLaunchedTwiceAreActedOn) {
+    const Post first = device.http.last("ask");
+    asker.launch();
+    first.answer(R"({"success": 9})");
+    runFrames();
+    answer("ask", successCode);
+    EXPECT_EQ(asker.successes, 1);
+}
+
+const Request askForNews = listRequest<TblGeneralNews>(
+    {.screen = ScreenId::showGameCreditScreen, .total = &GameState::totalNews},
+    {.script = "news", .status = &GameState::NewsGetGeneralStatus, .form = {{"cPage", &GameState::cPage}}});
+
+struct NewsList : PagedListOf<TblGeneralNews> {
+    explicit NewsList(Stage& sharedStage)
+        : PagedListOf(sharedStage, ScreenId::showGameCreditScreen, {.layout = "PagedList"},
+                      {.request = askForNews, .total = &GameState::totalNews}) {}
+
+    void fillRow(ListRow& row, const TblGeneralNews& news) override { row.body.setText(news.newsData); }
+};
+
+struct Paging : testing::Test, TestGame {
+    Paging() {
+        stage.add<NewsList>();
+        game.cPage = 1;
+        game.launch(askForNews);
+        answerPage(35, "first");
+        show(ScreenId::showGameCreditScreen);
+    }
+
+    void answerPage(int total, const char* text) {
+        const nlohmann::json row{{"idNews", 1}, {"newsType", 1}, {"newsData", text}, {"timeSent", 1}};
+        answerWithPayload("news", {{"totalData", total}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
+    }
+
+    std::string pageAskedByTyping(const char* typed) {
+        type("PageNumberInputField", typed);
+        press("goToPage");
+        answerPage(35, typed);
+        return device.http.last("news").field("cPage");
+    }
+};
+
+TEST_F(Paging, ATypedPageMayLieOnePageAheadAtMost) {
+    EXPECT_EQ(pageAskedByTyping("4"), "1");
+    EXPECT_EQ(pageAskedByTyping("2"), "2");
+    EXPECT_EQ(pageAskedByTyping("3"), "3");
+    EXPECT_EQ(pageAskedByTyping("4"), "4");
+    EXPECT_FALSE(isShown("imageForward"));
+    EXPECT_EQ(pageAskedByTyping("0"), "1");
+    EXPECT_FALSE(isShown("imageBack"));
+}
+
+TEST_F(Paging, EachRepliesRowsAreBuiltOnceAndAnEmptyReplyShowsNone) {
+    show(ScreenId::showGameCreditScreen);
+    EXPECT_EQ(widget<RowList>("rows").size(), 1U);
+
+    press("imageForward");
+    answerPage(35, "second");
+    EXPECT_EQ(widget<RowList>("rows").size(), 1U);
+    EXPECT_EQ(read("rows/0/body"), "second");
+
+    press("imageForward");
+    answer("news", noRowsCode);
+    EXPECT_FALSE(isShown("rows"));
+    EXPECT_TRUE(isShown("animationLL"));
+}
+
+}  // namespace
+}  // namespace taldris::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/standard_services.h"
+#include "engine/widgets.h"
+
+namespace taldris::test {
+
+// Makes any move that a player could: an enabled control, odd text, a key, or a jump of the clock.
+// It prefers the controls that it has used least, and so finds its way into every corner.
+class RandomPlayer {
+public:
+    RandomPlayer(Scene& scene, std::uint64_t seed, std::function<void(std::int64_t seconds)> jumpClock)
+        : scene_(scene), random_(seed), jumpClock_(std::move(jumpClock)) {}
+
+    // Makes one move without running a frame, and says what it was.
+    std::string move();
+
+private:
+    bool chance(int percent) { return random_.between(1, 100) <= percent; }
+    Widget* chooseControl();
+    std::string oddText(InputField::Content content);
+
+    Scene& scene_;
+    SeededRandom random_;
+    std::function<void(std::int64_t)> jumpClock_;
+    std::map<std::string, int> uses_;
+};
+
+}  // namespace taldris::test
