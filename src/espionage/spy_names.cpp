@@ -1,0 +1,38 @@
+#include "espionage/spy_names.h"
+
+#include "espionage/spy_missions.h"
+#include "presentation/text.h"
+
+namespace taldris::Spy {
+namespace {
+
+constexpr std::string_view generalSprite = "spyicon";
+
+}  // namespace
+
+std::string CheckSpyType(SpyResult result) {
+    if (isCommandoResult(result)) return spyMissionType(SpyMission::CommandoAttack);
+    const SpyMissionInfo* mission = findSpyMission(result);
+    if (!mission) return {};
+    return text(mission->id == SpyMission::Satellite ? Key::launch_satellite : mission->name);
+}
+
+std::string_view CheckSpyImage(SpyResult result) {
+    if (isCommandoResult(result)) return "war_commando_attack";
+    const SpyMissionInfo* mission = findSpyMission(result);
+    return mission ? mission->sprite : generalSprite;
+}
+
+std::string spyMissionType(SpyMission selectedMission) {
+    if (selectedMission == SpyMission::CommandoAttack) return text(Key::GAMEDETX519);
+    const SpyMissionInfo* mission = findSpyMission(selectedMission);
+    return text(mission ? mission->name : Key::choose_mission);
+}
+
+std::string_view CheckSpyMissionImage(SpyMission selectedMission) {
+    if (selectedMission == SpyMission::EncourageRevolution) return "icon_encourage_revolution";
+    const SpyMissionInfo* mission = findSpyMission(selectedMission);
+    return mission ? mission->sprite : generalSprite;
+}
+
+}  // namespace taldris::Spy
