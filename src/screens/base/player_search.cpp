@@ -30,24 +30,24 @@ void PlayerSearch::clearInputs() {
 }
 
 void PlayerSearch::redraw() {
-    PlayerNumberInputField.setHint(text(Key::multiplayer117));
-    PlayerNumberInputField.setSpoken(words(Key::GAMEUPDATE1402, Key::multiplayer117));
-    searchByPlayerNumber.setText(text(Key::GAMEUPDATE1415));
-    CountryNameInputField.setHint(text(Key::multiplayer116));
-    CountryNameInputField.setSpoken(words(Key::GAMEUPDATE1402, Key::multiplayer116));
-    searchByCountryName.setText(text(Key::GAMEUPDATE1416));
+    PlayerNumberInputField.setHint(text(subject_.numberHint));
+    PlayerNumberInputField.setSpoken(words(Key::GAMEUPDATE1402, subject_.numberHint));
+    searchByPlayerNumber.setText(text(subject_.numberButton));
+    CountryNameInputField.setHint(text(subject_.nameHint));
+    CountryNameInputField.setSpoken(words(Key::GAMEUPDATE1402, subject_.nameHint));
+    searchByCountryName.setText(text(subject_.nameButton));
 }
 
 void PlayerSearch::clickedSearchByPlayerNumber() {
     const auto number = parseInt(PlayerNumberInputField.text());
     if (!number) return screen_.refresh();
-    screen_.game.selectedPlayerID = *number;
+    screen_.game.*subject_.typedNumber = *number;
     if (*number > 0) byNumber_(*number);
 }
 
 void PlayerSearch::clickedSearchByCountryName() {
-    const std::string name = screen_.game.searchByCountryName = filteredName(CountryNameInputField.text());
-    if (!hasNameLength(name)) return screen_.showError(Message::InvalidCountryName, returnTo_);
+    const std::string name = screen_.game.*subject_.typedName = filteredName(CountryNameInputField.text());
+    if (!hasNameLength(name)) return screen_.showError(subject_.invalidName, returnTo_);
     byName_(name);
 }
 

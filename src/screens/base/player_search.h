@@ -8,11 +8,23 @@ namespace taldris {
 // It stays hidden until it is given a link.
 class PlayerSearch : public Panel {
 public:
+    // What is searched for: players, unless a list says otherwise.
+    struct Subject {
+        Field<int> typedNumber = &GameState::selectedPlayerID;
+        Field<std::string> typedName = &GameState::searchByCountryName;
+        Key numberHint = Key::multiplayer117;
+        Key numberButton = Key::GAMEUPDATE1415;
+        Key nameHint = Key::multiplayer116;
+        Key nameButton = Key::GAMEUPDATE1416;
+        Message invalidName = Message::InvalidCountryName;
+    };
+
     explicit PlayerSearch(Screen& screen);
 
     void linkTo(const PlayerCardLink& link);
     // Gives the two searches another meaning. A refused name leads back to `returnTo`.
     void searchWith(std::function<void(int)> byNumber, std::function<void(std::string)> byName, ReturnTo returnTo);
+    void searchFor(const Subject& subject) { subject_ = subject; }
 
     void clearInputs();
     void redraw();
@@ -27,6 +39,7 @@ private:
     Button searchByCountryName{this, "searchByCountryName", [this] { clickedSearchByCountryName(); }};
 
     Screen& screen_;
+    Subject subject_;
     std::function<void(int)> byNumber_;
     std::function<void(std::string)> byName_;
     ReturnTo returnTo_ = ReturnTo::Home;

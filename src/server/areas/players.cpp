@@ -1,3 +1,5 @@
+#include "server/areas/players.h"
+
 #include "core/player_keys.h"
 #include "screens/base/contact_permission.h"
 #include "screens/base/player_load.h"
@@ -50,20 +52,6 @@ Json cardValues(const GameState& country, std::int64_t now) {
             {"contactOptionZ", country.contactOption}};
 }
 
-Json cardPayload(Call& call, int playerId) {
-    const GameState country = call.described(playerId);
-    Json known = cardValues(country, call.now);
-    known.update(call.relation(call.playerId, playerId));
-
-    // An address leaves the world only for those whom its owner admits.
-    const bool areAllies = known.value("areAllies", Json(0)) != 0;
-    const int ownAlliance = call.described(call.playerId).PlayerAllianceX;
-    if (!admitsContact(country.contactAllow, ownAlliance, country.PlayerAllianceX, areAllies)) {
-        known["contactOptionZ"] = "";
-    }
-    return selection(known, playerCardKeys());
-}
-
 Json identityPayload(Call& call, int playerId, const ReplyKeys& keys) {
     Json known = objectOf(call.described(playerId), ownCountryKeys());
     known.update(call.relation(call.playerId, playerId));
@@ -89,6 +77,20 @@ Answer loadPlayer(Call& call) {
 }
 
 }  // namespace
+
+Json cardPayload(Call& call, int playerId) {
+    const GameState country = call.described(playerId);
+    Json known = cardValues(country, call.now);
+    known.update(call.relation(call.playerId, playerId));
+
+    // An address leaves the world only for those whom its owner admits.
+    const bool areAllies = known.value("areAllies", Json(0)) != 0;
+    const int ownAlliance = call.described(call.playerId).PlayerAllianceX;
+    if (!admitsContact(country.contactAllow, ownAlliance, country.PlayerAllianceX, areAllies)) {
+        known["contactOptionZ"] = "";
+    }
+    return selection(known, playerCardKeys());
+}
 
 Area playersArea() {
     return {.scripts = {{"player_get_information", loadPlayer, {.unknownPlayer = 4}}}};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "server/call.h"
+
+namespace taldris::server {
+
+// A player's card as the caller may see it. It serves as a row of a ranking or a member list too.
+Json cardPayload(Call& call, int playerId);
+
+}  // namespace taldris::server
