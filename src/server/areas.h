@@ -61,6 +61,8 @@ Area economyArea();
 Area technologyArea();
 Area weaponsArea();
 Area diplomacyArea();
+Area partnershipsArea();
+Area shipmentsArea();
 Area alliancesArea();
 Area warArea();
 Area espionageArea();

@@ -1,0 +1,149 @@
+#include "diplomacy/diplomacy_texts.h"
+
+#include "core/constants.h"
+#include "diplomacy/partnership_kinds.h"
+#include "diplomacy/shipment_rules.h"
+#include "presentation/map.h"
+#include "presentation/wording.h"
+
+namespace taldris::Diplomacy {
+namespace {
+
+// By market number, from 1.
+constexpr std::array weaponNames{Key::GAMEDETX576, Key::GAMEDETX659, Key::GAMEDETX578, Key::GAMEDETX660,
+                                 Key::GAMEDETX57,  Key::GAMEDETX662, Key::GAMEDETX661, Key::GAMEDETX580,
+                                 Key::GAMEDETX663, Key::GAMEDETX664, Key::GAMEDETX582, Key::GAMEDETX62,
+                                 Key::GAMEDETX63};
+// By `Shipping::Status`.
+constexpr std::array statusTexts{Key::multiplayer504, Key::multiplayer505, Key::multiplayer506, Key::multiplayer507};
+
+std::string kindText(int kind, Key PartnershipInfo::*column, std::string otherwise = {}) {
+    const PartnershipInfo* info = findPartnership(kind);
+    return info ? text(info->*column) : std::move(otherwise);
+}
+
+std::string numbered(const std::string& name, int playerNumber) {
+    return fmt::format("{} ({})", name, playerNumber);
+}
+
+std::string partnerHeading(int uID, const TblPartners& pair) {
+    if (uID != pair.senderID && uID != pair.receiverID) return " ";
+    const std::string other =
+        uID == pair.senderID
+            ? numbered(leaderText(pair.receiverLeaderTitle, pair.receiverLeaderName, pair.receiverCountryName),
+                       pair.receiverID)
+            : numbered(leaderText(pair.senderLeaderTitle, pair.senderLeaderName, pair.senderCountryName),
+                       pair.senderID);
+    return words(Key::multiplayer146, other);
+}
+
+bool isResource(int shipmentType) {
+    return shipmentType >= 1 && shipmentType <= Shipping::lastResourceType;
+}
+
+bool isWeapon(int shipmentType) {
+    return shipmentType > Shipping::lastResourceType && shipmentType <= Shipping::lastWeaponType;
+}
+
+std::string cargoText(int shipmentType, int quantity) {
+    if (shipmentType == Shipping::moneyType) return wholeMillions(quantity);
+    return words(N0(quantity), shipmentTypeText(shipmentType));
+}
+
+std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
+    const std::string cargo = cargoText(shipment.shipmentType, shipment.shipmentQuantity);
+    const std::string receiver = numbered(shipment.receiverCountryName, shipment.receiverID);
+    const std::string senderSent =
+        words(Key::thecountry, numbered(shipment.senderCountryName, shipment.senderID), Key::multiplayer165, cargo);
+    const std::string escort = labelled(Key::multiplayer375, std::to_string(shipment.shipmentTroops));
+    switch (view) {
+        case ShipmentView::Sender:
+            return words(Key::multiplayer163, cargo, Key::multiplayer164, receiver, "-", escort);
+        case ShipmentView::Receiver:
+            return words(senderSent, Key::multiplayer166, "-", escort);
+        case ShipmentView::Observer:
+            return words(senderSent, Key::multiplayer379, receiver, "-", escort);
+    }
+    return " ";
+}
+
+}  // namespace
+
+std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
+    return words(Map::leaderTitleText(leaderTitle), leaderName, Key::GAMEDETX695, countryName);
+}
+
+std::string offerTypeText(int offerType) {
+    return kindText(offerType, &PartnershipInfo::offerName, text(Key::MULTIPL199));
+}
+
+std::string partnershipTypeText(int partnershipType) {
+    return kindText(partnershipType, &PartnershipInfo::name, text(Key::MULTIPL199));
+}
+
+std::string getOfferTypeText(int offerType) {
+    return kindText(offerType, &PartnershipInfo::offerName);
+}
+
+std::string getOfferTypeTextAll(int offerType) {
+    return kindText(offerType, &PartnershipInfo::propose);
+}
+
+std::string offerImage(int offerType) {
+    const PartnershipInfo* info = findPartnership(offerType);
+    return info ? info->offerSprite : "offer_all";
+}
+
+std::string partnersImage(int partnerType) {
+    const PartnershipInfo* info = findPartnership(partnerType);
+    return info ? info->sprite : "relations_show_status";
+}
+
+std::string offerMessageText(const TblOffers& offer) {
+    return words(Key::multiplayer134,
+                 leaderText(offer.senderLeaderTitle, offer.senderLeaderName, offer.senderCountryName), "-",
+                 std::to_string(offer.senderID), kindText(offer.mOfferType, &PartnershipInfo::proposal, " "));
+}
+
+std::string partnersText(int uID, const TblPartners& pair) {
+    std::string kinds;
+    for (const PartnershipInfo& info : partnershipKinds) {
+        if (pair.*info.held == 1) kinds += (kinds.empty() ? "" : ", ") + text(info.name);
+    }
+    return lines(partnerHeading(uID, pair), labelled(Key::multiplayer147, kinds));
+}
+
+std::string shipmentTypeText(int shipmentType) {
+    if (isResource(shipmentType)) return Map::factoryTypeText(shipmentType);
+    if (isWeapon(shipmentType)) return text(weaponNames[shipmentType - Shipping::lastResourceType - 1]);
+    return shipmentType == Shipping::moneyType ? text(Key::money) : std::string();
+}
+
+std::string shipmentTypeImage(int shipmentType) {
+    if (isResource(shipmentType)) return Map::resourceImage(shipmentType);
+    if (isWeapon(shipmentType)) return Map::weaponImage(shipmentType - Shipping::lastResourceType);
+    return shipmentType == Shipping::moneyType ? "moneyicon" : "relations_shipments_type";
+}
+
+std::string getShipmentStatusText(int shipmentStatus) {
+    if (shipmentStatus < 0 || shipmentStatus >= std::ssize(statusTexts)) return {};
+    return labelled(Key::multiplayer120, text(statusTexts[shipmentStatus]));
+}
+
+std::string shipmentText(const Clock& clock, const TblShipments& shipment, ShipmentView view) {
+    const std::int64_t timeLeft = Map::getTurnTimeLeft(clock, shipment.shipmentTime, Constants::shipmentTime);
+    return lines(shipmentHeadline(shipment, view), labelled(Key::multiplayer167, Map::setShipmentTimeText(timeLeft)),
+                 getShipmentStatusText(shipment.shipmentStatus));
+}
+
+std::string shipmentTextShow(const GameState& game) {
+    return words(Key::multiplayer174, cargoText(game.shipmentType, game.shipmentQuantity), Key::multiplayer164,
+                 game.receiverCountryName, "-", std::to_string(game.shipmentCountryID));
+}
+
+std::string shipmentSentTextShow(const GameState& game) {
+    return words(Key::multiplayer226, cargoText(game.shipmentType, game.shipmentQuantity), Key::multiplayer164,
+                 numbered(game.receiverCountryName, game.shipmentCountryID));
+}
+
+}  // namespace taldris::Diplomacy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+#include "core/table_rows.h"
+#include "engine/services.h"
+
+// The texts and sprite names of messages, partnerships and shipments. Any number has one.
+namespace taldris::Diplomacy {
+
+// "President Ada of Northland"
+std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName);
+
+// By catalogue number. A text has no full stop of its own, for a target may follow it.
+std::string messageText(int messageID);
+std::string messageImage(int messageID);
+// All that a row of the messages list says; empty for a row that makes no sense.
+std::string messageRowText(const TblMessages& message);
+
+// By `PartnershipKind`. The first two name a list's filter, and say "All" where the next two say nothing.
+std::string offerTypeText(int offerType);
+std::string partnershipTypeText(int partnershipType);
+std::string getOfferTypeText(int offerType);
+std::string getOfferTypeTextAll(int offerType);
+std::string offerImage(int offerType);
+std::string partnersImage(int partnerType);
+std::string offerMessageText(const TblOffers& offer);
+// The other country of the pair, as player `uID` sees it, and the kinds that they hold.
+std::string partnersText(int uID, const TblPartners& pair);
+
+// Who reads about a shipment; its text names the others.
+enum class ShipmentView { Sender = 1, Receiver = 2, Observer = 3 };
+
+std::string shipmentTypeText(int shipmentType);
+std::string shipmentTypeImage(int shipmentType);
+std::string getShipmentStatusText(int shipmentStatus);
+// Three lines: who ships what, the time left and the status.
+std::string shipmentText(const Clock& clock, const TblShipments& shipment, ShipmentView view);
+// The shipment that the player is preparing, and the same when it has left.
+std::string shipmentTextShow(const GameState& game);
+std::string shipmentSentTextShow(const GameState& game);
+
+}  // namespace taldris::Diplomacy
