@@ -1,5 +1,10 @@
 #include "support/random_player.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 namespace taldris::test {
 namespace {
 
