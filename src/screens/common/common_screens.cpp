@@ -6,7 +6,9 @@ namespace taldris {
 
 void addCommonScreens(Stage& stage) {
     stage.add<popErrorShow>();
+    addSentPopup(stage);
     addPlayerPicker(stage);
+    addPlayerCard(stage);
 }
 
 }  // namespace taldris

@@ -2,6 +2,7 @@
 
 #include "screens/base/entry_popup.h"
 #include "screens/base/picker_purpose.h"
+#include "screens/base/player_information_request.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/player_lookup.h"
 
@@ -75,7 +76,8 @@ private:
 
     void onNumber(int number) override {
         const Purpose* asked = purpose();
-        if (!asked) return;
+        // A reply that is still to come would be taken for this number's.
+        if (!asked || game.isOut(requests::PlayerGetInformationData)) return;
         game.*asked->typedInto = game.selectedPlayerID = number;
         if (number <= 0) return showError(Message::InvalidNumber, ReturnTo::PlayerPicker);
 
