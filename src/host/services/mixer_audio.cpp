@@ -15,12 +15,20 @@ constexpr int samplesPerBuffer = 2048;
 // An open device is fed even while nothing plays, so it is checked this often and closed when silent.
 constexpr std::chrono::seconds silenceCheckInterval{5};
 
+// SDL brings some forty libraries with it. Loading them on the sound's thread keeps them out of the game's start.
+void* mixerLibrary() {
+    static void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
+    return library;
+}
+
+#define TALDRIS_SDL(function) reinterpret_cast<decltype(&function)>(dlsym(mixerLibrary(), #function))
+
 void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
 
 // Where there is no sound card, ALSA explains at length on standard error. It is loaded only if SDL was built for it.
 void silenceAlsa() {
     using SetHandler = int (*)(decltype(&ignoreAlsaError));
-    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(mixerLibrary(), "snd_lib_error_set_handler"));
     if (setHandler) setHandler(ignoreAlsaError);
 }
 
@@ -29,34 +37,34 @@ class Mixer {
 public:
     Mixer() {
         silenceAlsa();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        isOpen_ = SDL_Init(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0;
+        TALDRIS_SDL(SDL_SetHint)(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        isOpen_ = TALDRIS_SDL(SDL_Init)(SDL_INIT_AUDIO) == 0 &&
+                  TALDRIS_SDL(Mix_OpenAudio)(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0;
     }
 
     ~Mixer() {
         stop();
-        if (isOpen_) Mix_CloseAudio();
-        Mix_Quit();
-        SDL_Quit();
+        if (isOpen_) TALDRIS_SDL(Mix_CloseAudio)();
+        TALDRIS_SDL(Mix_Quit)();
+        TALDRIS_SDL(SDL_Quit)();
     }
 
     bool isOpen() const { return isOpen_; }
-    bool isPlaying() const { return clip_ && Mix_PlayingMusic() != 0; }
+    bool isPlaying() const { return clip_ && TALDRIS_SDL(Mix_PlayingMusic)() != 0; }
     void stop() { clip_.reset(); }
 
     void play(const std::filesystem::path& file, bool looping, float volume) {
         constexpr int endlessly = -1;
         stop();
-        clip_.reset(Mix_LoadMUS(file.c_str()));
+        clip_.reset(TALDRIS_SDL(Mix_LoadMUS)(file.c_str()));
         if (!clip_) return;
-        Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
-        Mix_PlayMusic(clip_.get(), looping ? endlessly : 1);
+        TALDRIS_SDL(Mix_VolumeMusic)(static_cast<int>(volume * MIX_MAX_VOLUME));
+        TALDRIS_SDL(Mix_PlayMusic)(clip_.get(), looping ? endlessly : 1);
     }
 
 private:
     bool isOpen_ = false;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> clip_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> clip_{nullptr, TALDRIS_SDL(Mix_FreeMusic)};
 };
 
 }  // namespace
@@ -77,6 +85,7 @@ void MixerAudio::place(Order order) {
 }
 
 void MixerAudio::serveOrders(const std::stop_token& stop) {
+    if (!mixerLibrary()) return;
     std::unique_ptr<Mixer> mixer;
     while (!stop.stop_requested()) {
         const auto order = awaitOrder(stop, mixer != nullptr);
