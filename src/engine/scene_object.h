@@ -9,7 +9,7 @@
 
 namespace taldris {
 
-enum class KeyCode { Escape, A, F1 };
+enum class KeyCode { Escape, A, H, S, F1 };
 
 // Something that lives in a scene and takes part in its frames. It starts inactive.
 class SceneObject : public Node {

@@ -135,6 +135,9 @@ bool Desktop::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 bool Desktop::handleKey(const QKeyEvent& event) {
+    static const std::map<int, KeyCode> letterKeys{
+        {Qt::Key_A, KeyCode::A}, {Qt::Key_H, KeyCode::H}, {Qt::Key_S, KeyCode::S}};
+
     const QQuickItem* focused = window_->activeFocusItem();
     const bool isTyping = focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
     if (event.isAutoRepeat()) return false;
@@ -143,8 +146,8 @@ bool Desktop::handleKey(const QKeyEvent& event) {
         chrome_.goBack();
     } else if (event.key() == Qt::Key_F1) {
         director_.scene().pressKey(KeyCode::F1);
-    } else if (event.key() == Qt::Key_A && !isTyping) {
-        director_.scene().pressKey(KeyCode::A);
+    } else if (const auto letter = letterKeys.find(event.key()); letter != letterKeys.end() && !isTyping) {
+        director_.scene().pressKey(letter->second);
     } else {
         return false;
     }

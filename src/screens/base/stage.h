@@ -4,6 +4,7 @@
 
 #include "core/screen_id.h"
 #include "engine/scene.h"
+#include "screens/base/app_links.h"
 #include "screens/base/message.h"
 #include "screens/base/return_to.h"
 
@@ -23,10 +24,11 @@ struct Notice {
 class Stage : public SceneObject {
 public:
     Stage(Scene& scene, Vek_Handler& state, Language& localisation)
-        : SceneObject(scene, "Stage"), game(state), language(localisation) {}
+        : SceneObject(scene, "Stage"), game(state), language(localisation), appLinks(scene.add<AppLinks>(state)) {}
 
     Vek_Handler& game;
     Language& language;
+    AppLinks& appLinks;
     Notice notice;
     // The latest message raised, which stays when the pop-up has drawn it and cleared its own.
     Message lastMessage{};
