@@ -26,17 +26,6 @@ void readSearchResult(Vek_Handler& game, const Reply& reply) {
     game.resourceNotFound = drawsLow(highestDraw) ? firstEmptyAnimation : secondEmptyAnimation;
 }
 
-ReplyKeys resourceQuoteKeys() {
-    ReplyKeys quotes;
-    for (const ResourceInfo& resource : resources) {
-        const std::string stem(resource.stem);
-        quotes.emplace_back("q" + stem, resource.marketStock, Reading::Required);
-        quotes.emplace_back("p" + stem, resource.price);
-        quotes.emplace_back("s" + stem, resource.priceChange);
-    }
-    return quotes;
-}
-
 }  // namespace
 
 ReplyKeys factoriesLoadKeys() {
@@ -44,11 +33,18 @@ ReplyKeys factoriesLoadKeys() {
 }
 
 ReplyKeys resourcesMarketKeys() {
-    return marketLoadKeys(resourceQuoteKeys());
+    return marketLoadKeys(resourceGoods, Reading::Required);
 }
 
-ReplyKeys marketLoadKeys(const ReplyKeys& goods) {
-    return joined({goods,
+ReplyKeys marketLoadKeys(std::span<const Goods> market, Reading stockReading) {
+    ReplyKeys quotes;
+    for (const Goods& goods : market) {
+        const std::string stem(goods.stem);
+        quotes.emplace_back("q" + stem, goods.marketStock, stockReading);
+        quotes.emplace_back("p" + stem, goods.price);
+        quotes.emplace_back("s" + stem, goods.priceChange);
+    }
+    return joined({quotes,
                    factoryKeys(CountrySide::Own),
                    {{"coolDownTime", &GameState::coolDownTimeLeft, Reading::Required}},
                    countryBlockKeys(CountrySide::Own)});

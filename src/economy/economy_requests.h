@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/goods.h"
 #include "core/reply_keys.h"
 #include "core/request.h"
 
@@ -8,7 +9,7 @@ namespace taldris {
 ReplyKeys factoriesLoadKeys();
 ReplyKeys resourcesMarketKeys();
 // The load of either market: the keys of its goods, then the factories, the cooldown and the country.
-ReplyKeys marketLoadKeys(const ReplyKeys& goods);
+ReplyKeys marketLoadKeys(std::span<const Goods> market, Reading stockReading);
 
 // The log lines that the loads of the economy and of the weapons share. Most have none for a success.
 std::vector<Outcome> loadOutcomes(std::string_view success = {});

@@ -3,8 +3,10 @@
 namespace taldris {
 
 void addEconomyScreens(Stage& stage) {
-    addBourseScreen(stage);
-    addResourceTradeMenus(stage);
+    addFactoriesScreens(stage);
+    addLandScreens(stage);
+    addResourcesMarket(stage);
+    addSummaryScreen(stage);
 }
 
 }  // namespace taldris

@@ -7,7 +7,9 @@ class Stage;
 void addEconomyScreens(Stage& stage);
 
 // Its members, each in the file of its name.
-void addBourseScreen(Stage& stage);
-void addResourceTradeMenus(Stage& stage);
+void addFactoriesScreens(Stage& stage);
+void addLandScreens(Stage& stage);
+void addResourcesMarket(Stage& stage);
+void addSummaryScreen(Stage& stage);
 
 }  // namespace taldris

@@ -15,14 +15,7 @@ ReplyKeys productionLoadKeys() {
 }
 
 ReplyKeys weaponsMarketKeys() {
-    ReplyKeys quotes;
-    for (const UnitInfo& weapon : weapons) {
-        const std::string stem(weapon.stem);
-        quotes.emplace_back("q" + stem, weapon.marketStock);
-        quotes.emplace_back("p" + stem, weapon.price);
-        quotes.emplace_back("s" + stem, weapon.priceChange);
-    }
-    return marketLoadKeys(quotes);
+    return marketLoadKeys(weaponGoods, Reading::Lenient);
 }
 
 }  // namespace taldris

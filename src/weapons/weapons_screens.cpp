@@ -2,6 +2,9 @@
 
 namespace taldris {
 
-void addWeaponsScreens(Stage& /*stage*/) {}
+void addWeaponsScreens(Stage& stage) {
+    addProductionScreens(stage);
+    addWeaponsMarket(stage);
+}
 
 }  // namespace taldris

@@ -6,4 +6,8 @@ class Stage;
 
 void addWeaponsScreens(Stage& stage);
 
+// Its members, each in the file of its name.
+void addProductionScreens(Stage& stage);
+void addWeaponsMarket(Stage& stage);
+
 }  // namespace taldris

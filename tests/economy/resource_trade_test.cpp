@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "economy/trade_rules.h"
+#include "screens/base/trade_rules.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -75,6 +75,15 @@ TEST_F(Trading, ARefusedSaleReturnsToTheSellMenuAndIsNotUndone) {
     EXPECT_EQ(message(), Message::NotEnoughToSell);
     EXPECT_EQ(returnTo(), ReturnTo::SellResources);
     EXPECT_EQ(std::tuple(game.MoneyX, game.rTitaniumX), std::tuple(1021, 0));
+}
+
+TEST_F(Trading, OnlyTheLoadedCooldownClosesTheMarket) {
+    game.sTitanium = -0.25;
+    game.coolDownTimeLeft = device.clock.now - 20'000;
+    show(ScreenId::showGameResourcesBourseScreen);
+    EXPECT_FALSE(isEnabled("rows/Titanium/buy"));
+    EXPECT_EQ(read("rows/Titanium/change"), "-$0.25");
+    EXPECT_EQ(widget("rows/Titanium/change").color(), colors::red);
 }
 
 }  // namespace

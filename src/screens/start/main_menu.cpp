@@ -2,6 +2,7 @@
 #include "screens/base/country_load.h"
 #include "screens/base/option_menu.h"
 #include "screens/start/start_screens.h"
+#include "weapons/weapons_requests.h"
 
 namespace taldris {
 namespace {
@@ -13,10 +14,16 @@ public:
         : OptionMenu(sharedStage, ScreenId::menuSelectMain, {.sprite = "ui_logo", .title = Key::app_name}) {
         add("GameMainScreen", Key::game_instructions54, "ui_home",
             [this] { loadCountryFor(ScreenNumber::Home, CountryLoad::Home); });
+        add("Factories", Key::resource5, "ui_factories",
+            [this] { loadAndOpen(requests::FactoriesGetData, ScreenId::showGameFactoriesScreen); });
         add("SearchLand", Key::resource9, "ui_search_land",
             [this] { loadCountryFor(ScreenNumber::SearchLand, CountryLoad::WithDeposits); });
         add("Bourse", Key::resource8, "ui_bourse",
             [this] { loadAndOpen(requests::ResourcesGetData, ScreenId::showGameResourcesBourseScreen); });
+        add("BuildArms", Key::multiplayer86, "ui_build_weapons",
+            [this] { loadAndOpen(requests::BuildWeaponsGetData, ScreenId::showGameBuildWeaponsScreen); });
+        add("WeaponsMarket", Key::GAMEDETX590, "ui_weapons_market",
+            [this] { loadAndOpen(requests::WeaponsMarketGetData, ScreenId::showGameWeaponsMarketScreen); });
         add("Economy", Key::GAMEBUTTON7, "ui_economy",
             [this] { loadCountryFor(ScreenNumber::Economy, CountryLoad::Plain); });
         add("Technology", Key::technology, "ui_technology",

@@ -1,0 +1,16 @@
+import QtQuick
+import Taldris
+
+AreaFrame {
+    RowColumn {
+        of: screen.rows
+
+        Card {
+            Line {
+                Picture { of: row.icon; size: 32 }
+                Heading { of: row.heading }
+            }
+            Caption { of: row.figures; lineHeight: 1.15 }
+        }
+    }
+}

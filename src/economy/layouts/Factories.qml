@@ -1,0 +1,27 @@
+import QtQuick
+import Taldris
+
+AreaFrame {
+    RowColumn {
+        of: screen.rows
+
+        GoodsCard {
+            icon: row.icon
+            name: row.type
+            tags: GoodsTag { of: row.price }
+            buttons: [
+                ActionButton { of: row.build; tone: "gain"; compact: true },
+                ActionButton { of: row.manage; tone: "plain"; compact: true }
+            ]
+
+            Line {
+                spacing: 4
+
+                Figure { name: screen.factories_txt; of: row.own }
+                Figure { name: screen.you_get_every_turn_txt; of: row.output }
+                Figure { name: screen.resources_txt; of: row.stock }
+                Figure { name: screen.land_using_txt; of: row.land }
+            }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Taldris
+
+AreaFrame {
+    footer: ActionButton { of: screen.searchLand; tone: "gain" }
+
+    Banner {
+        Sheet { of: screen.gifPlayer }
+        Heading { of: screen.resourceText1; centered: true }
+        Caption { of: screen.resourceText2; centered: true; ordinaryColor: Theme.dim }
+    }
+}

@@ -1,0 +1,35 @@
+#include "screens/base/order_menu.h"
+
+namespace taldris {
+namespace {
+
+constexpr std::array orderAmounts{1,    5,    10,   25,    50,    75,    100,   250,   500,   750,   1000,
+                                  2500, 5000, 7500, 10000, 15000, 20000, 25000, 50000, 75000, 100000};
+
+}  // namespace
+
+OrderMenu::OrderMenu(Stage& sharedStage, ScreenId id, Phrase title, ScreenId opener)
+    : AmountLadder(sharedStage, id, {.title = std::move(title)}, orderAmounts), opener_(opener) {}
+
+std::string OrderMenu::rungLabel(Rung rung) const {
+    if (rung.isAll) return words(Key::max, rung.amountText(), Key::units);
+    return words(rung.amountText(), rung.amount == 1 ? Key::unit : Key::units);
+}
+
+void OrderMenu::postOrder(const Request& request, Rung rung, Reactions ownRefusals) {
+    Reactions reactions = std::move(ownRefusals);
+    reactions.insert(reactions.end(), refusals::ofTrade.begin(), refusals::ofTrade.end());
+    reactions.emplace_back(successCode, [this] { open(opener_); });
+    reactions.emplace_back(anyOtherCode, nullptr);
+    // Whatever the answer is, it ends the sound.
+    for (Reaction& reaction : reactions) {
+        reaction.action = [rest = std::move(reaction.action)] {
+            stopSound();
+            if (rest) rest();
+        };
+    }
+    send(request, std::move(reactions));
+    playSound(rung.amount == 1 && !rung.isAll ? OtherSound::SmallTrade : OtherSound::LargeTrade);
+}
+
+}  // namespace taldris
