@@ -26,8 +26,16 @@ inline constexpr int lastAboutPlayer = 7000;
 // The gifts of friends, which only the server sends.
 inline constexpr int firstReward = 801;
 
+// The kind of target that a message names.
+enum class Subject { None, Alliance, Player };
+
+constexpr Subject subjectOf(int number) {
+    if (number >= attackOnPlayer) return Subject::Player;
+    return number >= attackOnAlliance && number <= lastAboutAlliance ? Subject::Alliance : Subject::None;
+}
+
 constexpr bool namesPlayer(int number) {
-    return number >= attackOnPlayer;
+    return subjectOf(number) == Subject::Player;
 }
 
 // The server's notices about a partnership: a run of one for each kind.

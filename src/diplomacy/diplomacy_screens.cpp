@@ -2,6 +2,13 @@
 
 namespace taldris {
 
-void addDiplomacyScreens(Stage& /*stage*/) {}
+void addDiplomacyScreens(Stage& stage) {
+    addDiplomacyMenu(stage);
+    addMessageScreens(stage);
+    addOfferScreens(stage);
+    addPartnerScreens(stage);
+    addShipmentForm(stage);
+    addShipmentsList(stage);
+}
 
 }  // namespace taldris

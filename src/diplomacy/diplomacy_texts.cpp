@@ -1,6 +1,7 @@
 #include "diplomacy/diplomacy_texts.h"
 
 #include "core/constants.h"
+#include "core/functions.h"
 #include "diplomacy/partnership_kinds.h"
 #include "diplomacy/shipment_rules.h"
 #include "presentation/map.h"
@@ -71,6 +72,14 @@ std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
 
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
     return words(Map::leaderTitleText(leaderTitle), leaderName, Key::GAMEDETX695, countryName);
+}
+
+std::string receiverText(const GameState& game) {
+    return leaderText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName);
+}
+
+std::string datedRowText(const std::string& body, int unixSeconds) {
+    return lines(" " + body, labelled(Key::GAMEDETX345, Functions::getDate(unixSeconds)));
 }
 
 std::string offerTypeText(int offerType) {

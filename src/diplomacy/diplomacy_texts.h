@@ -11,7 +11,13 @@ namespace taldris::Diplomacy {
 
 // "President Ada of Northland"
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName);
+// The same for the receiver of the offer or shipment that is being prepared.
+std::string receiverText(const GameState& game);
+// The text of a list's row, with its date on a line below.
+std::string datedRowText(const std::string& body, int unixSeconds);
 
+// By `Mailbox`.
+std::string mailboxText(int messagesType);
 // By catalogue number. A text has no full stop of its own, for a target may follow it.
 std::string messageText(int messageID);
 std::string messageImage(int messageID);

@@ -1,7 +1,7 @@
 #include <span>
 
-#include "core/functions.h"
 #include "diplomacy/catalogue.h"
+#include "diplomacy/diplomacy_requests.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "presentation/map.h"
 #include "presentation/wording.h"
@@ -104,6 +104,11 @@ std::optional<std::string> subjectText(const TblMessages& message) {
 
 }  // namespace
 
+std::string mailboxText(int messagesType) {
+    if (Mailbox{messagesType} == Mailbox::Read) return text(Key::GAMEUPDATE1388);
+    return text(Mailbox{messagesType} == Mailbox::Sent ? Key::GAMEUPDATE1389 : Key::GAMEUPDATE1387);
+}
+
 std::string messageText(int messageID) {
     for (const Run& run : runs) {
         if (messageID < run.first || (messageID - run.first) % run.step != 0) continue;
@@ -127,8 +132,8 @@ std::string messageRowText(const TblMessages& message) {
     const std::string sender =
         words(Key::multiplayer182, message.senderLeaderName, Map::leaderTitleText(message.senderLeaderTitle),
               Key::GAMEDETX695, message.senderCountryName, "-", std::to_string(message.senderID));
-    return lines(" " + sender + " ", Key::multiplayer183 + "..." + messageText(message.mNewsData) + *subject + ".",
-                 labelled(Key::GAMEDETX345, Functions::getDate(message.mNewsTime)));
+    const std::string body = Key::multiplayer183 + "..." + messageText(message.mNewsData) + *subject + ".";
+    return datedRowText(lines(sender + " ", body), message.mNewsTime);
 }
 
 }  // namespace taldris::Diplomacy

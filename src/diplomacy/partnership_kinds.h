@@ -12,6 +12,9 @@ namespace taldris {
 // What two countries can agree on. `All` only filters a list, or cancels everything.
 enum class PartnershipKind { All = 1, Trade, Research, NoSpying, UnitedNations, Friendship, Allies };
 
+// The values of `offerTypeSelect`: the form that the kind of an offer is being chosen for.
+enum class OfferAudience { OnePlayer = 1, AllMembers = 2 };
+
 struct PartnershipInfo {
     PartnershipKind kind;
     const char* stem;
@@ -25,7 +28,7 @@ struct PartnershipInfo {
     Key name;       // "Trade"
     Key offerName;  // "Trade Partnership"
     Key proposal;   // "proposes a trade partnership."
-    Key propose;    // "Propose a Trade Partnership"
+    Key propose;    // "Offer a Trade Partnership"
     Key cancel;     // "End the Trade Partnership"
     const char* offerSprite;
     const char* sprite;

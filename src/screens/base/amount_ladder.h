@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "screens/base/option_menu.h"
 
 namespace taldris {
+
+// The fixed amounts of the ladders that count goods.
+inline constexpr std::array usualAmounts{1,    5,    10,   25,    50,    75,    100,   250,   500,   750,   1000,
+                                         2500, 5000, 7500, 10000, 15000, 20000, 25000, 50000, 75000, 100000};
 
 // A menu of fixed amounts up to the largest allowed one, and a last row for all of it.
 // The rows are named after their amounts, and "All". They carry the menu's icon.

@@ -18,8 +18,7 @@ struct PlayerCardLink {
     // Load the player, and open the card when the reply is there.
     void openByNumber(Screen& from, int playerNumber) const;
     void openByName(Screen& from, std::string countryName) const;
-
-private:
+    // The name counts only when the number is 0.
     void lookUp(Screen& from, int playerNumber, std::string countryName) const;
 };
 

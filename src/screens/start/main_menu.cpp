@@ -1,3 +1,4 @@
+#include "diplomacy/diplomacy_requests.h"
 #include "economy/economy_requests.h"
 #include "screens/base/country_load.h"
 #include "screens/base/option_menu.h"
@@ -28,6 +29,7 @@ public:
             [this] { loadCountryFor(ScreenNumber::Economy, CountryLoad::Plain); });
         add("Technology", Key::technology, "ui_technology",
             [this] { loadCountryFor(ScreenNumber::Technology, CountryLoad::Plain); });
+        add("Diplomacy", Key::relations, "ui_diplomacy", [this] { openMessages(); });
         add("UnitedNations", Key::united_nations_1, "ui_united_nations",
             [this] { loadCountryFor(ScreenNumber::UnitedNations, CountryLoad::WithCooldowns); });
         add("SpyCenter", Key::spy_center, "ui_spy_center",
@@ -84,6 +86,13 @@ private:
             default:
                 return open(ScreenId::showGameMainScreen);
         }
+    }
+
+    void openMessages() {
+        setScreenNumber(ScreenNumber::Messages);
+        game.cPage = 1;
+        game.messagesType = codeOf(Mailbox::Unread);
+        openList(requests::DiplomacyGetMessages, ScreenId::showGameDiplomacyMessages);
     }
 
     void openNews() {

@@ -1,0 +1,14 @@
+import QtQuick
+import Taldris
+
+PageFrame {
+    footer: ActionButton { of: screen.diplomacyMenu }
+
+    Banner {
+        Sheet { of: screen.gifPlayer }
+        Caption { of: screen.subTitle; centered: true; font.bold: true }
+    }
+    Card {
+        Caption { of: screen.animationTxt; centered: true }
+    }
+}
