@@ -9,6 +9,7 @@ void addCommonScreens(Stage& stage) {
     addSentPopup(stage);
     addPlayerPicker(stage);
     addPlayerCard(stage);
+    addOptionInformation(stage);
 }
 
 }  // namespace taldris

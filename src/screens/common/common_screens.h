@@ -10,5 +10,6 @@ void addCommonScreens(Stage& stage);
 void addSentPopup(Stage& stage);
 void addPlayerPicker(Stage& stage);
 void addPlayerCard(Stage& stage);
+void addOptionInformation(Stage& stage);
 
 }  // namespace taldris

@@ -1,0 +1,22 @@
+import QtQuick
+import Taldris
+
+Page {
+    title: screen.popTitle
+    sprite: "ui_info"
+    scroll: screen.scrollViewCheck
+    buttons: IconButton { of: screen.ExitIcon; sprite: "ui_close" }
+    footer: Line {
+        ActionButton { of: screen.closeButton; tone: screen.selectButton.active ? "plain" : "primary" }
+        ActionButton { of: screen.selectButton }
+    }
+
+    Banner {
+        Picture { of: screen.menuIcon; size: 72; Layout.alignment: Qt.AlignHCenter }
+    }
+    Card {
+        visible: screen.popMessage.text !== ""
+
+        Caption { of: screen.popMessage; lineHeight: 1.1 }
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "tokens/action_descriptions.h"
+
+namespace taldris {
+
+// What there is to say about `optionInformationType` of the catalogue `optionInformationScreen`, if anything.
+std::optional<Description> explainOption(const GameState& game);
+
+}  // namespace taldris
