@@ -52,6 +52,7 @@ void endowAccount(GameState& account) {
     account.tokensNum = startingTokens;
     account.tokensCanSendToFriends = startingGiftAllowance;
     account.newPlayer = 1;
+    account.extraOption23 = 1;  // the generals, as a taste of what tokens buy
 }
 
 void endowCountry(GameState& country, int strength) {

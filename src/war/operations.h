@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,6 +38,10 @@ struct OperationInfo {
     // Whether the operation picker lists it in its window.
     bool isOpenTo(const GameState& player) const;
 };
+
+inline bool isOneOf(WarOperation operation, std::initializer_list<WarOperation> operations) {
+    return std::ranges::find(operations, operation) != operations.end();
+}
 
 // All that the war room offers.
 std::span<const OperationInfo> warOperations();

@@ -2,6 +2,12 @@
 
 namespace taldris {
 
-void addWarScreens(Stage& /*stage*/) {}
+void addWarScreens(Stage& stage) {
+    addWarRoom(stage);
+    addWarMenus(stage);
+    addTargetPicker(stage);
+    addGeneralsScreen(stage);
+    addBattleResultScreen(stage);
+}
 
 }  // namespace taldris

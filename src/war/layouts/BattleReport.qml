@@ -1,0 +1,45 @@
+import QtQuick
+import Taldris
+
+// A BattleReport: the attacker's figures stand on one side and the defender's on the other.
+Section {
+    of: screen.battleReport
+
+    Banner {
+        Sheet { of: screen.gifPlayer; implicitHeight: 96 }
+        Note { of: screen.gameDate; centered: true }
+        Caption { of: screen.titleTextAttacker; centered: true; font.bold: true }
+    }
+    Line {
+        BattleSide { of: screen.txt_country_attacker }
+        BattleSide { of: screen.txt_country_defender }
+    }
+    Card {
+        of: screen.warResultsShow
+        spacing: Theme.gap
+
+        RowColumn {
+            of: screen.losses
+            spacing: 8
+
+            Line {
+                spacing: 6
+
+                Caption { of: row.attacker; visible: true; centered: true; font.bold: true; Layout.preferredWidth: 1 }
+                Line {
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 124
+                    spacing: 8
+
+                    Picture { of: row.icon; size: 28 }
+                    Note { of: row.subject }
+                }
+                Caption { of: row.defender; centered: true; font.bold: true; Layout.preferredWidth: 1 }
+            }
+        }
+        Divider { visible: screen.txt_BallisticAttack.active || screen.txt_IndustryAttack.active }
+        Caption { of: screen.txt_BallisticAttack; centered: true }
+        Caption { of: screen.txt_IndustryAttack; centered: true }
+    }
+    Note { of: screen.txt_SuperPowers; centered: true }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Taldris
+
+PageFrame {
+    footer: ActionButton { of: screen.imageNewsTop }
+
+    BattleReport {}
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Taldris
+
+PageFrame {
+    moreButtons: IconButton { of: screen.imageBack }
+
+    Banner {
+        Heading { of: screen.warPeace; centered: true }
+        Caption { of: screen.warCommitText_generals; centered: true }
+    }
+    RowColumn {
+        of: screen.rows
+
+        Card {
+            Line {
+                Picture { of: row.portrait; size: 48 }
+                Heading { of: row.mGeneralName }
+                Picture { of: row.mGeneralBuyIcon; size: 14 }
+                Line {
+                    of: row.mGeneralBuyBtn
+                    Layout.fillWidth: false
+
+                    ActionButton {
+                        of: row.choose
+                        tone: "plain"
+                        compact: true
+                        color: enabled ? shaded(row.mGeneralBuyBtn.color) : Qt.darker(row.mGeneralBuyBtn.color, 1.5)
+                    }
+                }
+            }
+            Note { of: row.mGeneralInfo_txt }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Taldris
+
+PageFrame {
+    footer: ActionButton { of: screen.sendButton }
+
+    Banner {
+        padding: Theme.padding
+
+        Line {
+            spacing: Theme.margin
+
+            Picture { of: screen.picture; size: 56 }
+            Section {
+                spacing: 2
+
+                Note { of: screen.subTitle }
+                Caption { of: screen.mMoney_txt; font.bold: true }
+                Line {
+                    Caption { of: screen.mTurns_txt; ordinaryColor: Theme.dim }
+                    Caption { of: screen.mLand_txt; ordinaryColor: Theme.dim }
+                }
+            }
+        }
+    }
+    OptionRows { of: screen.choices }
+    Card {
+        visible: screen.summary.text !== ""
+
+        Caption { of: screen.summary; font.pixelSize: Theme.smallText }
+    }
+    OptionRows { of: screen.links }
+    Card {
+        RowColumn {
+            of: screen.forces
+            columns: 2
+
+            Line {
+                spacing: 8
+
+                Picture { of: row.icon; size: 30; Layout.alignment: Qt.AlignTop }
+                Figure { name: row.unit; of: row.quantity }
+            }
+        }
+    }
+}
