@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "screens/common/dialog_scene.h"
 #include "support/language_scene.h"
 
 namespace taldris {
@@ -9,20 +10,10 @@ namespace {
 
 using testing::EndsWith;
 
-// Stands in for any screen that raises the pop-up or is returned to.
-class BlankScreen : public Screen {
-public:
-    BlankScreen(Stage& sharedStage, ScreenId id) : Screen(sharedStage, id, "Blank") {}
-
-private:
-    void redraw() override {}
-    void onBack() override {}
-};
-
 struct ErrorPopupTest : testing::Test, test::LanguageScene {
     ErrorPopupTest() {
         for (std::size_t index = 0; index < screenCount; ++index) {
-            if (const auto id = static_cast<ScreenId>(index); !stage.find(id)) stage.add<BlankScreen>(id);
+            if (const auto id = static_cast<ScreenId>(index); !stage.find(id)) stage.add<test::BlankScreen>(id);
         }
         scene.runFrame(0);  // the language component starts, and opens the start screen
     }
