@@ -21,9 +21,9 @@ constexpr int startingCivilians = 1'500'000;
 constexpr int startingRebels = 30'000;
 constexpr int startingReserves = 120'000;
 
-// Urbanization leaves room for as many factories again and for a sitting's output, and the industry for real orders.
 constexpr int startingLevel(TechnologyId technology) {
-    if (technology == TechnologyId::Urbanization) return 12;
+    if (technology == TechnologyId::Urbanization) return 12;  // room for more factories, and for a sitting's output
+    if (technology == TechnologyId::Search) return 20;        // three searches in ten find something
     return technology == TechnologyId::MilitaryIndustry ? 4 : 2;
 }
 

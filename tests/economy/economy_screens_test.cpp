@@ -73,6 +73,15 @@ TEST_F(EconomyScreens, OnlyFactoriesThatStandAreDestroyedAndRefusalsAreReported)
     EXPECT_EQ(std::tuple(message(), returnTo()), std::tuple(Message::RequestRejected, ReturnTo::StartScreen));
 }
 
+TEST_F(EconomyScreens, ARefusedLoadLeavesNoFactoriesButKeepsTheRest) {
+    show(ScreenId::menuSelectMain);
+    press("options/Factories/choose");
+    answer("factories_get_data", 3);
+    EXPECT_EQ(message(), Message::CountryUnavailable);
+    EXPECT_EQ(std::tuple(game.fTitaniumX, game.eTitaniumX, game.TurnsX), std::tuple(0, 0, 10));
+    EXPECT_THAT(device.log.lines, testing::Contains("FactoriesGetDataRequest - Case did not find the uID"));
+}
+
 TEST_F(EconomyScreens, TheReaderGetsSentences) {
     device.reader.on = true;
     show(ScreenId::showGameFactoriesScreen);

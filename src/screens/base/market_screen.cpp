@@ -20,8 +20,14 @@ void MarketScreen::trade(const Goods& goods, ScreenId menu) {
     open(menu);
 }
 
+void MarketScreen::onShow() {
+    GoodsScreen::onShow();
+    // The top of the page tells why every button is disabled.
+    if (!canUseMarket()) scrollViewCheck.scrollToTop();
+}
+
 void MarketScreen::redraw() {
-    AreaScreen::redraw();
+    GoodsScreen::redraw();
     subTitle_txt.setText(canUseMarket() ? openStatus() : closedStatus());
     subTitle_txt.setColor(canUseMarket() ? colors::green : colors::red);
     own_txt.setText(text(Key::GAMEDETX106));

@@ -55,6 +55,7 @@ protected:
 private:
     // Only the loaded figure opens or closes the market; the clock just tells how long the wait still is.
     bool canUseMarket() const { return game.coolDownTimeLeft <= 0; }
+    void onShow() override;
     std::string closedStatus() const;
     void redrawRow(GoodsRow& row, const Goods& goods);
     void showChange(Label& label, double change, const std::string& name) const;

@@ -17,6 +17,7 @@ Card {
 
             Picture { of: card.icon; size: 36 }
             Section {
+                Layout.preferredWidth: 1
                 spacing: 0
 
                 Heading { of: card.name; font.pixelSize: card.width < 360 ? Theme.bodyText : Theme.headingText }
