@@ -13,14 +13,15 @@ namespace {
 // Posts a build or a destroy that the device has already applied. A refusal undoes nothing.
 void postChange(Screen& screen, Reaction::Action onSuccess) {
     constexpr ReturnTo back = ReturnTo::Factories;
-    screen.send(requests::FactoriesUpdateData,
-                {{successCode, std::move(onSuccess)},
-                 {5, Message::NotEnoughMoney, back},
-                 {6, Message::NotEnoughTurns, back, [&screen] { screen.game.turnsNeed = Constants::needTurnsBuildFactory; }},
-                 {7, Message::LimitReached, back},
-                 {8, Message::FactoryLimitReached, back},
-                 {9, Message::FactoryNeedsDeposit, back}},
-                refusals::ofTurns);
+    screen.send(
+        requests::FactoriesUpdateData,
+        {{successCode, std::move(onSuccess)},
+         {5, Message::NotEnoughMoney, back},
+         {6, Message::NotEnoughTurns, back, [&screen] { screen.game.turnsNeed = Constants::needTurnsBuildFactory; }},
+         {7, Message::LimitReached, back},
+         {8, Message::FactoryLimitReached, back},
+         {9, Message::FactoryNeedsDeposit, back}},
+        refusals::ofTurns);
 }
 
 struct FactoryRow : Row {

@@ -29,10 +29,11 @@ bool hasFreeDeposit(const GameState& country, const ResourceInfo& resource) {
 
 std::optional<Message> findBuildRefusal(const GameState& country, const ResourceInfo& resource) {
     const std::int64_t limit = std::int64_t{country.TechUrbanizationX} * Constants::MaxFactoriesCanBuildPerLevel;
-    return firstRefusal({{country.MoneyX < resource.factoryPrice, Message::NotEnoughMoney},
-                         {country.TurnsX < Constants::needTurnsBuildFactory, Message::NotEnoughTurns},
-                         {country.totalFreeLandCanUse < Constants::factoryResourcesLandNeed, Message::LimitReached},
-                         {limit < 1 || totalOf(country, &ResourceInfo::factories) >= limit, Message::FactoryLimitReached}});
+    return firstRefusal(
+        {{country.MoneyX < resource.factoryPrice, Message::NotEnoughMoney},
+         {country.TurnsX < Constants::needTurnsBuildFactory, Message::NotEnoughTurns},
+         {country.totalFreeLandCanUse < Constants::factoryResourcesLandNeed, Message::LimitReached},
+         {limit < 1 || totalOf(country, &ResourceInfo::factories) >= limit, Message::FactoryLimitReached}});
 }
 
 void build(GameState& country, const ResourceInfo& resource) {

@@ -44,7 +44,8 @@ std::optional<Message> findOrderRefusal(const GameState& country, const UnitInfo
 void useResourcesToBuild(GameState& country, const UnitInfo& unit, int totalUnits) {
     const std::int64_t made = std::max(totalUnits, 0);
     if (unit.id == UnitId::Troops) subtractFrom(country.CiviliansX, made * Constants::factoryNeedTroopsCivilians);
-    for (const ResourceInfo& resource : resources) subtractFrom(country.*resource.stock, made * unit.needs(resource.id));
+    for (const ResourceInfo& resource : resources)
+        subtractFrom(country.*resource.stock, made * unit.needs(resource.id));
     unit.setOwned(country, saturatingAdd(unit.owned(country), totalUnits));
 }
 

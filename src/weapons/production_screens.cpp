@@ -120,9 +120,10 @@ private:
 class menuBuildWeapons : public OrderMenu {
 public:
     explicit menuBuildWeapons(Stage& sharedStage)
-        : OrderMenu(sharedStage, ScreenId::menuBuildWeapons,
-                    [this] { return words(Key::GAMEDETX52, Map::weaponBuildTypeText(game.weaponID)); },
-                    ScreenId::showGameBuildWeaponsScreen) {}
+        : OrderMenu(
+              sharedStage, ScreenId::menuBuildWeapons,
+              [this] { return words(Key::GAMEDETX52, Map::weaponBuildTypeText(game.weaponID)); },
+              ScreenId::showGameBuildWeaponsScreen) {}
 
 private:
     const UnitInfo* unit() const { return findUnit(game.weaponID); }

@@ -15,11 +15,13 @@ struct PracticeEconomy : testing::Test {
         practice.world.transact([&](server::Transaction& world) { edit(world.country(player)); });
     }
     int buildWood() {
-        return practice.codeOf("factories_update_data", {{"actionType", "1"}, {"factoryID", "1"}, {"destroyNumber", "0"}});
+        return practice.codeOf("factories_update_data",
+                               {{"actionType", "1"}, {"factoryID", "1"}, {"destroyNumber", "0"}});
     }
     int tradeWood(const char* side, int quantity) {
-        return practice.codeOf("resources_update_data",
-                               {{"actionType", side}, {"resourcesID", "1"}, {"totalResources", std::to_string(quantity)}});
+        return practice.codeOf(
+            "resources_update_data",
+            {{"actionType", side}, {"resourcesID", "1"}, {"totalResources", std::to_string(quantity)}});
     }
 };
 

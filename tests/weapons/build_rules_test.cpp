@@ -14,10 +14,7 @@ TEST(BuildRules, TroopsAreLimitedByTheArmyShareThePeopleAndTheIndustry) {
         std::int64_t troops, room;
     };
     const Case cases[] = {
-        {10'099, 2, 1, 500, 1500},
-        {10'099, 9, 1, 500, 500},
-        {10'099, 2, 1, 2001, 0},
-        {0, 2, 5, 0, 0},
+        {10'099, 2, 1, 500, 1500},    {10'099, 9, 1, 500, 500}, {10'099, 2, 1, 2001, 0}, {0, 2, 5, 0, 0},
         {300, 2, 5, 0, 300},           // never more than there are civilians
         {INT64_MAX, 8, 0, 0, 10'000},  // the cap
     };

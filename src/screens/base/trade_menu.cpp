@@ -10,7 +10,8 @@ const Market::Menu& menuFor(const Market& market, Trade::Side side) {
 }  // namespace
 
 TradeMenu::TradeMenu(Stage& sharedStage, const Market& market, Trade::Side side)
-    : OrderMenu(sharedStage, menuFor(market, side).id, [this] { return heading(); }, market.screen),
+    : OrderMenu(
+          sharedStage, menuFor(market, side).id, [this] { return heading(); }, market.screen),
       market_(market),
       menu_(menuFor(market, side)),
       side_(side) {}

@@ -14,7 +14,8 @@ int affordableAmount(double money, double unitPrice) {
 std::optional<Message> findRefusal(const GameState& country, const Goods& goods, Side side, int quantity) {
     const double total = country.*goods.price * quantity;
     const bool isVoid = quantity < 1 || !(total > 0);
-    if (side == Side::Sell) return firstRefusal({{isVoid || country.*goods.owned < quantity, Message::NotEnoughToSell}});
+    if (side == Side::Sell)
+        return firstRefusal({{isVoid || country.*goods.owned < quantity, Message::NotEnoughToSell}});
     return firstRefusal({{isVoid || total > country.MoneyX, Message::CannotAffordAmount},
                          {country.*goods.marketStock < quantity, Message::MarketStockTooLow}});
 }

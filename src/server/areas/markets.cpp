@@ -60,9 +60,9 @@ void showMarket(Call& call, const MarketRules& market, GameState& into) {
     movePrices(call, market);
     readGoods(call, market, into);
     // Each market has its own cooldown, so that a newcomer can try both at one sitting.
-    into.coolDownTimeLeft =
-        call.sql.value<std::int64_t>("SELECT lastTrade FROM market_trades WHERE playerID = ? AND market = ? AND lastTrade > ?",
-                                     call.playerId, market.name, call.now - Constants::MarketCooldown);
+    into.coolDownTimeLeft = call.sql.value<std::int64_t>(
+        "SELECT lastTrade FROM market_trades WHERE playerID = ? AND market = ? AND lastTrade > ?", call.playerId,
+        market.name, call.now - Constants::MarketCooldown);
 }
 
 // The cooldown refuses nothing: a visit may bring several trades, and it is the next load that finds the market closed.

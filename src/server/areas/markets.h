@@ -16,7 +16,8 @@ struct MarketRules {
 };
 
 inline constexpr MarketRules resourcesMarket{"resources", resourceGoods, 100'000, 0, "resourcesID", "totalResources"};
-inline constexpr MarketRules weaponsMarket{"weapons", weaponGoods, 90'000, Constants::marketWeaponsTax, "weaponID", "totalUnits"};
+inline constexpr MarketRules weaponsMarket{"weapons",  weaponGoods, 90'000, Constants::marketWeaponsTax,
+                                           "weaponID", "totalUnits"};
 
 inline constexpr std::string_view marketsSchema = R"(
     CREATE TABLE market_goods (
