@@ -2,12 +2,12 @@
 
 #include "core/units.h"
 #include "presentation/animations.h"
-#include "presentation/map.h"
 #include "presentation/news/war_texts.h"
 #include "presentation/sound.h"
 #include "presentation/sound_manager.h"
 #include "presentation/wording.h"
 #include "war/operations.h"
+#include "war/unit_sprite.h"
 
 namespace taldris {
 namespace {
@@ -85,7 +85,7 @@ Cell ceded(const std::string& lead, int amount) {
 }
 
 LossLine unitLine(const BattleAccount& battle, const UnitLosses& kind) {
-    return {std::string(unitInfo(kind.unit).stem), Map::weaponBuildImage(codeOf(kind.unit)), kind.name,
+    return {std::string(unitInfo(kind.unit).stem), unitSprite(kind.unit), kind.name,
             kind.attacker ? lost(lossesOf(kind.name, battle.attackerName), battle.result.*kind.attacker) : Cell{},
             lost(lossesOf(kind.name, battle.defenderName), battle.result.*kind.defender)};
 }
@@ -98,7 +98,8 @@ LossLine civiliansLine(const BattleAccount& battle, bool isReaderOn) {
 
     if (leaving == 0 && joining >= 1) {
         return {"Civilians", "ui_rebels", isReaderOn ? civilians : rebels,
-                ceded(lossesOf(rebels, battle.attackerName), joining), gained(lossesOf(rebels, battle.defenderName), joining)};
+                ceded(lossesOf(rebels, battle.attackerName), joining),
+                gained(lossesOf(rebels, battle.defenderName), joining)};
     }
     const std::string attacker = lossesOf(civilians, battle.attackerName);
     const std::string defender = lossesOf(civilians, battle.defenderName);
@@ -112,8 +113,10 @@ LossLine landLine(const WarResult& result) {
     const auto line = [](Cell attacker, Cell defender) {
         return LossLine{"Land", "ui_land", Key::rpland, std::move(attacker), std::move(defender)};
     };
-    if (result.LandLostX >= 1 && result.LandLostY == 0) return line(ceded(land, result.LandLostX), gained(land, result.LandLostX));
-    if (result.LandLostX == 0 && result.LandLostY >= 1) return line(gained(land, result.LandLostY), ceded(land, result.LandLostY));
+    if (result.LandLostX >= 1 && result.LandLostY == 0)
+        return line(ceded(land, result.LandLostX), gained(land, result.LandLostX));
+    if (result.LandLostX == 0 && result.LandLostY >= 1)
+        return line(gained(land, result.LandLostY), ceded(land, result.LandLostY));
     const Cell unchanged{" 0 ", land + ": 0", colors::green};
     return line(unchanged, unchanged);
 }
@@ -161,7 +164,8 @@ std::string moneyReport(WarOperation operation, const WarResult& result) {
         {result.DestroyedFactoriesX > 0, Key::multiplayer395, result.MoneyLostX},
     };
     for (const auto& [holds, loser, money] : rules) {
-        if (holds && money >= 1) return lines(words(loser, Key::country_lost), words(Key::multiplayer396, wholeMillions(money)));
+        if (holds && money >= 1)
+            return lines(words(loser, Key::country_lost), words(Key::multiplayer396, wholeMillions(money)));
     }
     return {};
 }

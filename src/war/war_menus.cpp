@@ -19,8 +19,8 @@ public:
                            [this] { loadWarMenu(WarWindow::Conventional); }});
         options.addOption({"Missiles", [] { return words(Key::game_instructions289, Key::GAMEUPDATE1475); }, "war5",
                            [this] { loadWarMenu(WarWindow::Missiles); }});
-        options.addOption({"Generals", Key::GAMEUPDATE1009, "icon_generals", [this] { loadWarMenu(WarWindow::Generals); },
-                           [this] { return game.extraOption23 == 1; }});
+        options.addOption({"Generals", Key::GAMEUPDATE1009, "icon_generals",
+                           [this] { loadWarMenu(WarWindow::Generals); }, [this] { return game.extraOption23 == 1; }});
     }
 
 private:
@@ -52,9 +52,11 @@ public:
             options.addOption({
                 .name = numberText(info.code()),
                 .label = [&info] { return operationLabel(info.operation); },
-                .sprite = info.operation == WarOperation::SwarmUAV ? "war_drones_attack" : War::CheckWarImage(info.code()),
+                .sprite =
+                    info.operation == WarOperation::SwarmUAV ? "war_drones_attack" : War::CheckWarImage(info.code()),
                 .choose = choose,
-                .isOffered = [this, &info] { return info.window() == WarWindow{game.windowType} && info.isOpenTo(game); },
+                .isOffered = [this,
+                              &info] { return info.window() == WarWindow{game.windowType} && info.isOpenTo(game); },
                 .explain = choose,
             });
         }
@@ -87,7 +89,8 @@ private:
     }
 };
 
-constexpr std::array missileCounts{5, 10, 25, 50, 100, 200, 300, 400, 500, 750, 1000, 1500, 2000, 3000, 4000, 5000, 7500, 10000};
+constexpr std::array missileCounts{5,   10,   25,   50,   100,  200,  300,  400,  500,
+                                   750, 1000, 1500, 2000, 3000, 4000, 5000, 7500, 10000};
 
 // It offers whatever is in stock: the limit of one launch is checked when the operation is sent.
 class menuSelectQuantityBallistic : public AmountLadder {
@@ -100,6 +103,12 @@ private:
     void onStart() override { game.selectedQuantity = 0; }
     void onBack() override { leaveFor(ScreenId::showGameWarRoom); }
     void goBackToScreen() override { open(ScreenId::showGameWarRoom); }
+
+    void redraw() override {
+        AmountLadder::redraw();
+        // The row for all of them may read like the one above it.
+        options[missileCounts.size()].detail.setText(text(Key::max));
+    }
 
     std::int64_t largestAmount() override { return game.BallisticMissilesX; }
     bool offersAll(std::int64_t largest) const override { return largest >= 0; }

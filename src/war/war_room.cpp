@@ -7,6 +7,7 @@
 #include "war/admission.h"
 #include "war/operations.h"
 #include "war/target_rules.h"
+#include "war/unit_sprite.h"
 #include "war/war_requests.h"
 #include "war/war_screens.h"
 
@@ -48,17 +49,16 @@ std::string targetSummary(const GameState& game) {
     if (!isTargetChosen(game) || game.PlayerAllianceY < 0) return {};
     const std::string alliance =
         game.PlayerAllianceY >= 1 ? labelled(Key::multiplayer230, game.PlayerAllianceNameY) + " / " : "";
-    return lines(
-        words(Key::extra_package9, War::warOperationType(game.selectedMission)),
-        words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), " /",
-              labelled(Key::multiplayer9, game.LeaderNameY), "-",
-              labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY))),
-        words(labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)), "/",
-              alliance + labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY))),
-        joinedBy(" / ", labelled(Key::multiplayer103, N0(game.WorldRankY)),
-                 labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
-                 labelled(Key::multiplayer105, N0(game.RankEconomyY)),
-                 labelled(Key::multiplayer106, N0(game.RankTotalPowerY))));
+    return lines(words(Key::extra_package9, War::warOperationType(game.selectedMission)),
+                 words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), " /",
+                       labelled(Key::multiplayer9, game.LeaderNameY), "-",
+                       labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY))),
+                 words(labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)), "/",
+                       alliance + labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY))),
+                 joinedBy(" / ", labelled(Key::multiplayer103, N0(game.WorldRankY)),
+                          labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
+                          labelled(Key::multiplayer105, N0(game.RankEconomyY)),
+                          labelled(Key::multiplayer106, N0(game.RankTotalPowerY))));
 }
 
 // The player chooses an operation and a target here. The battle is fought on the device and then posted; a refusal by
@@ -66,26 +66,33 @@ std::string targetSummary(const GameState& game) {
 class showGameWarRoom : public ComposeScreen {
 public:
     explicit showGameWarRoom(Stage& sharedStage)
-        : ComposeScreen(
-              sharedStage, ScreenId::showGameWarRoom,
-              {.layout = "WarRoom",
-               .sprite = "ui_war_room",
-               .title = [this] { return words(Key::war_room, "-", isMissileWindow() ? Key::game_instructions289 : Key::attack_window); },
-               .number = ScreenNumber::WarRoom,
-               .sound = OtherSound::WarRoom},
-              {.request = requests::WarUpdateData,
-               .returnTo = ReturnTo::WarRoom,
-               .caption = [this] { return text(isMissileWindow() ? Key::launch_missiles : Key::send_mission); }}) {
+        : ComposeScreen(sharedStage, ScreenId::showGameWarRoom,
+                        {.layout = "WarRoom",
+                         .sprite = "ui_war_room",
+                         .title =
+                             [this] {
+                                 return words(Key::war_room, "-",
+                                              isMissileWindow() ? Key::game_instructions289 : Key::attack_window);
+                             },
+                         .number = ScreenNumber::WarRoom,
+                         .sound = OtherSound::WarRoom},
+                        {.request = requests::WarUpdateData, .returnTo = ReturnTo::WarRoom, .caption = [this] {
+                             return text(isMissileWindow() ? Key::launch_missiles : Key::send_mission);
+                         }}) {
         operationRow_ = &choices.addOption({.name = "Operation",
                                             .label = [this] { return War::warOperationType(game.selectedMission); },
-                                            .choose = [this] { leaveFor(ScreenId::menuSelectWarAction); }});
-        choices.addOption({"Target", [this] { return targetCaption(); }, "war_target", [this] { openSelectTargetCountry(); }});
-        choices.addOption({"Quantity", [this] { return quantityCaption(); }, "icon_factory_ballisticmissiles",
-                           [this] { showQuantityBallistic(); }, [this] { return isMissileWindow(); }});
-        links.addOption({"WarMenu", Key::GAMEUPDATE1460, "icon_generals", [this] { leaveFor(ScreenId::menuSelectWar); }});
+                                            .choose = [this] { leaveFor(ScreenId::menuSelectWarAction); },
+                                            .detail = Key::extra_package9});
+        choices.addOption(
+            {"Target", [this] { return targetCaption(); }, "war_target", [this] { openSelectTargetCountry(); }});
+        choices.addOption({"Quantity", [this] { return quantityCaption(); }, "u_ballistic",
+                           [this] { showQuantityBallistic(); }, [this] { return isMissileWindow(); }, nullptr,
+                           Key::ballistic});
+        links.addOption(
+            {"WarMenu", Key::GAMEUPDATE1460, "icon_generals", [this] { leaveFor(ScreenId::menuSelectWar); }});
         for (const auto& [unit, name] : army) {
             ArmyRow& row = forces.add(unit ? std::string(unitInfo(*unit).stem) : "Reserves");
-            row.icon.setSprite(unit ? Map::weaponBuildImage(codeOf(*unit)) : "icon_military_bases");
+            row.icon.setSprite(unit ? unitSprite(*unit) : "u_reserves");
         }
     }
 
