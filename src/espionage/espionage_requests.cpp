@@ -15,13 +15,6 @@ void readCooldownStart(Vek_Handler& game, const Reply& reply) {
     game.*cooldownInfo(mission ? mission->cooldown : CooldownSlot::SpyMission).startTime() = start;
 }
 
-void readCommandoOutcome(Vek_Handler& game, const Reply& reply) {
-    readKeys(game, reply.payload(), commandoKeys());
-    game.SpyIndex = codeOf(game.WarWin == 1 ? SpyResult::CommandoSucceeded : SpyResult::CommandoFailed);
-}
-
-}  // namespace
-
 const ReplyKeys& commandoKeys() {
     static const ReplyKeys keys{
         {"troops", &GameState::TroopsX, Reading::Required},
@@ -42,6 +35,13 @@ const ReplyKeys& commandoKeys() {
     };
     return keys;
 }
+
+void readCommandoOutcome(Vek_Handler& game, const Reply& reply) {
+    readKeys(game, reply.payload(), commandoKeys());
+    game.SpyIndex = codeOf(game.WarWin == 1 ? SpyResult::CommandoSucceeded : SpyResult::CommandoFailed);
+}
+
+}  // namespace
 
 const Request requests::SpyUpdateData{
     .name = "SpyUpdateData",

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/reply_keys.h"
 #include "core/request.h"
 
 namespace taldris {
@@ -26,9 +25,6 @@ enum class CommandoRefusal {
     NotEnoughTurns,
     BadSecurityCode,
 };
-
-// The keys of a commando attack's outcome.
-const ReplyKeys& commandoKeys();
 
 }  // namespace taldris
 

@@ -2,6 +2,11 @@
 
 namespace taldris {
 
-void addEspionageScreens(Stage& /*stage*/) {}
+void addEspionageScreens(Stage& stage) {
+    addSpyCenter(stage);
+    addSpyMissionMenu(stage);
+    addSpyResultScreen(stage);
+    addRevealedLists(stage);
+}
 
 }  // namespace taldris

@@ -1,7 +1,7 @@
 #include "espionage/spy_names.h"
 
 #include "espionage/spy_missions.h"
-#include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::Spy {
 namespace {
@@ -33,6 +33,25 @@ std::string_view CheckSpyMissionImage(SpyMission selectedMission) {
     if (selectedMission == SpyMission::EncourageRevolution) return "icon_encourage_revolution";
     const SpyMissionInfo* mission = findSpyMission(selectedMission);
     return mission ? mission->sprite : generalSprite;
+}
+
+std::string withProtection(std::string detail, const SpyReport& report) {
+    struct Defense {
+        SpyResult against;
+        int SpyReport::*wasActive;
+        Key name;
+    };
+    constexpr Defense defenses[] = {
+        {SpyResult::EconomyDamageFailed, &SpyReport::TargetSafeBank, Key::multiplayer78},
+        {SpyResult::MoneyTheftFailed, &SpyReport::TargetSafeBank, Key::multiplayer78},
+        {SpyResult::AssassinationFailed, &SpyReport::TargetUzbekGuards, Key::multiplayer76},
+        {SpyResult::SatelliteFailed, &SpyReport::TargetBlackOut, Key::multiplayer68},
+    };
+    for (const auto& [against, wasActive, name] : defenses) {
+        if (report.result() == against && report.*wasActive == 1)
+            return lines(detail, words(name, Key::multiplayer372));
+    }
+    return detail;
 }
 
 }  // namespace taldris::Spy

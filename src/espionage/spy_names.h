@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/spy_codes.h"
+#include "espionage/spy_report.h"
 
 // The names and pictures of spy missions and of their results.
 namespace taldris::Spy {
@@ -15,5 +15,8 @@ std::string_view CheckSpyImage(SpyResult result);
 // For anything but a mission, the name asks the player to choose one.
 std::string spyMissionType(SpyMission selectedMission);
 std::string_view CheckSpyMissionImage(SpyMission selectedMission);
+
+// A detail line, and below it the target's protection if one stood against the mission that failed.
+std::string withProtection(std::string detail, const SpyReport& report);
 
 }  // namespace taldris::Spy

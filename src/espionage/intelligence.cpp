@@ -1,0 +1,136 @@
+#include "espionage/intelligence.h"
+
+#include "core/functions.h"
+#include "core/governments.h"
+#include "core/technologies.h"
+#include "economy/partner_rules.h"
+#include "presentation/wording.h"
+#include "war/target_rules.h"
+
+namespace taldris::Spy {
+namespace {
+
+struct Figure {
+    Key name;
+    Field<int> value;
+    const char* sprite;
+    const char* separator = ": ";
+};
+
+// After the troops, who are counted in 64 bits.
+constexpr Figure forces[] = {
+    {Key::apcs, &GameState::APCsY, "u_apcs"},
+    {Key::tanks, &GameState::TanksY, "u_tanks"},
+    {Key::GAMEDETX578, &GameState::RobotsY, "u_robots"},
+    {Key::artillery, &GameState::ArtilleryY, "u_artillery"},
+    {Key::antiair, &GameState::AntiAirY, "u_antiair"},
+    {Key::helicopter, &GameState::HelicoptersY, "u_helicopters"},
+    {Key::uavs, &GameState::UAVsY, "u_uavs"},
+    {Key::jets, &GameState::JetsY, "u_jets"},
+    {Key::ships, &GameState::ShipsY, "u_ships"},
+    {Key::submarine, &GameState::SubmarinesY, "u_submarines"},
+    {Key::GAMEDETX582, &GameState::AircraftCarriersY, "u_aircraftcarriers"},
+    {Key::ballistic, &GameState::BallisticMissilesY, "u_ballistic"},
+    {Key::antiballistic, &GameState::AntiBallisticMissilesY, "u_antiballistic"},
+    {Key::GAMEDETX218, &GameState::ReservesY, "u_reserves"},
+};
+
+// Some of these names bring their own colon.
+constexpr Figure militaryLevels[] = {
+    {Key::spy_find3, &GameState::TechTroopsY, "t_troops", " "},
+    {Key::GAMEDETX667, &GameState::TechAPCsY, "t_apcs"},
+    {Key::spy_find4, &GameState::TechTanksY, "t_tanks", " "},
+    {Key::GAMEDETX669, &GameState::TechRobotsY, "t_robots"},
+    {Key::spy_find13, &GameState::TechArtilleryY, "t_artillery", " "},
+    {Key::spy_find6, &GameState::TechAntiAirY, "t_antiair", " "},
+    {Key::spy_find14, &GameState::TechHelicoptersY, "t_helicopters", " "},
+    {Key::GAMEDETX668, &GameState::TechUAVsY, "t_uavs"},
+    {Key::spy_find5, &GameState::TechJetsY, "t_jets", " "},
+    {Key::spy_find11, &GameState::TechShipsY, "t_ships", " "},
+    {Key::spy_find12, &GameState::TechSubmarinesY, "t_submarines", " "},
+    {Key::GAMEDETX670, &GameState::TechAircraftCarriersY, "t_aircraftcarriers"},
+};
+
+struct Warhead {
+    Key name;
+    TechnologyId technology;
+    const char* sprite;
+};
+
+constexpr Warhead warheads[] = {
+    {Key::chemical, TechnologyId::ChemicalWarHead, "t_chemical"},
+    {Key::biological, TechnologyId::BiologicalWarHead, "t_biological"},
+    {Key::atombomb, TechnologyId::NuclearWarHead, "t_atom"},
+};
+
+void addFiguresAndWarheads(std::vector<Finding>& findings, std::span<const Figure> figures, const GameState& game) {
+    for (const Figure& figure : figures) {
+        findings.push_back({figure.sprite, figure.name + figure.separator + N0(game.*figure.value)});
+    }
+    for (const Warhead& warhead : warheads) {
+        const TechnologyInfo& technology = *findTechnology(warhead.technology);
+        const int level = game.*technology.targetLevel;
+        findings.push_back({warhead.sprite, level >= technology.maxLevel
+                                                ? labelled(warhead.name, text(Key::completed))
+                                                : words(warhead.name, Key::technology, Key::level, "-",
+                                                        N0(level) + "/" + N0(technology.maxLevel), "")});
+    }
+}
+
+Intelligence military(const GameState& game) {
+    std::vector<Finding> findings{{"u_troops", labelled(Key::troops, N0(game.TroopsY))}};
+    addFiguresAndWarheads(findings, forces, game);
+    return {text(Key::spy_mission1), std::move(findings)};
+}
+
+Intelligence technological(const GameState& game) {
+    const auto protection = [&](Key name, std::int64_t endTime) {
+        return words(name, Key::multiplayer82,
+                     isTargetProtected(game, endTime) ? Key::multiplayer372 : Key::multiplayer373);
+    };
+    std::vector<Finding> findings;
+    addFiguresAndWarheads(findings, militaryLevels, game);
+    findings.push_back({"t_gasmasks", protection(Key::multiplayer70, game.TechGasMasksY)});
+    findings.push_back({"t_nuclearshelter", protection(Key::multiplayer74, game.TechNuclearShelterY)});
+    return {text(Key::spy_mission3), std::move(findings)};
+}
+
+Intelligence economic(const GameState& game) {
+    const auto block = [](const auto&... parts) { return joinedBy(" \r\n", parts...); };
+    const auto figure = [](double value, int decimals) {
+        return value == 0 ? "0" : Functions::getFixedNumber(value, decimals);
+    };
+    const double taxRate = incomePerCivilian(game.GovernmentTypeY, game.TechEducationY);
+    const std::string taxes =
+        block(Key::GAMEDETX65, labelled(Key::GAMEDETX2, N0(game.CiviliansY)),
+              labelled(Key::multiplayer374, words("$" + Functions::getFixedNumber(taxRate, 6), Key::multiplayer93)),
+              labelled(Key::multiplayer88, "$" + N2(taxRate * static_cast<double>(game.CiviliansY))));
+    const std::string partners =
+        block(Key::multiplayer228, labelled(Key::multiplayer94, N0(game.tradePartnersY)),
+              labelled(Key::GAMEDETX70, "$" + figure(Economy::tradeProfit(game.tradePartnersY, game.CiviliansY), 2)),
+              labelled(Key::multiplayer227, N0(game.researchPartnersY)),
+              labelled(Key::multiplayer95, figure(Economy::researchBonus(game.researchPartnersY, game.CiviliansY), 3)));
+    return {text(Key::spy_mission2),
+            {{"icon_economy", taxes},
+             {"moneyicon", partners},
+             {"icons_factories", block(Key::resource5, labelled(Key::multiplayer97, N0(game.totalFactoriesY)))},
+             {"icons_resources", block(Key::resource1, labelled(Key::multiplayer96, N0(game.totalResourcesY)))}}};
+}
+
+}  // namespace
+
+std::optional<Intelligence> intelligenceFrom(SpyResult result, const GameState& game) {
+    switch (result) {
+        case SpyResult::MilitaryIntelligenceGathered:
+        case SpyResult::SatelliteSucceeded:
+            return military(game);
+        case SpyResult::EconomicIntelligenceGathered:
+            return economic(game);
+        case SpyResult::TechnologyIntelligenceGathered:
+            return technological(game);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace taldris::Spy

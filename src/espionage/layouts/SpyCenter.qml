@@ -1,0 +1,14 @@
+import QtQuick
+import Taldris
+
+AreaFrame {
+    footer: ActionButton { of: screen.sendButton }
+
+    Banner {
+        Picture { sprite: "spyicon"; size: 72; Layout.alignment: Qt.AlignHCenter }
+    }
+    OptionRows { of: screen.choices }
+    Card {
+        Caption { of: screen.spy_commit_text }
+    }
+}
