@@ -16,7 +16,7 @@ void ComposeScreen::redraw() {
 
 void ComposeScreen::onSend() {
     if (game.isOut(sending_.request)) return;
-    if (const auto refusal = findRefusal()) return showError(*refusal, sending_.returnTo);
+    if (const auto refusal = findRefusal()) return showError(*refusal, returnAfter(*refusal));
     submit();
 }
 

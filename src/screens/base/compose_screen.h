@@ -21,6 +21,8 @@ protected:
     // The ordered checks; `submit` runs when none refuses.
     virtual std::optional<Message> findRefusal() = 0;
     virtual void submit() = 0;
+    // For a screen whose refusals do not all lead to the same place.
+    virtual ReturnTo returnAfter(Message /*refusal*/) const { return sending_.returnTo; }
 
     void redraw() override;
 

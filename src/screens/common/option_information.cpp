@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "core/constants.h"
 #include "screens/base/option_catalogue.h"
 #include "screens/base/screen.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/option_explanations.h"
+#include "united_nations/request_types.h"
 
 namespace taldris {
 namespace {
@@ -59,6 +59,13 @@ private:
         closeButton.setText(text(Key::close));
         selectButton.setText(text(Key::select));
         selectButton.setActive(catalogue().choice != nullptr);
+        selectButton.setInteractable(!isLocked());
+    }
+
+    bool isLocked() const {
+        if (catalogue().code != OptionCatalogue::UnitedNationsActions) return false;
+        const auto* type = UnitedNations::findRequestType(game.optionInformationType);
+        return !type || !type->isUnlocked(game);
     }
 
     void onBack() override {
@@ -74,8 +81,7 @@ private:
         if (!shown.choice) return;
         game.*shown.choice = game.optionInformationType;
         if (shown.code == OptionCatalogue::UnitedNationsActions) {
-            game.totalPrice = Constants::sendingRequestPrice;
-            game.selectedUNTypeOP = true;
+            UnitedNations::chooseRequestType(game, game.optionInformationType);
         }
         if (shown.code == OptionCatalogue::GovernmentTypes) stopSound();
         open(shown.chosenFor);

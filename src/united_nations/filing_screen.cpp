@@ -1,0 +1,171 @@
+#include "core/government_type.h"
+#include "core/numbers.h"
+#include "economy/turns.h"
+#include "presentation/map_countries.h"
+#include "presentation/map_leaders.h"
+#include "presentation/map_time.h"
+#include "screens/base/compose_screen.h"
+#include "screens/base/picker_purpose.h"
+#include "united_nations/request_rules.h"
+#include "united_nations/united_nations_requests.h"
+#include "united_nations/united_nations_screens.h"
+
+namespace taldris {
+namespace {
+
+using namespace UnitedNations;
+
+std::string targetSummary(const GameState& game) {
+    std::string summary = lines(words(Key::united_nations_30, requestTypeText1(game.selectedUNType), game.CountryNameY,
+                                      "-", numberText(game.PlayerIDY)),
+                                labelled(Key::multiplayer9, game.LeaderNameY),
+                                labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY)),
+                                labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)));
+    if (game.GovernmentTypeY == codeOf(GovernmentType::Fascism)) {
+        // A paragraph that says why this country cannot be a target.
+        summary = lines(summary, "", words(Key::multiplayer12, Key::multiplayer45, Key::multiplayer47));
+    }
+    if (game.PlayerAllianceY >= 1) summary = lines(summary, labelled(Key::multiplayer230, game.PlayerAllianceNameY));
+    summary = lines(
+        summary, labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY)),
+        labelled(Key::multiplayer103, N0(game.WorldRankY)), labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
+        labelled(Key::multiplayer105, N0(game.RankEconomyY)), labelled(Key::multiplayer106, N0(game.RankTotalPowerY)));
+    if (game.selectedBribePool < 1) return summary;
+    return lines(summary, labelled(Key::united_nations_32, wholeMillions(game.selectedBribePool)),
+                 labelled(Key::united_nations_47, "$" + N0(game.selectedBribePoolPerCiv)));
+}
+
+// Files a request: its type, its target and, if the player likes, a bribe for those who vote in favor.
+class showGameUnitedNations : public ComposeScreen {
+public:
+    explicit showGameUnitedNations(Stage& sharedStage)
+        : ComposeScreen(sharedStage, ScreenId::showGameUnitedNations,
+                        {.layout = "UnitedNationsFiling",
+                         .sprite = emblem,
+                         .title = Key::united_nations_1,
+                         .number = ScreenNumber::UnitedNations,
+                         .sound = OtherSound::UnitedNations},
+                        {requests::UNSendAction, ReturnTo::UnitedNations, Key::united_nations_31}) {
+        choices.addOption({.name = "Type",
+                           .label = [this] { return requestTypeText1(game.selectedUNType); },
+                           .choose = [this] { leaveFor(ScreenId::menuSelectUNAction); },
+                           .detail = [this] { return game.selectedUNType < 1 ? text(Key::united_nations_34) : ""; }});
+        choices.addOption(
+            {"Target", [this] { return targetCaption(); }, "un_target", [this] { showSelectPlayerNumber(); }});
+        choices.addOption({"Bribe", [this] { return bribeCaption(); }, "un_bribe_pool",
+                           [this] { showSelectBribePoolMenu(); },
+                           [this] { return RequestType{game.selectedUNType} != RequestType::GiveFreedom; }});
+        links.addOption({.name = "Menu",
+                         .label = [] { return words(Key::united_nations_1, Key::united_nations_60); },
+                         .sprite = "un_agenda",
+                         .choose = [this] { showUnitedNationsMenu(); },
+                         .detail = Key::multiplayer401});
+    }
+
+private:
+    void onShow() override {
+        stage.notice = {};
+        ComposeScreen::onShow();
+    }
+
+    void onBack() override { leaveFor(ScreenId::menuSelectMain); }
+
+    void redraw() override {
+        ComposeScreen::redraw();
+        mMoney_txt.setText(labelled(Key::money, millions(game.MoneyX)));
+        mTurns_txt.setText(labelled(Key::MULTIPL138, N0(game.TurnsX)));
+        mLand_txt.setText(labelled(Key::rpland, N0(game.LandX)));
+        choices[0].choose.setSprite(requestTypeImage(game.selectedUNType));
+        summary.setText(summaryText());
+    }
+
+    std::int64_t now() const { return Map::getServerTime(services().clock); }
+
+    std::string summaryText() const {
+        if (!isEstablished(game, now())) return lines(Key::multiplayer404, Key::united_nations_33);
+        return hasTarget(game) ? targetSummary(game) : "";
+    }
+
+    std::string targetCaption() const {
+        return hasTarget(game) ? words(Key::multiplayer180, "-", game.CountryNameY) : text(Key::GAMEDETX208);
+    }
+
+    std::string bribeCaption() const {
+        if (game.selectedBribePool < 1) return words(Key::united_nations_32, "-", Key::none);
+        return words("$" + numberText(game.selectedBribePool), Key::million, Key::united_nations_29);
+    }
+
+    void showSelectPlayerNumber() {
+        if (!game.selectedUNTypeOP) return showError(Message::CannotFileRequest, ReturnTo::UnitedNations);
+        if (!isEstablished(game, now())) return showError(Message::TooNewToFile, ReturnTo::UnitedNations);
+        game.selectedPlayerID = 0;
+        game.selectScreenForPlayerID = codeOf(PickerPurpose::UnitedNationsTarget);
+        leaveFor(ScreenId::popSelectPlayerNumber);
+    }
+
+    void showSelectBribePoolMenu() {
+        stopSound();
+        if (!game.selectedUNTypeOP) return showError(Message::CannotFileRequest, ReturnTo::UnitedNations);
+        game.addBribe = 0;
+        open(ScreenId::menuUnitedNationsBribePool);
+    }
+
+    void showUnitedNationsMenu() {
+        game.unitedNationsScreen = codeOf(UnitedNationsMenuOrigin::Filing);
+        leaveFor(ScreenId::menuSelectUnitedNations);
+    }
+
+    // These two set the figures that their messages show.
+    void noteCooldown() {
+        game.coolDownTimeLeft = game.coolDownTime18;
+        game.coolDownTimeBase = Constants::CooldownSendingUNRequest;
+    }
+    void noteTurnsNeeded() { game.turnsNeed = Constants::SendingUNRequestNeedTurns; }
+
+    std::optional<Message> findRefusal() override {
+        settleBribe(game);
+        const auto refusal = findFilingRefusal(game, now());
+        if (refusal == Message::CooldownRunning) noteCooldown();
+        if (refusal == Message::NotEnoughTurns) noteTurnsNeeded();
+        return refusal;
+    }
+
+    ReturnTo returnAfter(Message refusal) const override {
+        return refusal == Message::CountryDefeated ? ReturnTo::StartScreen : ComposeScreen::returnAfter(refusal);
+    }
+
+    void submit() override {
+        constexpr ReturnTo here = ReturnTo::UnitedNations;
+        send(requests::UNSendAction, {{successCode, [this] { onFiled(); }},
+                                      {2, Message::CannotTargetYourself, here},
+                                      {3, Message::NoTargetChosen, here},
+                                      {4, Message::NoRequestTypeChosen, here},
+                                      {5, Message::CooldownRunning, here, [this] { noteCooldown(); }},
+                                      {6, Message::CountryNotLoaded, ReturnTo::StartScreen},
+                                      {7, Message::RequestExists, here},
+                                      {8, Message::ResolutionExists, here},
+                                      {9, Message::SameRequestFiled, here},
+                                      {10, Message::OwnCountryIsFascist, here},
+                                      {11, Message::TargetIsFascist, here},
+                                      {12, Message::NotEnoughMoney, here},
+                                      {13, Message::NotEnoughTurns, here, [this] { noteTurnsNeeded(); }},
+                                      {14, Message::CannotFileRequest, here}});
+    }
+
+    void onFiled() {
+        activateTurns(game, TurnAction::UnitedNationsRequest);
+        openUnitedNationsList(*this, UnitedNationsFilter::OwnRequests);
+    }
+
+    Label mMoney_txt{this, "mMoney_txt"};
+    Label mTurns_txt{this, "mTurns_txt"};
+    Label mLand_txt{this, "mLand_txt"};
+};
+
+}  // namespace
+
+void addFilingScreen(Stage& stage) {
+    stage.add<showGameUnitedNations>();
+}
+
+}  // namespace taldris

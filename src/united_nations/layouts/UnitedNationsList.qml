@@ -1,0 +1,26 @@
+import QtQuick
+import Taldris
+
+ListFrame {
+    Card {
+        spacing: 8
+
+        Line {
+            spacing: Theme.padding
+
+            Picture { of: row.unTypeImg; size: 48; Layout.alignment: Qt.AlignTop }
+            Section {
+                spacing: 4
+
+                Note { of: row.filer }
+                Caption { of: row.demand; font.bold: true }
+            }
+        }
+        Caption { of: row.ownVote }
+        Caption { of: row.bribes; ordinaryColor: Theme.accent }
+        Line {
+            Note { of: row.tally }
+            ActionButton { of: row.action; tone: "plain"; compact: true }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Taldris
+
+AreaFrame {
+    footer: ActionButton { of: screen.un_list_img; tone: "plain" }
+
+    Banner {
+        Sheet { of: screen.gifPlayer; implicitHeight: 88 }
+        Line {
+            spacing: Theme.padding
+
+            Picture { of: screen.unTypeImage; size: 48; Layout.alignment: Qt.AlignTop }
+            Caption { of: screen.unRequestText; font.bold: true }
+        }
+        Caption { of: screen.ownVote }
+        Caption { of: screen.ownPool; ordinaryColor: Theme.accent }
+        Caption { of: screen.tally; ordinaryColor: Theme.dim }
+    }
+    Line {
+        of: screen.vote_tr1
+
+        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.minimumHeight: 76 }
+        ActionButton { of: screen.vote_no; tone: "loss"; Layout.minimumHeight: 76 }
+        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.minimumHeight: 76 }
+    }
+    Line {
+        of: screen.vote_tr2
+
+        ActionButton { of: screen.vote_check_btn; tone: "plain" }
+        ActionButton { of: screen.bribe_pool_update_btn }
+    }
+    Line {
+        ActionButton { of: screen.check_player_x_btn; tone: "plain" }
+        ActionButton { of: screen.check_player_y_btn; tone: "plain" }
+    }
+}

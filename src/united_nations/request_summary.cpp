@@ -1,0 +1,36 @@
+#include "united_nations/request_summary.h"
+
+#include "core/constants.h"
+#include "core/numbers.h"
+#include "presentation/map_leaders.h"
+#include "presentation/map_time.h"
+#include "presentation/wording.h"
+
+namespace taldris::UnitedNations {
+
+std::string leaderText(int title, const std::string& leader, const std::string& country, int playerId) {
+    return words(Key::multiplayer182, Map::leaderTitleText(title), leader, Key::GAMEDETX695, country, "-",
+                 numberText(playerId));
+}
+
+std::string filerText(const Motion& request) {
+    const std::string filer =
+        leaderText(request.senderLeaderTitle, request.senderLeaderName, request.senderCountryName, request.senderID);
+    if (isOpen(request)) return words(filer, Key::united_nations_50);  // "has sent a request"
+    return lines(Key::united_nations_54, words(filer, Key::multiplayer407));
+}
+
+std::string demandText(const Motion& request) {
+    return words(requestTypeText1(request.unType), request.receiverCountryName, "-", numberText(request.receiverID));
+}
+
+std::string tallyText(const Motion& request, const Clock& clock, TallyStyle style) {
+    const std::string counts =
+        joinedBy(style.separator, labelled(style.yes, N0(request.unVoteYes)), labelled(style.no, N0(request.unVoteNo)),
+                 labelled(Key::united_nations_41, N0(request.unVoteAbstain)));
+    const std::string timeLeft =
+        Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, request.unTime, Constants::UNTime));
+    return counts + " --- " + labelled(Key::multiplayer370, timeLeft);
+}
+
+}  // namespace taldris::UnitedNations

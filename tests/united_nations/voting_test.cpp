@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "core/numbers.h"
+#include "support/practice_world.h"
+#include "support/test_game.h"
+#include "united_nations/request_rules.h"
+#include "united_nations/united_nations_requests.h"
+
+namespace taldris::test {
+namespace {
+
+using namespace UnitedNations;
+using testing::ElementsAre;
+
+constexpr const char* voteScript = "un_send_vote";
+constexpr int threeDays = 259'200;
+
+Motion openRequest() {
+    Motion request;
+    request.idUN = 431;
+    request.senderID = 5;
+    request.receiverID = 6;
+    request.senderBribePool = 30'000;
+    request.senderBribeCiv = 20;
+    request.senderPayBribe = 1200;
+    request.unStatus = 1;
+    request.unVoteYes = 11;
+    return request;
+}
+
+TEST(Bribe, IsTheRatePerMillionUpToThePoolAndOnlyForNeutralsOnAnOpenRequest) {
+    EXPECT_EQ(bribeFrom(50, 20, 1'500'000), 30);
+    EXPECT_EQ(bribeFrom(25, 20, 1'500'000), 25);
+    EXPECT_EQ(bribeFrom(500, 50, 10'000), 0);
+    EXPECT_EQ(bribeFrom(500, 100, INT64_MAX), 500);
+
+    Motion request = openRequest();
+    EXPECT_EQ(bribeOffer(request, 7, 1'000'000).forYes, 20);
+    EXPECT_EQ(bribeOffer(request, 6, 1'000'000).forYes, 0);
+    request.unStatus = 2;
+    EXPECT_EQ(bribeOffer(request, 7, 1'000'000).forYes, 0);
+}
+
+TEST(Standing, FollowsTheOwnVoteOnceTheRequestIsClosed) {
+    // Status, own vote, and the votes against the 11 in favor.
+    const std::tuple<int, int, int, Standing> cases[] = {
+        {1, 0, 0, Standing::AwaitsVote}, {1, 1, 0, Standing::Undecided},  {2, 1, 10, Standing::Won},
+        {2, 2, 12, Standing::Won},       {2, 1, 12, Standing::Lost},      {2, 2, 10, Standing::Lost},
+        {2, 2, 11, Standing::Undecided}, {2, 3, 12, Standing::Undecided}, {2, 0, 0, Standing::Undecided}};
+    for (const auto& [status, vote, against, expected] : cases) {
+        Motion request = openRequest();
+        std::tie(request.unStatus, request.voteType, request.unVoteNo) = std::tuple(status, vote, against);
+        EXPECT_EQ(standingOf(request), expected) << status << " " << vote << " " << against;
+    }
+}
+
+struct Voting : testing::Test, TestGame {
+    Voting() {
+        game.PlayerIDX = playerNumber;
+        game.LandX = 1000;
+        game.CiviliansX = 2'000'000'000;
+        game.unTypeShow = 1;
+        setCurrentRequest(game, openRequest());
+        show(ScreenId::showGameUnitedNationsVotes);
+    }
+};
+
+TEST_F(Voting, PostsTheUpdatedCopyOnceAndARefusalDoesNotUndoIt) {
+    EXPECT_EQ(read("vote_yes"), "Vote Yes\r\npays you\r\n $30,000 million");
+    EXPECT_EQ(read("vote_no"), "Vote No");
+    press("vote_yes");
+    press("vote_no");
+    ASSERT_EQ(device.http.count(voteScript), 1);
+    EXPECT_THAT(game.cipher.openRecord(device.http.last(voteScript).field("dataPackage")).value(),
+                ElementsAre("431", "0", "20", "31200", "0", "0", "0", "12", "0", "0", "1", "30000"));
+
+    answer(voteScript, 5);
+    EXPECT_EQ(game.MoneyX, 30'000);
+    press("vote_no");
+    EXPECT_EQ(message(), Message::AlreadyVoted);
+    EXPECT_EQ(returnTo(), ReturnTo::UnitedNationsList);
+}
+
+TEST_F(Voting, NeedsEnoughLand) {
+    game.LandX = 999;
+    press("vote_abstain");
+    EXPECT_EQ(message(), Message::TooNewToVote);
+    EXPECT_EQ(game.voteType, 0);
+}
+
+struct Assembly : testing::Test, TestGame {
+    PracticeWorld practice{device};
+    const int player = practice.join();
+
+    server::Json list(int filter) {
+        return practice.payloadOf(
+            "un_get_data",
+            {{"unActionSelection", numberText(filter)}, {"targetSelection", "0"}, {"cPage", "1"}})["PackageData"];
+    }
+    int file(int target, int type, int pool = 0) {
+        return practice.codeOf("un_send_request", {{"targetCountry", numberText(target)},
+                                                   {"unType", numberText(type)},
+                                                   {"senderBribePool", numberText(pool)},
+                                                   {"senderBribeCiv", pool > 0 ? "10" : "0"}});
+    }
+    int resolutionOn(int target, const std::string& key) {
+        int flag = 0;
+        practice.payloadOf("country_get_data", {{"typeExtra", "0"}});
+        practice.world.transact([&](server::Transaction& world) {
+            flag = world.targetPayload(player, target, TargetLoad::ChosenPlayer).at(key);
+        });
+        return flag;
+    }
+};
+
+TEST_F(Assembly, TheRequestsListGetsItsPageBackFromTheVotesList) {
+    show(ScreenId::menuSelectUnitedNations);
+    press("options/Requests/choose");
+    press("imageForward");
+    press("rows/0/action");
+    press("vote_check_btn");
+    ASSERT_TRUE(isOn(ScreenId::showGameUnitedNationsVotesList));
+    press("areaMenu");
+    EXPECT_EQ(game.cPage, 2);
+    EXPECT_TRUE(isShown("imageBack"));
+    EXPECT_FALSE(isShown("imageForward"));
+    EXPECT_EQ(widget<RowList>("rows").size(), game.totalData - 10U);
+}
+
+TEST_F(Assembly, WorksOutTheBribeItselfAndHearsEachCountryOnce) {
+    const server::Json before = list(102)[0];
+    game.idUN = before["idUN"];
+    game.voteType = 1;
+    game.bribeGot = game.unVoteYes = 99'999;
+    makeUNPackage(game);
+    const GameState voter = practice.country(player);
+    EXPECT_EQ(practice.codeOf(voteScript, {{"dataPackage", game.dataPackage}}), 1);
+    EXPECT_EQ(practice.codeOf(voteScript, {{"dataPackage", game.dataPackage}}), 4);
+
+    const server::Json after = list(102)[0];
+    const int bribe = saturate(voter.CiviliansX * before["senderBribeCiv"].get<int>() / 1'000'000);
+    EXPECT_EQ(practice.country(player).MoneyX, voter.MoneyX + bribe);
+    EXPECT_EQ(after["senderBribePool"], before["senderBribePool"].get<int>() - bribe);
+    EXPECT_EQ(after["unVoteYes"], before["unVoteYes"].get<int>() + 1);
+    EXPECT_EQ(after["voteType"], 1);
+    EXPECT_EQ(practice.codeOf("un_update_bribe_pool",
+                              {{"idUN", numberText(game.idUN)}, {"senderBribePool", "500"}, {"senderBribeCiv", "10"}}),
+              4);
+}
+
+TEST_F(Assembly, RefusesWhatCannotBeFiled) {
+    EXPECT_EQ(file(player, 1), 2);
+    EXPECT_EQ(file(9999, 1), 3);
+    EXPECT_EQ(file(8, 3), 4);   // its option has not been bought
+    EXPECT_EQ(file(41, 1), 7);  // on the agenda of a new world
+    EXPECT_EQ(file(40, 1), 8);
+    EXPECT_EQ(file(7, 1), 11);
+    EXPECT_EQ(file(8, 1, INT_MAX), 12);
+    EXPECT_EQ(file(8, 1), 1);
+    EXPECT_EQ(file(9, 1), 5);
+}
+
+TEST_F(Assembly, AHarshRequestPassesOnlyWithABribeAndHoldsForThreeDays) {
+    ASSERT_EQ(file(8, 2), 1);
+    device.clock.now += threeDays;
+    EXPECT_EQ(resolutionOn(8, "resolutionType2"), 0);
+
+    ASSERT_EQ(file(8, 2, 5000), 1);
+    device.clock.now += threeDays - 1;
+    EXPECT_EQ(resolutionOn(8, "resolutionType2"), 0);
+    const int unspent = list(103)[0]["senderBribePool"];
+    const double money = practice.country(player).MoneyX;
+    device.clock.now += 1;
+    EXPECT_EQ(resolutionOn(8, "resolutionType2"), 1);
+    EXPECT_EQ(practice.country(player).MoneyX, money + unspent);
+
+    device.clock.now += threeDays;
+    EXPECT_EQ(resolutionOn(8, "resolutionType2"), 0);
+    EXPECT_FALSE(list(101).empty());
+}
+
+TEST_F(Assembly, AResolutionReachesTheOwnCountryLoad) {
+    device.clock.now += threeDays;
+    const server::Json country = practice.payloadOf("country_get_data", {{"typeExtra", "0"}});
+    EXPECT_EQ(country["resolutionType1"], 1);
+    EXPECT_EQ(country["NewResolutions"], 1);
+}
+
+}  // namespace
+}  // namespace taldris::test
