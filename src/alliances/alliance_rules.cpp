@@ -8,8 +8,6 @@
 namespace taldris::Alliance {
 namespace {
 
-constexpr int lastMessageAboutAlliance = 799;
-
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -18,10 +16,6 @@ std::string keepOnly(std::string_view typed, bool (*isKept)(char)) {
     std::string kept(typed);
     std::erase_if(kept, [isKept](char c) { return !isKept(c); });
     return kept;
-}
-
-bool isDeposit(const GameState& game) {
-    return game.bankActionType == codeOf(BankAction::Deposit);
 }
 
 }  // namespace
@@ -39,10 +33,6 @@ bool canJoin(const GameState& game) {
            game.allianceJoin <= Constants::maxAllianceSizeLimit;
 }
 
-bool canKick(const GameState& game) {
-    return game.allianceLeaderID == game.uID && game.PlayerAllianceX > 0 && game.uIDZ != game.allianceLeaderID;
-}
-
 std::string filteredName(std::string_view typed) {
     return keepOnly(typed, isLetter);
 }
@@ -55,9 +45,12 @@ std::string filteredDescription(std::string_view typed) {
     return keepOnly(typed, [](char c) { return isLetter(c) || (c >= ' ' && c <= '_'); });
 }
 
-TargetKind targetKindOf(int message) {
-    if (message >= attackOnPlayer) return TargetKind::Player;
-    return message >= attackOnAlliance && message <= lastMessageAboutAlliance ? TargetKind::Alliance : TargetKind::None;
+const std::string& draftDescription(const GameState& game) {
+    return game.selectedAllianceDescription.empty() ? game.allianceDescription : game.selectedAllianceDescription;
+}
+
+bool isDeposit(const GameState& game) {
+    return game.bankActionType == codeOf(BankAction::Deposit);
 }
 
 double transferLimit(const GameState& game) {
@@ -95,8 +88,8 @@ std::optional<Message> findTransferRefusal(const GameState& game) {
 
 std::optional<Message> findJointAttackRefusal(const GameState& game) {
     return firstRefusal({
-        {game.mMessage == attackOnAlliance && game.targetID < 1, Message::NoAllianceChosen},
-        {game.mMessage == attackOnPlayer && game.targetID < 1, Message::NoPlayerChosen},
+        {game.mMessage == Catalogue::attackOnAlliance && game.targetID < 1, Message::NoAllianceChosen},
+        {game.mMessage == Catalogue::attackOnPlayer && game.targetID < 1, Message::NoPlayerChosen},
         {game.mMessage < 1, Message::NoAttackKindChosen},
         {game.attackTime < 1, Message::NoTimeFrameChosen},
         {game.tokensNum < Constants::TokensNeedForJointAllianceAttack, Message::NotEnoughTokens},
@@ -104,10 +97,10 @@ std::optional<Message> findJointAttackRefusal(const GameState& game) {
 }
 
 std::optional<Message> findCollectiveMessageRefusal(const GameState& game, int price) {
-    const TargetKind kind = targetKindOf(game.mMessage);
+    const Catalogue::Subject kind = Catalogue::subjectOf(game.mMessage);
     return firstRefusal({
-        {kind == TargetKind::Alliance && game.targetID == 0, Message::NoAllianceChosen},
-        {kind == TargetKind::Player && game.targetID == 0, Message::NoPlayerChosen},
+        {kind == Catalogue::Subject::Alliance && game.targetID == 0, Message::NoAllianceChosen},
+        {kind == Catalogue::Subject::Player && game.targetID == 0, Message::NoPlayerChosen},
         {game.mMessage == 0, Message::NoMessageChosen},
         {game.tokensNum < price, Message::NotEnoughTokens},
     });

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "diplomacy/catalogue.h"
 #include "screens/base/message.h"
 
 // Who may do what in an alliance. "The alliance" is the one in the current-alliance fields, which was loaded last.
@@ -14,31 +15,26 @@ namespace taldris::Alliance {
 // The values of `bankActionType`: the filter of the bank's list, or the kind of a transfer.
 enum class BankAction { All = 0, Deposit = 1, Withdrawal = 2 };
 
-// What `targetID` has to name for a catalogue message.
-enum class TargetKind { None, Alliance, Player };
-
-// The two catalogue messages that a joint attack uses as its kind.
-inline constexpr int attackOnAlliance = 701;
-inline constexpr int attackOnPlayer = 1000;
 inline constexpr std::array timeFrames{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 24, 36, 48, 72};  // hours
 
-inline constexpr int landToTakePart = 1000;  // to deposit money or to stand for election
+inline constexpr int landToTakePart = 1000;     // to deposit money or to stand for election
+inline constexpr const char* noPassword = "0";  // posted to join an alliance that has none
 inline constexpr std::size_t longestPassword = 20;
 inline constexpr std::size_t longestDescription = 700;
 
 bool isMember(const GameState& game);
 bool isLeader(const GameState& game);
 bool canJoin(const GameState& game);
-// Whether the player whose card is loaded can be removed from the own alliance.
-bool canKick(const GameState& game);
 
 // What is kept of a typed text.
 std::string filteredName(std::string_view typed);
 std::string filteredPassword(std::string_view typed);
 std::string filteredDescription(std::string_view typed);
 
-TargetKind targetKindOf(int message);
+// The one that the leader has entered, or else the alliance's own.
+const std::string& draftDescription(const GameState& game);
 
+bool isDeposit(const GameState& game);
 // The most that the chosen kind of transfer can move, in millions.
 double transferLimit(const GameState& game);
 // Of `moneyAmount` alone.

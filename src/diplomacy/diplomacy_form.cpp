@@ -43,11 +43,6 @@ void DiplomacyForm::redraw() {
     summary.setText(summaryText());
 }
 
-void confirmSent(Screen& from, SentKind kind) {
-    from.game.typeMessageShow = codeOf(kind);
-    from.open(ScreenId::popMessageSent);
-}
-
 void postOffer(Screen& from, SentKind confirmation, ReturnTo afterRefusal) {
     from.send(requests::DiplomacySendOffer, {{successCode, [&from, confirmation] { confirmSent(from, confirmation); }},
                                              {2, Message::OfferAlreadySent, afterRefusal},

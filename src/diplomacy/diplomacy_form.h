@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/base/compose_screen.h"
+#include "screens/base/confirm_sent.h"
 #include "screens/base/picker_purpose.h"
-#include "screens/base/sent_kind.h"
 
 namespace taldris {
 
@@ -31,8 +31,6 @@ private:
     Phrase introduction_;
 };
 
-// Confirms a send, and leads on to the list that shows it.
-void confirmSent(Screen& from, SentKind kind);
 // Posts the offer `mOffer` to the player `selectedPlayerID`.
 void postOffer(Screen& from, SentKind confirmation, ReturnTo afterRefusal);
 

@@ -15,7 +15,7 @@ void ComposeScreen::redraw() {
 }
 
 void ComposeScreen::onSend() {
-    if (game.isOut(sending_.request)) return;
+    if (isSending()) return;
     if (const auto refusal = findRefusal()) return showError(*refusal, returnAfter(*refusal));
     submit();
 }

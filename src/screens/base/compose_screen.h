@@ -11,13 +11,15 @@ namespace taldris {
 class ComposeScreen : public PageScreen {
 protected:
     struct Sending {
-        const Request& request;  // a press of the send button is ignored while it is out
-        ReturnTo returnTo;       // after a refusal
+        const Request& request;
+        ReturnTo returnTo;  // after a refusal
         Phrase caption;
     };
 
     ComposeScreen(Stage& sharedStage, ScreenId id, Setup setup, Sending sending);
 
+    // The send button is ignored meanwhile. A form with more requests than one adds the others.
+    virtual bool isSending() const { return game.isOut(sending_.request); }
     // The ordered checks; `submit` runs when none refuses.
     virtual std::optional<Message> findRefusal() = 0;
     virtual void submit() = 0;

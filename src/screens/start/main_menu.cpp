@@ -1,3 +1,4 @@
+#include "alliances/alliance_routes.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "economy/economy_requests.h"
 #include "screens/base/country_load.h"
@@ -30,6 +31,7 @@ public:
         add("Technology", Key::technology, "ui_technology",
             [this] { loadCountryFor(ScreenNumber::Technology, CountryLoad::Plain); });
         add("Diplomacy", Key::relations, "ui_diplomacy", [this] { openMessages(); });
+        add("Alliances", Key::MULTIPL16, "ui_alliances", [this] { openAlliances(); });
         add("UnitedNations", Key::united_nations_1, "ui_united_nations",
             [this] { loadCountryFor(ScreenNumber::UnitedNations, CountryLoad::WithCooldowns); });
         add("SpyCenter", Key::spy_center, "ui_spy_center",
@@ -93,6 +95,11 @@ private:
         game.cPage = 1;
         game.messagesType = codeOf(Mailbox::Unread);
         openList(requests::DiplomacyGetMessages, ScreenId::showGameDiplomacyMessages);
+    }
+
+    void openAlliances() {
+        game.selectedAllianceID = 0;
+        Alliance::openAlliances(*this);
     }
 
     void openNews() {

@@ -1,0 +1,86 @@
+#include "alliances/alliance_texts.h"
+
+#include "alliances/alliance_rules.h"
+#include "core/numbers.h"
+#include "diplomacy/diplomacy_texts.h"
+#include "presentation/map_time.h"
+#include "presentation/wording.h"
+
+namespace taldris::Alliance {
+namespace {
+
+constexpr std::int64_t secondsPerHour = 3600;
+
+// "we attack the alliance" or "we attack the country"
+std::optional<Key> aimOf(int kind) {
+    if (kind == Catalogue::attackOnAlliance) return Key::multiplayer319;
+    if (kind == Catalogue::attackOnPlayer) return Key::multiplayer321;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string withNumber(const std::string& name, int number) {
+    return fmt::format("{} ({})", name, number);
+}
+
+std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
+    return words(Key::multiplayer182, withNumber(Diplomacy::leaderText(leaderTitle, leaderName, countryName), number));
+}
+
+std::string ledByText(const GameState& game) {
+    return words(Key::multiplayer241,
+                 Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry));
+}
+
+std::string memberCountText(int members) {
+    return words(Key::multiplayer339, N0(members));
+}
+
+std::string balanceText(const GameState& game) {
+    return labelled(Key::multiplayer279, "$" + N0(game.allianceBank));
+}
+
+std::string profileText(const GameState& game, const std::string& description) {
+    return lines(Key::multiplayer308, description, "\n" + labelled(Key::multiplayer105, N0(game.allianceEconomyPower)),
+                 labelled(Key::multiplayer104, N0(game.allianceMilitaryPower)),
+                 labelled(Key::multiplayer106, N0(game.allianceTotalPower)));
+}
+
+std::string priceText(int price) {
+    return labelled(Key::extra_package1, std::to_string(price));
+}
+
+std::string transactionImage(int type) {
+    return type == codeOf(BankAction::Deposit) ? "icon_add_money" : "icon_withdraw_money";
+}
+
+std::string timeJointText(int hoursNum) {
+    return words(std::to_string(hoursNum), Key::MULTIPL31);
+}
+
+std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& attack) {
+    const auto aim = aimOf(attack.jointMessage);
+    if (!aim || attack.jointTime < 1 || attack.jTargetID < 1) return "";
+
+    const auto left = Map::getTurnTimeLeft(clock, attack.messageTime, saturate(attack.jointTime * secondsPerHour));
+    const std::string proposer =
+        Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName, attack.jSenderCountryName);
+    return lines(words(Key::multiplayer320, Map::setShipmentTimeText(left), Key::MULTIPL31, *aim,
+                       withNumber(attack.jTargetName, attack.jTargetID)),
+                 words(Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
+                 words(Key::multiplayer329, N0(attack.jointMembers)));
+}
+
+std::string jointAttackPreview(const GameState& game) {
+    const auto aim = aimOf(game.mMessage);
+    if (!aim) return "";
+
+    std::string preview = text(*aim);
+    if (game.attackTime > 0) preview = words(Key::multiplayer320, timeJointText(game.attackTime), preview);
+    if (game.targetID < 1) return preview;
+    const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
+    return words(preview, withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID));
+}
+
+}  // namespace taldris::Alliance

@@ -1,0 +1,22 @@
+import QtQuick
+import Taldris
+
+AlliancePage {
+    Banner {
+        Line {
+            spacing: Theme.margin
+
+            Picture { of: screen.allianceFlag; size: 80 }
+            Section {
+                spacing: 4
+
+                Title { of: screen.allianceNameTxt }
+                Caption { of: screen.subTitleTop }
+            }
+        }
+    }
+    Card {
+        Caption { of: screen.allianceInformationTxt }
+    }
+    OptionRows { of: screen.actions }
+}

@@ -1,0 +1,69 @@
+// The alliances of the computer countries. Nine countries stay unaligned, and join the ones that players found.
+
+#include "diplomacy/catalogue.h"
+#include "server/areas/alliances/alliances.h"
+
+namespace taldris::server::alliances {
+namespace {
+
+struct ComputerAlliance {
+    Charter charter;
+    std::vector<int> members;  // the leader first
+};
+
+std::vector<ComputerAlliance> computerAlliances() {
+    return {
+        {{"Concord", 183, "The oldest alliance, and open to all. Our members vote for whoever gives the bank most."},
+         {37, 39, 34, 31, 29, 26, 24, 21, 18, 16, 13, 11, 8, 6, 3}},
+        {{"IronPact", 184, "We do not start wars. We finish them."}, {41, 32}},
+        {{"Silent", 185, "Name us and you may enter: our password is the name of this alliance.", "Silent"}, {40, 28}},
+        {{"Merchants", 186, "Why conquer what you can buy?"}, {38, 22}},
+        {{"NorthStar", 187, "Cold winters, warm hearths and long memories."}, {36, 10}},
+        {{"Tidewatch", 188, "Whoever holds the sea lanes holds the world."}, {35, 15}},
+        {{"Sunward", 189, "Peace, science and very good harvests."}, {33}},
+        {{"Highlanders", 190, "Few in number, and hard to climb."}, {30}},
+        {{"Nomads", 191, "Borders are a matter of opinion."}, {25}},
+        {{"Lanterns", 192, "We see everything, and tell our friends."}, {19}},
+        {{"Freehold", 193, "No tribute, no masters, no long speeches."}, {12}},
+        {{"Underdogs", 194, "Everyone starts somewhere. We started here."}, {5}},
+    };
+}
+
+// Every member has paid in once, on an earlier day.
+void openBank(Transaction& world, int allianceId, const std::vector<int>& members) {
+    constexpr int giftPerPlayerNumber = 25;  // so the stronger have given more
+    for (const int member : members)
+        creditBank(world, allianceId, member, member * giftPerPlayerNumber, world.now - day - member * hour);
+}
+
+// The largest alliance has called for an attack on each of the others, or on its leader. The latest calls still run.
+void planAttacks(Transaction& world, const std::vector<ComputerAlliance>& all) {
+    constexpr int hours = 72;
+    constexpr std::int64_t interval = 10 * hour;
+    const std::vector<int>& members = all.front().members;
+    for (std::size_t index = 1; index < all.size(); ++index) {
+        const int age = static_cast<int>(index);
+        const int leader = all[index].members.front();
+        const bool onAlliance = age % 2 == 1;
+        proposeAttack(world, {.senderId = members[index - 1],
+                              .kind = onAlliance ? Catalogue::attackOnAlliance : Catalogue::attackOnPlayer,
+                              .targetId = onAlliance ? world.country(leader).PlayerAllianceX : leader,
+                              .hours = hours,
+                              .start = world.now - age * interval,
+                              .followers = static_cast<int>(all.size()) - age});
+    }
+}
+
+}  // namespace
+
+void seedAlliances(Transaction& world) {
+    const std::vector<ComputerAlliance> all = computerAlliances();
+    for (const auto& [charter, members] : all) {
+        const int allianceId = found(world, members.front(), charter);
+        for (const int member : members) admit(world, member, allianceId);
+        openBank(world, allianceId, members);
+    }
+    planAttacks(world, all);
+}
+
+}  // namespace taldris::server::alliances
