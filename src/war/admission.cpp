@@ -63,7 +63,8 @@ Refusal checkPermission(const GameState& game, const OperationInfo& info) {
         {abroad && game.connectedNotAllowWar > 0, Message::TargetIsConnected},
         {(abroad && game.resolutionType3Y == 1) || game.resolutionType3X == 1, Message::PeaceResolution},
         {isCoolingDown(game, info.slot), Message::CooldownRunning},
-        {abroad && game.PlayerAllianceX > 0 && game.PlayerAllianceX == game.PlayerAllianceY, Message::TargetInSameAlliance},
+        {abroad && game.PlayerAllianceX > 0 && game.PlayerAllianceX == game.PlayerAllianceY,
+         Message::TargetInSameAlliance},
         {game.areFriendshipY > 0 || game.areAlliesY > 0, Message::TargetIsPartner},
         {game.resolutionType10Y == 1 && isOneOf(operation, {TotalWar, BorderSkirmish}), Message::FreedomResolution},
         {abroad && isOutOfRange(game, operation), Message::TargetOutOfRange},
@@ -73,18 +74,21 @@ Refusal checkPermission(const GameState& game, const OperationInfo& info) {
 
 Refusal checkForces(const GameState& game, const OperationInfo& info) {
     const int missiles = game.selectedQuantity;
-    if (info.launchesMissiles() && (missiles < 1 || missiles > game.BallisticMissilesX)) return Message::NotEnoughMissiles;
+    if (info.launchesMissiles() && (missiles < 1 || missiles > game.BallisticMissilesX))
+        return Message::NotEnoughMissiles;
     for (const Minimum& minimum : info.minimums) {
         if (!minimum.isMetBy(game)) return minimum.refusal;
     }
-    return firstRefusal({{info.launchesMissiles() && missiles > game.canFireMissilesAllowed, Message::MissileLimitExceeded}});
+    return firstRefusal(
+        {{info.launchesMissiles() && missiles > game.canFireMissilesAllowed, Message::MissileLimitExceeded}});
 }
 
 Refusal checkProtections(const GameState& game, const OperationInfo& info) {
     const auto isRunning = [&](std::int64_t end) { return isTargetProtected(game, end) || end > game.serverTimeX; };
     const WarOperation operation = info.operation;
     return firstRefusal({
-        {isOneOf(operation, {ChemicalMissiles, BiologicalMissiles}) && isRunning(game.TechGasMasksY), Message::TargetHasGasMasks},
+        {isOneOf(operation, {ChemicalMissiles, BiologicalMissiles}) && isRunning(game.TechGasMasksY),
+         Message::TargetHasGasMasks},
         {operation == NuclearMissiles && isRunning(game.TechNuclearShelterY), Message::TargetHasNuclearShelter},
         {operation == WeatherControl && isRunning(game.TechBlackOutY), Message::TargetHasBlackout},
     });

@@ -15,9 +15,10 @@ using enum WarOperation;
 constexpr int rebelsPlayerNumber = 1000;
 
 std::string story(const GameState& game, std::string destroyed) {
-    return News::TitleTextAttacker({WarOperation{game.selectedMission}, game.attackerID, game.CountryNameX, game.defenderID,
-                                    game.CountryNameY, game.CapitalNameY, std::move(destroyed), game.IndustryLostY,
-                                    game.WarWin, game.BlockadeX, game.BlockadeY, game.LevelWinning});
+    return News::TitleTextAttacker({WarOperation{game.selectedMission}, game.attackerID, game.CountryNameX,
+                                    game.defenderID, game.CountryNameY, game.CapitalNameY, std::move(destroyed),
+                                    game.IndustryLostY, game.WarWin, game.BlockadeX, game.BlockadeY,
+                                    game.LevelWinning});
 }
 
 std::string headline(const GameState& game) {
@@ -31,13 +32,14 @@ std::string headline(const GameState& game) {
     constexpr Key secret = Key::attack_results17;  // the attacker stays unknown
 
     if (operation == BombIndustry) return lines(ofIndustry(0), status);
-    if (isOneOf(operation, {ConventionalMissiles, ChemicalMissiles, BiologicalMissiles, NuclearMissiles, MissilesOnTroops,
-                            BombMilitary, BombCivilians, BombWarheadPrograms, ArtilleryBarrage, SeekAndDestroy,
-                            NavalAttack, Blackjack}) ||
+    if (isOneOf(operation, {ConventionalMissiles, ChemicalMissiles, BiologicalMissiles, NuclearMissiles,
+                            MissilesOnTroops, BombMilitary, BombCivilians, BombWarheadPrograms, ArtilleryBarrage,
+                            SeekAndDestroy, NavalAttack, Blackjack}) ||
         (isOneOf(operation, {StealthAttack, StormAtSea}) && game.WarWin == 0)) {
         return lines(ofFacility, status);
     }
-    if (isOneOf(operation, {DeepSeaAttack, StealthAttack}) && game.WarWin == 1) return lines(ofFacility, status, secret);
+    if (isOneOf(operation, {DeepSeaAttack, StealthAttack}) && game.WarWin == 1)
+        return lines(ofFacility, status, secret);
     if (operation == WeatherControl) return lines(ofFacility, secret);
     if (operation == CyberAttack && game.RandomIndustrialTarget >= 1 && game.IndustryLostY >= 1) {
         return lines(ofIndustry(game.IndustryLostY), secret);

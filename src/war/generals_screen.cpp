@@ -31,9 +31,9 @@ struct General {
     Key threePercent;
 
     std::string bonuses() const {
-        return lines(Key::GAMEUPDATE1183,
-                     joinedBy(", ", " +10% " + operationName(tenPercent), words("+5%", fivePercent, Key::GAMEUPDATE1185),
-                              words("+3%", threePercent, Key::GAMEUPDATE1185)));
+        return lines(Key::GAMEUPDATE1183, joinedBy(", ", " +10% " + operationName(tenPercent),
+                                                   words("+5%", fivePercent, Key::GAMEUPDATE1185),
+                                                   words("+3%", threePercent, Key::GAMEUPDATE1185)));
     }
 };
 

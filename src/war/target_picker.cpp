@@ -56,7 +56,8 @@ private:
         stopSound();
         const Purpose* wanted = purpose();
         // Also while the request of an earlier visit is out, whose reply must not pass for this one's.
-        const bool isAsking = game.isOut(requests::WarGetRandomCountries) || game.isOut(requests::SpyGetRandomCountries);
+        const bool isAsking =
+            game.isOut(requests::WarGetRandomCountries) || game.isOut(requests::SpyGetRandomCountries);
         if (!wanted || isAsking) return;
         game.isRandomTargetAwaited = true;
         send(*wanted->atRandom,

@@ -75,7 +75,8 @@ Answer postBattle(Call& call) {
     const auto result = openWarNewsData(sealedResult, call.cipher);
     const OperationInfo* operation = findOperation(call.integer("selectedMission"));
     requireWellFormed(result && operation);
-    const WarOrder order{call.playerId, call.integer("targetCountry"), operation->operation, saturate(missilesFired(*result))};
+    const WarOrder order{call.playerId, call.integer("targetCountry"), operation->operation,
+                         saturate(missilesFired(*result))};
     requireWellFormed((order.defenderId == order.attackerId) == (order.operation == WarOperation::FightRebels));
     require(!isFinished(call.ownCountry()), WarRefusal::AttackerDefeated);
     require(call.findCountry(order.defenderId), WarRefusal::TargetDefeated);
@@ -90,7 +91,8 @@ bool isFitTarget(Transaction& world, const GameState& viewer, int targetId, Targ
     const Json flags = world.relation(viewer.PlayerIDX, targetId);
     const auto holds = [&](const char* flag) { return flags.value(flag, 0) > 0; };
     // A random target's reply tells of no partnership, so no partner is proposed.
-    const bool isPermitted = load == TargetLoad::RandomForWar ? holds("allowToWar") : holds("allowToSpy") && !holds("areNoSpyPartners");
+    const bool isPermitted =
+        load == TargetLoad::RandomForWar ? holds("allowToWar") : holds("allowToSpy") && !holds("areNoSpyPartners");
     if (!isPermitted || holds("areFriendship") || holds("areAllies")) return false;
 
     const GameState target = world.described(targetId);
@@ -106,7 +108,8 @@ void describeRange(Transaction& world, int viewerId, int otherId, Json& flags) {
 }
 
 void countNewAttacks(Transaction& world, GameState& country) {
-    country.WarNews = world.sql.value("SELECT count(*) FROM war_news WHERE defenderID = ? AND NOT seen", country.PlayerIDX);
+    country.WarNews =
+        world.sql.value("SELECT count(*) FROM war_news WHERE defenderID = ? AND NOT seen", country.PlayerIDX);
 }
 
 }  // namespace
@@ -127,11 +130,14 @@ int wageWar(Transaction& world, const WarOrder& order) {
 
 Answer randomTarget(Call& call, TargetLoad load) {
     const GameState viewer = call.described(call.playerId);
-    auto candidates = call.sql.column("SELECT playerID FROM countries WHERE playerID != ? ORDER BY abs(rankTotalPower - ?), playerID",
-                                      call.playerId, viewer.RankTotalPowerX);
+    auto candidates =
+        call.sql.column("SELECT playerID FROM countries WHERE playerID != ? ORDER BY abs(rankTotalPower - ?), playerID",
+                        call.playerId, viewer.RankTotalPowerX);
     while (!candidates.empty()) {
-        const auto drawn = candidates.begin() + call.draw(0, std::min(nearestCountries, saturate(candidates.size())) - 1);
-        if (isFitTarget(call, viewer, *drawn, load)) return objectAnswer(call.targetPayload(call.playerId, *drawn, load));
+        const auto drawn =
+            candidates.begin() + call.draw(0, std::min(nearestCountries, saturate(candidates.size())) - 1);
+        if (isFitTarget(call, viewer, *drawn, load))
+            return objectAnswer(call.targetPayload(call.playerId, *drawn, load));
         candidates.erase(drawn);
     }
     return {noRandomTargetCode};
@@ -151,7 +157,8 @@ Area warArea() {
                     seen INTEGER NOT NULL);
                 CREATE INDEX war_news_by_defender ON war_news (defenderID);)",
             .scripts = {{"war_update_data", postBattle, {WarRefusal::UnknownPlayer, WarRefusal::BadClientKey}},
-                        {"war_get_random_countries", [](Call& call) { return randomTarget(call, TargetLoad::RandomForWar); }}},
+                        {"war_get_random_countries",
+                         [](Call& call) { return randomTarget(call, TargetLoad::RandomForWar); }}},
             .describeCountry = countNewAttacks,
             .describeRelation = describeRange};
 }

@@ -33,7 +33,8 @@ constexpr WeaponLosses weaponLosses[] = {
 // Gives how much there was to take.
 template <typename T>
 T take(T& stock, std::int64_t wanted) {
-    const auto taken = static_cast<T>(std::clamp<double>(static_cast<double>(wanted), 0, std::max<double>(0, static_cast<double>(stock))));
+    const auto taken = static_cast<T>(
+        std::clamp<double>(static_cast<double>(wanted), 0, std::max<double>(0, static_cast<double>(stock))));
     stock -= taken;
     return taken;
 }
