@@ -2,7 +2,13 @@ import QtQuick
 import Taldris
 
 AreaFrame {
-    footer: ActionButton { of: screen.un_list_img; tone: "plain" }
+    footer: Line {
+        of: screen.vote_tr1
+
+        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.minimumHeight: 76 }
+        ActionButton { of: screen.vote_no; tone: "loss"; Layout.minimumHeight: 76 }
+        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.minimumHeight: 76 }
+    }
 
     Banner {
         Sheet { of: screen.gifPlayer; implicitHeight: 88 }
@@ -17,13 +23,6 @@ AreaFrame {
         Caption { of: screen.tally; ordinaryColor: Theme.dim }
     }
     Line {
-        of: screen.vote_tr1
-
-        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.minimumHeight: 76 }
-        ActionButton { of: screen.vote_no; tone: "loss"; Layout.minimumHeight: 76 }
-        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.minimumHeight: 76 }
-    }
-    Line {
         of: screen.vote_tr2
 
         ActionButton { of: screen.vote_check_btn; tone: "plain" }
@@ -33,4 +32,5 @@ AreaFrame {
         ActionButton { of: screen.check_player_x_btn; tone: "plain" }
         ActionButton { of: screen.check_player_y_btn; tone: "plain" }
     }
+    ActionButton { of: screen.un_list_img; tone: "plain" }
 }
