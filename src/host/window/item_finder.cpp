@@ -19,12 +19,22 @@ void findBest(QQuickItem& item, const QObject* proxy, QQuickItem*& best) {
     for (QQuickItem* child : item.childItems()) findBest(*child, proxy, best);
 }
 
-void scrollTo(QQuickItem& item) {
+void scrollOnceTo(QQuickItem& item) {
     for (QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
         if (above->objectName() != "scroller") continue;
         QMetaObject::invokeMethod(above, "reveal", Q_ARG(QVariant, QVariant::fromValue(&item)));
     }
     drawNow(*item.window());
+}
+
+// The rows that a scroll makes take their true heights, which moves whatever lies below them.
+void scrollTo(QQuickItem& item) {
+    constexpr int mostPasses = 10;
+    for (int pass = 0; pass < mostPasses; ++pass) {
+        const QPointF before = item.mapToScene({});
+        scrollOnceTo(item);
+        if (item.mapToScene({}) == before) return;
+    }
 }
 
 // A row is made only once its place in the list is near the view.
@@ -34,8 +44,7 @@ void revealRow(Desktop& desktop, Node& row) {
     const int index = static_cast<WidgetProxy&>(desktop.bridge().proxyOf(*row.parent())).indexOfRow(row);
     QVariant slot;
     QMetaObject::invokeMethod(list, "slotAt", Q_RETURN_ARG(QVariant, slot), Q_ARG(QVariant, index));
-    // Twice, since the rows that the first scroll makes take their true heights and move it.
-    for (int pass = 0; pass < 2 && slot.value<QQuickItem*>(); ++pass) scrollTo(*slot.value<QQuickItem*>());
+    if (auto* place = slot.value<QQuickItem*>()) scrollTo(*place);
 }
 
 }  // namespace

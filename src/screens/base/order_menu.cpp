@@ -1,15 +1,9 @@
 #include "screens/base/order_menu.h"
 
 namespace taldris {
-namespace {
-
-constexpr std::array orderAmounts{1,    5,    10,   25,    50,    75,    100,   250,   500,   750,   1000,
-                                  2500, 5000, 7500, 10000, 15000, 20000, 25000, 50000, 75000, 100000};
-
-}  // namespace
 
 OrderMenu::OrderMenu(Stage& sharedStage, ScreenId id, Phrase title, ScreenId opener)
-    : AmountLadder(sharedStage, id, {.title = std::move(title)}, orderAmounts), opener_(opener) {}
+    : AmountLadder(sharedStage, id, {.title = std::move(title)}, usualAmounts), opener_(opener) {}
 
 std::string OrderMenu::rungLabel(Rung rung) const {
     if (rung.isAll) return words(Key::max, rung.amountText(), Key::units);

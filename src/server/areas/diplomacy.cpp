@@ -29,16 +29,16 @@ constexpr std::string_view schema = R"(
 
 // What a newcomer finds in the post, from the oldest to the newest: a sender and a catalogue number.
 constexpr auto firstPost = std::to_array<std::pair<int, int>>({{5, 4},
-                                                               {9, 27},
-                                                               {33, 41},
-                                                               {14, 6},
-                                                               {40, 52},
-                                                               {7, 31},
-                                                               {22, 7},
-                                                               {28, 44},
-                                                               {11, 36},
                                                                {18, 2},
+                                                               {14, 6},
+                                                               {9, 27},
+                                                               {22, 7},
+                                                               {33, 41},
+                                                               {7, 31},
+                                                               {40, 52},
                                                                {3, 8},
+                                                               {11, 36},
+                                                               {28, 44},
                                                                {firstAllyId, 5}});
 
 // The numbers from which a computer country draws its answer.
