@@ -1,7 +1,9 @@
 #include "core/constants.h"
+#include "core/numbers.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
+#include "screens/base/invitation.h"
 #include "screens/base/screen.h"
 #include "screens/start/start_screens.h"
 
@@ -9,6 +11,7 @@ namespace taldris {
 namespace {
 
 constexpr double countdownSpeed = 1.1;
+constexpr double splashSeconds = 0.8;
 
 // The country's headline figures and the countdown to its next turn.
 class showGameMainScreen : public Screen {
@@ -22,16 +25,43 @@ private:
         CooldownCountdown = static_cast<float>(secondsLeft);
         loopSound(OtherSound::Home);
         setScreenNumber(ScreenNumber::Home);
+        if (std::exchange(game.requestScreenshotOfMainScreen, false)) startTask(shareScreenshot());
+        // Not this screen's task, which would end if the player left early and leave the splash up.
+        if (Splash.isActive()) game.startTask(hideSplash());
+    }
+
+    Task hideSplash() {
+        co_await seconds(splashSeconds);
+        Splash.setActive(false);
+    }
+
+    // Waits until the screen has been drawn.
+    Task shareScreenshot() {
+        co_await endOfFrame();
+        co_await endOfFrame();
+        SharedItems items = invitation();
+        items.withScreenshot = true;
+        services().shareSheet.share(items);
     }
 
     void onBack() override { leaveForStartScreen(); }
 
+    // The reader cannot follow a text that changes every second, so with it only a redraw shows the time.
     void onFrame() override {
+        if (isReaderOn()) return;
         if (CooldownCountdown <= 0) return turnTime.setText("00h:00m:00s");
-        const auto seconds = static_cast<std::int64_t>(CooldownCountdown);
-        CooldownCountdown -= static_cast<float>(countdownSpeed * deltaTime());
-        turnTime.setText(labelled(Key::MULTIPL11, fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60)));
+        const int left = stepCountdown();
+        turnTime.setText(labelled(Key::MULTIPL11, fmt::format("{:02}:{:02}", minutesOf(left), left % 60)));
     }
+
+    // Gives the whole seconds that were left before the step.
+    int stepCountdown() {
+        const int left = std::max(0, saturate(CooldownCountdown));
+        CooldownCountdown -= static_cast<float>(countdownSpeed * deltaTime());
+        return left;
+    }
+
+    static int minutesOf(int seconds) { return seconds / 60 % 60; }
 
     void redraw() override {
         const std::string separator = isRightToLeft(Language::GlobalLanguageVariable) ? ": " : "\r\n ";
@@ -46,10 +76,19 @@ private:
         mResources.setText(figure(Key::resource1, N0(game.totalResourcesX)));
         mRebels.setText(figure(Key::GAMEDETX3, N0(game.RebelsX)));
         mLeaderImage.setSpoken(text(Key::GAMEUPDATE1005));
+        menuButton.setText(text(Key::GAMEUPDATE1005));
+        if (isReaderOn()) redrawForReader();
     }
 
+    void redrawForReader() {
+        mCountry.setText(words("", Key::multiplayer116, game.CountryNameX, Key::multiplayer362, fmt::format("({})", game.uID)));
+        turnTime.setText(words("", labelled(Key::MULTIPL11, fmt::format("{:02}", minutesOf(stepCountdown()))), Key::MULTIPL29));
+    }
+
+    void redirectToGameMenu() { leaveFor(ScreenId::menuSelectMain); }
+
     Label mCountry{this, "mCountry"};
-    Button mLeaderImage{this, "menuButton", [this] { leaveFor(ScreenId::menuSelectMain); }};
+    Button mLeaderImage{this, "mLeaderImage", [this] { redirectToGameMenu(); }};
     Label turnTime{this, "turnTime"};
     Label mMoney{this, "mMoney"};
     Label mTurn{this, "mTurn"};
@@ -58,6 +97,8 @@ private:
     Label mFactories{this, "mFactories"};
     Label mResources{this, "mResources"};
     Label mRebels{this, "mRebels"};
+    Button menuButton{this, "menuButton", [this] { redirectToGameMenu(); }};
+    Image Splash{this, "Splash", "ui_logo"};
 
     float CooldownCountdown = 0;
 };

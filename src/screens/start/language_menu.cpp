@@ -14,7 +14,7 @@ public:
         for (const OfferedLanguage& offered : offeredLanguages) {
             options.addOption({.name = std::string(offered.name),
                                .label = [id = offered.id] { return Language::getLanguageText(id); },
-                               .sprite = "ui_language",
+                               .sprite = fmt::format("language_{}", offered.name),
                                .choose = [this, id = offered.id] { choose(id); }});
         }
     }

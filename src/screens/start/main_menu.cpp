@@ -1,53 +1,73 @@
-#include "alliances/alliance_routes.h"
+#include "alliances/alliance_requests.h"
+#include "core/functions.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "economy/economy_requests.h"
 #include "screens/base/country_load.h"
+#include "screens/base/invitation.h"
+#include "screens/base/leader_requests.h"
+#include "screens/base/option_catalogue.h"
 #include "screens/base/option_menu.h"
+#include "screens/start/start_rules.h"
 #include "screens/start/start_screens.h"
+#include "social/social_requests.h"
+#include "war/operations.h"
 #include "weapons/weapons_requests.h"
 
 namespace taldris {
 namespace {
+
+constexpr int generalNewsScreen = 100;
+constexpr int totalPowerRanking = 1;
+// The values of `registerActive` from 1 to this one are seasons with rewards.
+constexpr int lastRewardKind = 3;
 
 // Leads to every area. Most options first load what their screen shows, and the menu stays until that is there.
 class menuSelectMain : public OptionMenu {
 public:
     explicit menuSelectMain(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectMain, {.sprite = "ui_logo", .title = Key::app_name}) {
-        add("GameMainScreen", Key::game_instructions54, "ui_home",
-            [this] { loadCountryFor(ScreenNumber::Home, CountryLoad::Home); });
-        add("Factories", Key::resource5, "ui_factories",
-            [this] { loadAndOpen(requests::FactoriesGetData, ScreenId::showGameFactoriesScreen); });
-        add("SearchLand", Key::resource9, "ui_search_land",
-            [this] { loadCountryFor(ScreenNumber::SearchLand, CountryLoad::WithDeposits); });
-        add("Bourse", Key::resource8, "ui_bourse",
-            [this] { loadAndOpen(requests::ResourcesGetData, ScreenId::showGameResourcesBourseScreen); });
-        add("BuildArms", Key::multiplayer86, "ui_build_weapons",
-            [this] { loadAndOpen(requests::BuildWeaponsGetData, ScreenId::showGameBuildWeaponsScreen); });
-        add("WeaponsMarket", Key::GAMEDETX590, "ui_weapons_market",
-            [this] { loadAndOpen(requests::WeaponsMarketGetData, ScreenId::showGameWeaponsMarketScreen); });
-        add("Economy", Key::GAMEBUTTON7, "ui_economy",
-            [this] { loadCountryFor(ScreenNumber::Economy, CountryLoad::Plain); });
-        add("Technology", Key::technology, "ui_technology",
-            [this] { loadCountryFor(ScreenNumber::Technology, CountryLoad::Plain); });
-        add("Diplomacy", Key::relations, "ui_diplomacy", [this] { openMessages(); });
-        add("Alliances", Key::MULTIPL16, "ui_alliances", [this] { openAlliances(); });
-        add("UnitedNations", Key::united_nations_1, "ui_united_nations",
-            [this] { loadCountryFor(ScreenNumber::UnitedNations, CountryLoad::WithCooldowns); });
-        add("SpyCenter", Key::spy_center, "ui_spy_center",
-            [this] { loadCountryFor(ScreenNumber::SpyCenter, CountryLoad::WithCooldowns); });
-        add("WarRoom", Key::war_room, "ui_war_room",
-            [this] { loadCountryFor(ScreenNumber::WarRoom, CountryLoad::WithCooldowns); });
-        add("News", Key::news, "ui_news", [this] { openNews(); });
-        add("ExtraScreen", Key::game_instructions80, "ui_options", [this] { open(ScreenId::showGamePackages); });
-        add("GameSettings", Key::game_settings, "ui_settings", [this] { open(ScreenId::showGameSettings); });
-        add("Missions", Key::GAMEUPDATE1031, "ui_missions",
-            [this] { loadCountryFor(ScreenNumber::WorldMissions, CountryLoad::WithCooldowns); });
+        for (Option& option : optionTable()) options.addOption(std::move(option));
     }
 
 private:
-    void add(const char* name, Key label, const char* sprite, std::function<void()> choose) {
-        options.addOption({name, label, sprite, std::move(choose)});
+    using Action = std::function<void()>;
+
+    std::vector<Option> optionTable() {
+        using namespace requests;
+        using enum CountryLoad;
+        return {
+            {"GameMainScreen", Key::game_instructions54, "ui_home", loadingCountry(ScreenNumber::Home, Home)},
+            {"Factories", Key::resource5, "ui_factories", loading(FactoriesGetData, ScreenId::showGameFactoriesScreen)},
+            {"SearchLand", Key::resource9, "ui_search_land", loadingCountry(ScreenNumber::SearchLand, WithDeposits)},
+            {"Bourse", [] { return words(Key::resource1, Key::resource8); }, "ui_bourse", loading(ResourcesGetData, ScreenId::showGameResourcesBourseScreen)},
+            {"BuildArms", Key::multiplayer86, "ui_build_weapons", loading(BuildWeaponsGetData, ScreenId::showGameBuildWeaponsScreen)},
+            {"WeaponsMarket", Key::GAMEDETX590, "ui_weapons_market", loading(WeaponsMarketGetData, ScreenId::showGameWeaponsMarketScreen)},
+            {"Economy", Key::GAMEBUTTON7, "ui_economy", loadingCountry(ScreenNumber::Economy, Plain)},
+            {"Technology", Key::technology, "ui_technology", loadingCountry(ScreenNumber::Technology, Plain)},
+            {"Diplomacy", Key::relations, "ui_diplomacy", [this] { openMessages(); }},
+            {"Alliances", Key::MULTIPL16, "ui_alliances", [this] { openAlliances(); }},
+            {"UnitedNations", Key::united_nations_1, "ui_united_nations", loadingCountry(ScreenNumber::UnitedNations, WithCooldowns)},
+            {"SpyCenter", Key::spy_center, "ui_spy_center", loadingCountry(ScreenNumber::SpyCenter, WithCooldowns)},
+            {"WarRoom", Key::war_room, "ui_war_room", loadingCountry(ScreenNumber::WarRoom, WithCooldowns)},
+            {"News", Key::news, "ui_news", [this] { openNews(); }},
+            {"RanksAndPower", Key::game_instructions49, "ui_rankings", [this] { loadRanking(); }},
+            {"ExtraScreen", Key::game_instructions80, "ui_options", [this] { open(ScreenId::showGamePackages); }},
+            {"Achievements", Key::achievements1, "ui_achievements", [this] { openAchievements(); }},
+            {"GameSettings", Key::game_settings, "ui_settings", [this] { open(ScreenId::showGameSettings); }},
+            {"InviteFriends", Key::allies2, "ui_invite", [this] { inviteFriends(); }},
+            {"FriendsBonus", Key::multiplayer416, "ui_friends", [this] { openList(FriendsGetApprovedList, ScreenId::showGameFriendsApprovedList); }},
+            {"Chat", Key::give_googleplus, "ui_chat", [this] { services().urls.open(game.settings.DiscordURL); }},
+            {"TakeScreenshot", Key::takescreenshot, "ui_screenshot", [this] { takeScreenshot(); }},
+            {"GameTutorial", Key::tutorial, "ui_tutorial", [this] { services().urls.open(game.settings.Toturial_URL); }},
+            {"PlayerInformation", Key::MULTIPL206, "ui_leader", loading(LeaderGetData, ScreenId::showGamePlayerCountry, refusals::ofList)},
+            {"Missions", Key::GAMEUPDATE1031, "ui_missions", loadingCountry(ScreenNumber::WorldMissions, WithCooldowns)},
+            {"Instructions", Key::instructions, "ui_instructions", [this] { Functions::openGameInformation(game.playerSettings().langID); }},
+        };
+    }
+
+    void onShow() override {
+        checkAdsAndReward(game, game.playerSettings());
+        OptionMenu::onShow();
     }
 
     void onBack() override { leaveFor(ScreenId::showGameMainScreen); }
@@ -57,13 +77,15 @@ private:
         OptionMenu::redraw();
     }
 
-    void loadAndOpen(const Request& request, ScreenId screen) {
-        send(request, {{successCode, [this, screen] { open(screen); }}}, refusals::ofLoad);
+    Action loading(const Request& request, ScreenId screen, const Reactions& refused = refusals::ofLoad) {
+        return [this, &request, screen, &refused] { send(request, {{successCode, [this, screen] { open(screen); }}}, refused); };
     }
 
-    void loadCountryFor(ScreenNumber screen, CountryLoad purpose) {
-        setScreenNumber(screen);
-        loadOwnCountry(*this, purpose, {{successCode, [this] { openLoadedScreen(); }}});
+    Action loadingCountry(ScreenNumber screen, CountryLoad purpose) {
+        return [this, screen, purpose] {
+            setScreenNumber(screen);
+            loadOwnCountry(*this, purpose, {{successCode, [this] { openLoadedScreen(); }}});
+        };
     }
 
     // By the number at the time of the reply, which a later choice may have changed.
@@ -81,7 +103,7 @@ private:
                 game.selectedBribePool = game.targetSelection = game.selectedUNType = 0;
                 return open(ScreenId::showGameUnitedNations);
             case ScreenNumber::WarRoom:
-                game.windowType = 1;
+                game.windowType = codeOf(WarWindow::Conventional);
                 return open(ScreenId::showGameWarRoom);
             case ScreenNumber::WorldMissions:
                 return open(ScreenId::showGameWorldMissions, &ScreenSignals::updateScreen);
@@ -98,12 +120,50 @@ private:
     }
 
     void openAlliances() {
+        game.cPage = 1;
         game.selectedAllianceID = 0;
-        Alliance::openAlliances(*this);
+        openList(requests::AllianceGetListData, ScreenId::showGameAlliancesList);
+    }
+
+    void loadRanking() {
+        game.powerSelection = totalPowerRanking;
+        game.cPage = 1;
+        const auto show = [this] { openRanking(); };
+        send(requests::PowerGetData, {{successCode, show}, {noRowsCode, show}}, refusals::ofList);
+    }
+
+    // While the season has rewards, their page comes first.
+    void openRanking() {
+        game.signalsOf(ScreenId::showGameRanksAndPower).updateData = true;
+        if (game.registerActive >= 1 && game.registerActive <= lastRewardKind) {
+            game.optionInformationScreen = codeOf(OptionCatalogue::RankingRewards);
+            game.optionInformationType = 0;
+            return open(ScreenId::popOptionInformation);
+        }
+        game.rankAndPowerScreen = 1;
+        open(ScreenId::showGameRanksAndPower);
+    }
+
+    void openAchievements() {
+        const auto show = [this] {
+            game.achievementID = 0;
+            open(ScreenId::showAchievementsScreen);
+        };
+        send(requests::GetAchievementsData, {{successCode, show}, {anyOtherCode, Message::RequestRejected}});
+    }
+
+    void inviteFriends() {
+        open(ScreenId::showGameMainScreen);
+        services().shareSheet.share(invitation());
+    }
+
+    void takeScreenshot() {
+        game.requestScreenshotOfMainScreen = true;
+        open(ScreenId::showGameMainScreen);
     }
 
     void openNews() {
-        game.newsScreen = 100;
+        game.newsScreen = generalNewsScreen;
         game.cPage = 1;
         game.searchByCountryName.clear();
         game.selectedPlayerID = game.totalNews = 0;

@@ -3,13 +3,11 @@
 namespace taldris {
 
 void addStartScreens(Stage& stage) {
-    addStartScreen(stage);
-    addLanguageMenu(stage);
-    addJoinForm(stage);
-    addJoinChoices(stage);
-    addWelcomePopup(stage);
-    addHomeScreen(stage);
-    addMainMenu(stage);
+    for (const auto add : {addStartScreen, addStartPopups, addLanguageMenu, addDeviceScreen, addAccountLink, addJoinForm,
+                           addJoinLists, addWelcomePopup, addHomeScreen, addMainMenu, addGameEndScreen,
+                           addSettingsScreen, addNotificationSettings, addOwnCountryCard, addProfileDialogs}) {
+        add(stage);
+    }
 }
 
 }  // namespace taldris

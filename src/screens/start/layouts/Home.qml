@@ -2,6 +2,8 @@ import QtQuick
 import Taldris
 
 Page {
+    id: home
+
     component Tile: Card {
         property alias sprite: icon.sprite
         property alias figure: figure.of
@@ -15,7 +17,8 @@ Page {
 
     title: screen.mCountry
     sprite: "ui_logo"
-    buttons: IconButton { of: screen.menuButton; sprite: "ui_menu" }
+    buttons: IconButton { of: screen.mLeaderImage; sprite: "ui_menu" }
+    footer: ActionButton { of: screen.menuButton; implicitHeight: 52 }
 
     Banner {
         Picture { sprite: "ui_logo"; size: 112; Layout.alignment: Qt.AlignHCenter }
@@ -34,4 +37,18 @@ Page {
         Tile { sprite: "ui_resources"; figure: screen.mResources }
     }
     Tile { sprite: "ui_rebels"; figure: screen.mRebels }
+
+    // Lies over the page without taking the pointer from it.
+    readonly property Item splash: Rectangle {
+        parent: home
+        anchors.fill: parent
+        z: 1
+        visible: screen.Splash.active
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.sky }
+            GradientStop { position: 1; color: Theme.ground }
+        }
+
+        Picture { of: screen.Splash; size: 168; anchors.centerIn: parent }
+    }
 }

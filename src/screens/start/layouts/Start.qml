@@ -2,16 +2,79 @@ import QtQuick
 import Taldris
 
 Scroller {
-    anchors.fill: parent
+    component Tile: CardButton {
+        id: tile
+
+        property alias sprite: icon.sprite
+
+        Layout.preferredWidth: 1
+        Layout.fillHeight: true
+
+        Picture { id: icon; size: 30; Layout.alignment: Qt.AlignHCenter }
+        Caption { of: tile.of; centered: true; activeFocusOnTab: false; Accessible.ignored: true }
+    }
+    component Emblem: Picture { size: 28; opacity: 0.7 }
+
+    anchors { fill: parent; topMargin: Theme.margin }
     centered: true
 
     Banner {
-        padding: 32
+        Line {
+            spacing: 6
 
-        Picture { sprite: "ui_logo"; size: 144; Layout.alignment: Qt.AlignHCenter }
-        Title { of: screen.title; centered: true; font.pixelSize: 32 }
+            IconButton { of: screen.AudioDescription; sprite: "ui_reader" }
+            Item { Layout.fillWidth: true }
+            IconButton { of: screen.Information; sprite: "ui_info" }
+            IconButton { of: screen.ExtraOptions; sprite: "ui_options" }
+        }
+        Picture { sprite: "ui_logo"; size: Window.height < 760 ? 96 : 168; Layout.alignment: Qt.AlignHCenter }
+        Section {
+            spacing: 0
+
+            Title { of: screen.title; centered: true; font.pixelSize: 40 }
+            Caption { of: screen.subTitle; centered: true; font.pixelSize: Theme.headingText; ordinaryColor: Theme.accent }
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            topPadding: 4
+            bottomPadding: 8
+            spacing: 20
+
+            Emblem { sprite: "ui_factories" }
+            Emblem { sprite: "ui_diplomacy" }
+            Emblem { sprite: "ui_war_room" }
+            Emblem { sprite: "ui_spy_center" }
+            Emblem { sprite: "ui_united_nations" }
+        }
     }
-    ActionButton { of: screen.play_button }
-    ActionButton { of: screen.join_button }
-    ActionButton { of: screen.languageButton; tone: "plain" }
+    // Keeps its room while the player loads, so that nothing jumps.
+    Section {
+        Layout.minimumHeight: 56
+
+        ActionButton { of: screen.play_button; implicitHeight: 56 }
+        ActionButton { of: screen.join_button; implicitHeight: 56 }
+    }
+    Line {
+        Tile { of: screen.load_account_button; sprite: "ui_account" }
+        Tile { of: screen.languageButton; sprite: "ui_language" }
+    }
+    Line {
+        Tile { of: screen.settingsButton; sprite: "ui_settings" }
+        Tile { of: screen.creditsButton; sprite: "ui_device" }
+    }
+    Line {
+        of: screen.BottomPanelGO
+        spacing: 3
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+
+        IconButton { of: screen.Facebook; sprite: "ui_like" }
+        IconButton { of: screen.Instegram; sprite: "ui_screenshot" }
+        IconButton { of: screen.Twitter; sprite: "ui_bird" }
+        IconButton { of: screen.YouTube; sprite: "ui_play" }
+        IconButton { of: screen.TikTok; sprite: "ui_music" }
+        IconButton { of: screen.Discord; sprite: "ui_chat" }
+        IconButton { of: screen.Portal; sprite: "ui_logo" }
+    }
+    Note { of: screen.versionTxt; centered: true }
 }

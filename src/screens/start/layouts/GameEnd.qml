@@ -1,0 +1,19 @@
+import QtQuick
+import Taldris
+
+PageFrame {
+    footer: ActionButton { of: screen.restartButton }
+
+    Banner {
+        Sheet { of: screen.gifPlayer; implicitHeight: 160 }
+        Heading { of: screen.subTitle; centered: true }
+    }
+    Card {
+        padding: Theme.margin
+        spacing: Theme.gap
+
+        Caption { of: screen.endText1; centered: true; lineHeight: 1.2 }
+        Caption { of: screen.endText2; centered: true; ordinaryColor: Theme.loss }
+    }
+    OptionRows { of: screen.storeLinks }
+}

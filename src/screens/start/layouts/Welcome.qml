@@ -1,0 +1,10 @@
+import QtQuick
+import Taldris
+
+Dialog {
+    title: screen.popTitle
+    icon: screen.menuIcon
+
+    Caption { of: screen.popupText; lineHeight: 1.2 }
+    ActionButton { of: screen.closeButton }
+}

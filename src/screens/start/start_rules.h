@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "core/save_manager.h"
+
+namespace taldris {
+
+// The values of `showPopup`: what the player is asked to do on next entering the news.
+enum class EngagementPrompt { None, Facebook, Instagram, Twitter, YouTube, InviteFriends, RateTheGame };
+
+// The first thing that the player has not yet done, if the turns used make it due.
+EngagementPrompt duePrompt(const PlayerSettingsData& saved, int turnsUsed);
+// Decides between a prompt, an interstitial advert and, for a player who has the no-adverts option, neither.
+void checkAdsAndReward(GameState& game, const PlayerSettingsData& saved);
+
+// Keeps the characters from the blank to the underscore, and the small letters.
+std::string filteredAddress(std::string_view typed);
+
+// The values of `updateTitleScreenNum` and `updateFlagScreenNum`: who opened the list of titles or of flags.
+enum class ListOpener { Form = 1, OwnCountryCard = 2 };
+
+}  // namespace taldris

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "screens/base/app_links.h"
+#include "support/practice_world.h"
+#include "support/test_game.h"
+
+namespace taldris::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* loadScript = "user_load_data";
+
+// A new installation whose player has just chosen English.
+struct StartUp : testing::Test, TestGame {
+    StartUp() : TestGame(Start::Launch) {
+        runFrames();
+        EXPECT_TRUE(isOn(ScreenId::menuSelectLanguage));
+        EXPECT_THAT(device.http.posts, IsEmpty());
+        press("options/English/choose");
+    }
+
+    void comeBackToStart() {
+        press("creditsButton");
+        pressKey();
+        runFrames();
+    }
+};
+
+TEST_F(StartUp, ANewDeviceRegistersAndLoadsAtOnceAndLoadsAgainWhenRegistered) {
+    EXPECT_EQ(game.playerSettings().login, 3);
+    EXPECT_EQ(device.http.count("user_register"), 1);
+    EXPECT_EQ(device.http.count(loadScript), 1);
+    answer("user_register", 1);
+    EXPECT_EQ(device.http.count(loadScript), 2);
+}
+
+TEST_F(StartUp, AnOutdatedClientIsKeptFromEverythingThatNeedsTheServer) {
+    answer(loadScript, 4);
+    EXPECT_THAT(read("popMessage"), HasSubstr("Player Number: 0"));
+    for (const char* gated : {"join_button", "load_account_button", "settingsButton"}) {
+        pressKey();
+        press(gated);
+        EXPECT_TRUE(isOn(ScreenId::popUpdateGame)) << gated;
+    }
+    pressKey();
+    press("languageButton");
+    EXPECT_TRUE(isOn(ScreenId::menuSelectLanguage));
+}
+
+TEST_F(StartUp, WithTheServerDownThePlayerIsToldAndGoesOnWhenItIsBack) {
+    device.http.last("user_register").fail();
+    failToConnect(loadScript);
+    EXPECT_EQ(message(), Message::ConnectionFailed);
+
+    PracticeWorld practice(device);
+    practice.join();
+    press("closeButton");
+    runFrames(6);
+    press("play_button");
+    press("closeButton");
+    EXPECT_EQ(read("mCountry"), " Testerland - 42");
+}
+
+TEST_F(StartUp, ABlockedPlayerIsToldOnceAndCanNeitherPlayNorJoin) {
+    game.playerStatus = 3;
+    runFrames();
+    EXPECT_EQ(message(), Message::AccessDenied);
+    press("closeButton");
+    EXPECT_FALSE(isShown("play_button") || isShown("join_button"));
+    EXPECT_TRUE(isShown("load_account_button"));
+}
+
+TEST_F(StartUp, ATokenRecordOfTheWrongLengthIsRebuiltAndThatPassPostsNothing) {
+    game.DataBuyX.resize(59);
+    comeBackToStart();
+    EXPECT_EQ(game.DataBuyX.size(), 60U);
+    EXPECT_EQ(device.http.count(loadScript), 1);
+}
+
+TEST_F(StartUp, TheSecondBackPressAsksToExitEvenAfterAnotherScreen) {
+    pressKey();
+    comeBackToStart();
+    pressKey();
+    press("answerYes");
+    EXPECT_TRUE(device.device.hasQuit);
+}
+
+TEST_F(StartUp, TheSocialButtonsAppearFromTheTenthShowing) {
+    for (int showing = 3; showing <= 10; ++showing) {
+        EXPECT_FALSE(isShown("Facebook"));
+        comeBackToStart();
+    }
+    EXPECT_TRUE(isShown("Facebook") && isShown("ExtraOptions"));
+}
+
+TEST(AppLinks, TheWebPageOpensAfterASecondUnlessAnAppOrAnotherLinkTakesOver) {
+    ScriptedServices device;
+    Scene scene(device.services());
+    Settings settings = Settings::load(device.assets);
+    settings.FaceBookAppLink = "app:one";
+    settings.FaceBookPageURL = "web:one";
+    settings.TikTokAppLink = "app:two";
+    settings.TikTokURL = "web:two";
+    auto& links = scene.add<AppLinks>(scene.add<Vek_Handler>(settings));
+
+    links.open(SocialPage::Facebook);
+    scene.runFrame(0.6F);
+    links.open(SocialPage::TikTok);
+    scene.runFrame(0.6F);
+    EXPECT_THAT(device.urls.opened, ElementsAre("app:one", "app:two"));
+    scene.runFrame(0.6F);
+    EXPECT_EQ(device.urls.opened.back(), "web:two");
+
+    links.open(SocialPage::Facebook);
+    scene.setApplicationPaused(true);
+    scene.runFrame(2);
+    EXPECT_EQ(device.urls.opened.back(), "app:one");
+}
+
+}  // namespace
+}  // namespace taldris::test
