@@ -96,11 +96,14 @@ class menuConnectAccount : public OptionMenu {
 public:
     explicit menuConnectAccount(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuConnectAccount,
-                     {.sprite = "ui_account", .title = [this] { return text(isLinked(game) ? Key::accountdata5 : Key::accountdata1); }}) {
+                     {.sprite = "ui_account",
+                      .title = [this] { return text(isLinked(game) ? Key::accountdata5 : Key::accountdata1); }}) {
         const auto isUnlinked = [this] { return !isLinked(game); };
         options.addOption({"Link", Key::accountdata2, "ui_link", [this] { selectConnectType(Step::Link); }});
-        options.addOption({"Restore", Key::accountdata3, "ui_restore", [this] { selectConnectType(Step::Restore); }, isUnlinked});
-        options.addOption({"Reset", Key::accountdata4, "ui_password", [this] { selectConnectType(Step::AskForCode); }, isUnlinked});
+        options.addOption(
+            {"Restore", Key::accountdata3, "ui_restore", [this] { selectConnectType(Step::Restore); }, isUnlinked});
+        options.addOption(
+            {"Reset", Key::accountdata4, "ui_password", [this] { selectConnectType(Step::AskForCode); }, isUnlinked});
         options.addOption({"Back", Key::BACK, "ui_back", [this] { goBackToScreen(); }});
     }
 

@@ -9,8 +9,9 @@ namespace {
 class showGameCreditScreen : public PageScreen {
 public:
     explicit showGameCreditScreen(Stage& sharedStage)
-        : PageScreen(sharedStage, ScreenId::showGameCreditScreen,
-                     {.layout = "DeviceInformation", .sprite = "ui_device", .title = Key::credits, .corner = Corner::Back}) {}
+        : PageScreen(
+              sharedStage, ScreenId::showGameCreditScreen,
+              {.layout = "DeviceInformation", .sprite = "ui_device", .title = Key::credits, .corner = Corner::Back}) {}
 
 private:
     void onShow() override { scrollViewCheck.scrollToTop(); }
@@ -21,13 +22,16 @@ private:
         const Device& device = services().device;
         const Display display = device.display();
         subMenuTitle.setText(text(Key::GAMEDETX400));
-        androidVersion.setText(fmt::format("Game: Dravenholt 2027 \r\n Operating System: {}\r\n Game version: {}\r\n PlayerID: {}",
-                                           device.operatingSystem(), Constants::GameVersionNum, game.uID));
-        screenMetrics.setText(fmt::format("Screen Metrics - ScreenHeight: {}, ScreenWidth: {}", display.height, display.width));
+        androidVersion.setText(
+            fmt::format("Game: Dravenholt 2027 \r\n Operating System: {}\r\n Game version: {}\r\n PlayerID: {}",
+                        device.operatingSystem(), Constants::GameVersionNum, game.uID));
+        screenMetrics.setText(
+            fmt::format("Screen Metrics - ScreenHeight: {}, ScreenWidth: {}", display.height, display.width));
         screenDensity.setText(fmt::format("Screen Density: {}", display.dotsPerInch));
-        screenSize.setText(fmt::format("Screen Size: {} x {} @ {}Hz", display.width, display.height, display.refreshRate));
-        networkConnectivityTxt.setText(fmt::format("Network Connectivity: {}",
-                                                   device.isNetworkReachable() ? "ReachableViaLocalAreaNetwork" : "NotReachable"));
+        screenSize.setText(
+            fmt::format("Screen Size: {} x {} @ {}Hz", display.width, display.height, display.refreshRate));
+        networkConnectivityTxt.setText(fmt::format(
+            "Network Connectivity: {}", device.isNetworkReachable() ? "ReachableViaLocalAreaNetwork" : "NotReachable"));
     }
 
     Label subMenuTitle{this, "subMenuTitle"};

@@ -16,7 +16,11 @@ class showGameEnd : public PageScreen {
 public:
     explicit showGameEnd(Stage& sharedStage)
         : PageScreen(sharedStage, ScreenId::showGameEnd,
-                     {.layout = "GameEnd", .sprite = "ui_logo", .title = Key::app_name, .number = ScreenNumber::GameEnd, .corner = Corner::Back}) {
+                     {.layout = "GameEnd",
+                      .sprite = "ui_logo",
+                      .title = Key::app_name,
+                      .number = ScreenNumber::GameEnd,
+                      .corner = Corner::Back}) {
         addStoreLinks(storeLinks, game);
     }
 
@@ -51,12 +55,14 @@ private:
 
     std::optional<std::string> reasonForEnd() const {
         const std::string optionNote =
-            game.gameOptions == 1 ? lines("", Key::multiplayer466 + " - " + Key::multiplayer372, Key::multiplayer468) : "";
+            game.gameOptions == 1 ? lines("", Key::multiplayer466 + " - " + Key::multiplayer372, Key::multiplayer468)
+                                  : "";
         if (game.LandX < 1) return labelled(Key::resource30, "0") + optionNote;
         if (game.CiviliansX <= 0) return Key::GAMEDETX449 + optionNote;
         if (std::ranges::count(lockedStatuses, game.PlayerStatusX) == 0) return std::nullopt;
-        return fmt::format("You have been locked by the game admin, please contact us for more information: {} - PlayerID: {}",
-                           game.settings.ContactEmail, game.uID);
+        return fmt::format(
+            "You have been locked by the game admin, please contact us for more information: {} - PlayerID: {}",
+            game.settings.ContactEmail, game.uID);
     }
 
     GifPlayer gifPlayer{this, "gifPlayer"};

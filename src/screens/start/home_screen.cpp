@@ -81,8 +81,10 @@ private:
     }
 
     void redrawForReader() {
-        mCountry.setText(words("", Key::multiplayer116, game.CountryNameX, Key::multiplayer362, fmt::format("({})", game.uID)));
-        turnTime.setText(words("", labelled(Key::MULTIPL11, fmt::format("{:02}", minutesOf(stepCountdown()))), Key::MULTIPL29));
+        mCountry.setText(
+            words("", Key::multiplayer116, game.CountryNameX, Key::multiplayer362, fmt::format("({})", game.uID)));
+        turnTime.setText(
+            words("", labelled(Key::MULTIPL11, fmt::format("{:02}", minutesOf(stepCountdown()))), Key::MULTIPL29));
     }
 
     void redirectToGameMenu() { leaveFor(ScreenId::menuSelectMain); }

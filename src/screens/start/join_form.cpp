@@ -26,11 +26,14 @@ struct NameChoice {
 
 constexpr std::array nameChoices{
     NameChoice{"LeaderName", &GameState::selectedLeaderName, Key::multiplayer9, "ui_player",
-               ScreenId::popJoinWorldEnterLeaderName, Key::multiplayer25, Message::InvalidLeaderName, ReturnTo::LeaderNameEntry},
+               ScreenId::popJoinWorldEnterLeaderName, Key::multiplayer25, Message::InvalidLeaderName,
+               ReturnTo::LeaderNameEntry},
     NameChoice{"CountryName", &GameState::selectedCountryName, Key::multiplayer116, "ui_land",
-               ScreenId::popJoinWorldEnterCountryName, Key::multiplayer19, Message::InvalidCountryName, ReturnTo::CountryNameEntry},
+               ScreenId::popJoinWorldEnterCountryName, Key::multiplayer19, Message::InvalidCountryName,
+               ReturnTo::CountryNameEntry},
     NameChoice{"CapitalName", &GameState::selectedCapitalName, Key::multiplayer11, "ui_capital",
-               ScreenId::popJoinWorldEnterCapitalName, Key::multiplayer24, Message::InvalidCapitalName, ReturnTo::CapitalNameEntry},
+               ScreenId::popJoinWorldEnterCapitalName, Key::multiplayer24, Message::InvalidCapitalName,
+               ReturnTo::CapitalNameEntry},
 };
 
 const Reactions joinRefusals{
@@ -115,12 +118,15 @@ public:
                          .corner = Corner::Back},
                         {requests::PostGameJoinWorld, ReturnTo::JoinWorld, Key::start_game}) {
         addChoice({"Government", [this] { return Map::governmentTypeText(game.selectedGovernmentType); },
-                   "ui_government", [this] { leaveFor(ScreenId::menuSelectGovernmentType); }}, Key::multiplayer12);
-        addChoice({"LeaderTitle", [this] { return Map::leaderTitleText(game.selectedLeaderTitle); },
-                   "ui_title", [this] { loadSelectLeaderTitle(); }}, Key::multiplayer10);
+                   "ui_government", [this] { leaveFor(ScreenId::menuSelectGovernmentType); }},
+                  Key::multiplayer12);
+        addChoice({"LeaderTitle", [this] { return Map::leaderTitleText(game.selectedLeaderTitle); }, "ui_title",
+                   [this] { loadSelectLeaderTitle(); }},
+                  Key::multiplayer10);
         for (const NameChoice& choice : nameChoices) {
             addChoice({choice.name, [this, &choice] { return shownName(choice); }, choice.sprite,
-                       [this, &choice] { leaveFor(choice.entry); }}, choice.label);
+                       [this, &choice] { leaveFor(choice.entry); }},
+                      choice.label);
         }
         links.addOption({"RandomNames", Key::GAMEUPDATE1403, "ui_dice", [this] { automaticFillNames(); }});
     }

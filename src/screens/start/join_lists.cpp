@@ -13,7 +13,8 @@ namespace {
 class menuSelectGovernmentType : public OptionMenu {
 public:
     explicit menuSelectGovernmentType(Stage& sharedStage)
-        : OptionMenu(sharedStage, ScreenId::menuSelectGovernmentType, {.sprite = "ui_government", .title = Key::multiplayer12}) {
+        : OptionMenu(sharedStage, ScreenId::menuSelectGovernmentType,
+                     {.sprite = "ui_government", .title = Key::multiplayer12}) {
         for (int type = 1; type <= governmentTypeCount; ++type) {
             options.addOption({.name = std::to_string(type),
                                .label = [type] { return rowText(type); },
@@ -25,7 +26,8 @@ public:
 
 private:
     static std::string rowText(int type) {
-        return GovernmentType{type} == GovernmentType::DemocracyPlus ? Key::multiplayer27 + " +" : Map::governmentTypeText(type);
+        return GovernmentType{type} == GovernmentType::DemocracyPlus ? Key::multiplayer27 + " +"
+                                                                     : Map::governmentTypeText(type);
     }
 
     void onShow() override {
@@ -52,7 +54,8 @@ private:
 class menuSelectLeaderTitle : public OptionMenu {
 public:
     explicit menuSelectLeaderTitle(Stage& sharedStage)
-        : OptionMenu(sharedStage, ScreenId::menuSelectLeaderTitle, {.sprite = "ui_title", .title = Key::multiplayer10}) {
+        : OptionMenu(sharedStage, ScreenId::menuSelectLeaderTitle,
+                     {.sprite = "ui_title", .title = Key::multiplayer10}) {
         constexpr int emblemCount = 7;
         for (int type = 1; type <= Map::leaderTitleCount; ++type) {
             options.addOption({std::to_string(type), [type] { return Map::leaderTitleText(type); },

@@ -39,14 +39,18 @@ private:
             {"GameMainScreen", Key::game_instructions54, "ui_home", loadingCountry(ScreenNumber::Home, Home)},
             {"Factories", Key::resource5, "ui_factories", loading(FactoriesGetData, ScreenId::showGameFactoriesScreen)},
             {"SearchLand", Key::resource9, "ui_search_land", loadingCountry(ScreenNumber::SearchLand, WithDeposits)},
-            {"Bourse", [] { return words(Key::resource1, Key::resource8); }, "ui_bourse", loading(ResourcesGetData, ScreenId::showGameResourcesBourseScreen)},
-            {"BuildArms", Key::multiplayer86, "ui_build_weapons", loading(BuildWeaponsGetData, ScreenId::showGameBuildWeaponsScreen)},
-            {"WeaponsMarket", Key::GAMEDETX590, "ui_weapons_market", loading(WeaponsMarketGetData, ScreenId::showGameWeaponsMarketScreen)},
+            {"Bourse", [] { return words(Key::resource1, Key::resource8); }, "ui_bourse",
+             loading(ResourcesGetData, ScreenId::showGameResourcesBourseScreen)},
+            {"BuildArms", Key::multiplayer86, "ui_build_weapons",
+             loading(BuildWeaponsGetData, ScreenId::showGameBuildWeaponsScreen)},
+            {"WeaponsMarket", Key::GAMEDETX590, "ui_weapons_market",
+             loading(WeaponsMarketGetData, ScreenId::showGameWeaponsMarketScreen)},
             {"Economy", Key::GAMEBUTTON7, "ui_economy", loadingCountry(ScreenNumber::Economy, Plain)},
             {"Technology", Key::technology, "ui_technology", loadingCountry(ScreenNumber::Technology, Plain)},
             {"Diplomacy", Key::relations, "ui_diplomacy", [this] { openMessages(); }},
             {"Alliances", Key::MULTIPL16, "ui_alliances", [this] { openAlliances(); }},
-            {"UnitedNations", Key::united_nations_1, "ui_united_nations", loadingCountry(ScreenNumber::UnitedNations, WithCooldowns)},
+            {"UnitedNations", Key::united_nations_1, "ui_united_nations",
+             loadingCountry(ScreenNumber::UnitedNations, WithCooldowns)},
             {"SpyCenter", Key::spy_center, "ui_spy_center", loadingCountry(ScreenNumber::SpyCenter, WithCooldowns)},
             {"WarRoom", Key::war_room, "ui_war_room", loadingCountry(ScreenNumber::WarRoom, WithCooldowns)},
             {"News", Key::news, "ui_news", [this] { openNews(); }},
@@ -55,13 +59,18 @@ private:
             {"Achievements", Key::achievements1, "ui_achievements", [this] { openAchievements(); }},
             {"GameSettings", Key::game_settings, "ui_settings", [this] { open(ScreenId::showGameSettings); }},
             {"InviteFriends", Key::allies2, "ui_invite", [this] { inviteFriends(); }},
-            {"FriendsBonus", Key::multiplayer416, "ui_friends", [this] { openList(FriendsGetApprovedList, ScreenId::showGameFriendsApprovedList); }},
+            {"FriendsBonus", Key::multiplayer416, "ui_friends",
+             [this] { openList(FriendsGetApprovedList, ScreenId::showGameFriendsApprovedList); }},
             {"Chat", Key::give_googleplus, "ui_chat", [this] { services().urls.open(game.settings.DiscordURL); }},
             {"TakeScreenshot", Key::takescreenshot, "ui_screenshot", [this] { takeScreenshot(); }},
-            {"GameTutorial", Key::tutorial, "ui_tutorial", [this] { services().urls.open(game.settings.Toturial_URL); }},
-            {"PlayerInformation", Key::MULTIPL206, "ui_leader", loading(LeaderGetData, ScreenId::showGamePlayerCountry, refusals::ofList)},
-            {"Missions", Key::GAMEUPDATE1031, "ui_missions", loadingCountry(ScreenNumber::WorldMissions, WithCooldowns)},
-            {"Instructions", Key::instructions, "ui_instructions", [this] { Functions::openGameInformation(game.playerSettings().langID); }},
+            {"GameTutorial", Key::tutorial, "ui_tutorial",
+             [this] { services().urls.open(game.settings.Toturial_URL); }},
+            {"PlayerInformation", Key::MULTIPL206, "ui_leader",
+             loading(LeaderGetData, ScreenId::showGamePlayerCountry, refusals::ofList)},
+            {"Missions", Key::GAMEUPDATE1031, "ui_missions",
+             loadingCountry(ScreenNumber::WorldMissions, WithCooldowns)},
+            {"Instructions", Key::instructions, "ui_instructions",
+             [this] { Functions::openGameInformation(game.playerSettings().langID); }},
         };
     }
 
@@ -78,7 +87,9 @@ private:
     }
 
     Action loading(const Request& request, ScreenId screen, const Reactions& refused = refusals::ofLoad) {
-        return [this, &request, screen, &refused] { send(request, {{successCode, [this, screen] { open(screen); }}}, refused); };
+        return [this, &request, screen, &refused] {
+            send(request, {{successCode, [this, screen] { open(screen); }}}, refused);
+        };
     }
 
     Action loadingCountry(ScreenNumber screen, CountryLoad purpose) {

@@ -69,7 +69,10 @@ class popSetNotificationsOptions : public PageScreen {
 public:
     explicit popSetNotificationsOptions(Stage& sharedStage)
         : PageScreen(sharedStage, ScreenId::popSetNotificationsOptions,
-                     {.layout = "NotificationSettings", .sprite = "ui_notifications", .title = Key::MULTIPL175, .corner = Corner::Back}) {
+                     {.layout = "NotificationSettings",
+                      .sprite = "ui_notifications",
+                      .title = Key::MULTIPL175,
+                      .corner = Corner::Back}) {
         selectInputField.setSubmitButton(verifyButton);
         for (const NotificationKind& kind : kinds) {
             switches.addSwitch({kind.name, kind.label, kind.sprite, [this, &kind] { return game.*kind.field == 1; },
@@ -100,7 +103,8 @@ private:
     void verifyUpdateData() {
         if (game.isOut(NotificationsVerify)) return;
         game.emailCheck = filteredAddress(selectInputField.text());
-        if (!Functions::validateEmail(game.emailCheck)) return showError(Message::InvalidEmail, ReturnTo::NotificationSettings);
+        if (!Functions::validateEmail(game.emailCheck))
+            return showError(Message::InvalidEmail, ReturnTo::NotificationSettings);
         if (game.emailCheck == game.notificationEmail) return;
         game.notificationEmailStatus = 0;
         send(NotificationsVerify, {{successCode, [this] { noteAddressSent(); }},

@@ -18,7 +18,8 @@ const std::pair<CooldownSlot, Phrase> cooldownNames[] = {
     {CooldownSlot::CommandoAttack, Key::GAMEDETX519},
     {CooldownSlot::BorderSkirmish, Key::multiplayer389},
     {CooldownSlot::TotalWar, Key::multiplayer388},
-    {CooldownSlot::BombingRaid, [] { return joinedBy("/", Key::GAMEDETX262, Key::GAMEDETX258, Key::GAMEDETX267, Key::GAMEDETX251); }},
+    {CooldownSlot::BombingRaid,
+     [] { return joinedBy("/", Key::GAMEDETX262, Key::GAMEDETX258, Key::GAMEDETX267, Key::GAMEDETX251); }},
     {CooldownSlot::NavalAttack, Key::war_type4},
     {CooldownSlot::DeepSea, Key::war_type6},
     {CooldownSlot::Blackjack, Key::war_type7},
@@ -50,18 +51,17 @@ std::string cooldownLines(const GameState& game, const Clock& clock) {
 
 std::string countryInformation(const GameState& game) {
     constexpr const char* emptyLine = "\r\n\n";
-    const std::string country = lines(labelled(Key::leader_countryname, game.CountryNameX),
-                                      labelled(Key::multiplayer11, game.CapitalNameX),
-                                      labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeX)),
-                                      labelled(Key::multiplayer230, game.PlayerAllianceNameX),
-                                      labelled(Key::leader_language, Language::getLanguageText(game.PlayerLangX)));
-    const std::string ranks = lines(labelled(Key::multiplayer103, N0(game.WorldRankX)),
-                                    labelled(Key::multiplayer104, N0(game.RankMilitaryX)),
-                                    labelled(Key::multiplayer105, N0(game.RankEconomyX)),
-                                    labelled(Key::multiplayer106, N0(game.RankTotalPowerX)));
-    const std::string contact = lines(labelled(Key::MULTIPL202, Map::CountryText(game.FromCountryX)), Key::MULTIPL198,
-                                      Player::getContactAllowText(game.contactAllow),
-                                      labelled(Key::MULTIPL201, game.contactOption));
+    const std::string country =
+        lines(labelled(Key::leader_countryname, game.CountryNameX), labelled(Key::multiplayer11, game.CapitalNameX),
+              labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeX)),
+              labelled(Key::multiplayer230, game.PlayerAllianceNameX),
+              labelled(Key::leader_language, Language::getLanguageText(game.PlayerLangX)));
+    const std::string ranks = lines(
+        labelled(Key::multiplayer103, N0(game.WorldRankX)), labelled(Key::multiplayer104, N0(game.RankMilitaryX)),
+        labelled(Key::multiplayer105, N0(game.RankEconomyX)), labelled(Key::multiplayer106, N0(game.RankTotalPowerX)));
+    const std::string contact =
+        lines(labelled(Key::MULTIPL202, Map::CountryText(game.FromCountryX)), Key::MULTIPL198,
+              Player::getContactAllowText(game.contactAllow), labelled(Key::MULTIPL201, game.contactOption));
     return joinedBy(emptyLine, country, ranks, contact, "");
 }
 
@@ -70,13 +70,17 @@ class showGamePlayerCountry : public PageScreen {
 public:
     explicit showGamePlayerCountry(Stage& sharedStage)
         : PageScreen(sharedStage, ScreenId::showGamePlayerCountry,
-                     {.layout = "OwnCountry", .sprite = "ui_leader", .title = Key::multiplayer344,
-                      .number = ScreenNumber::CountryCard, .sound = OtherSound::Home}) {
+                     {.layout = "OwnCountry",
+                      .sprite = "ui_leader",
+                      .title = Key::multiplayer344,
+                      .number = ScreenNumber::CountryCard,
+                      .sound = OtherSound::Home}) {
         options.addOption({"Title", Key::multiplayer10, "ui_title", [this] { updateLeaderTitle(); }});
         options.addOption({"Flag", Key::MULTIPL202, "ui_join", [this] { updateLeaderFlag(); }});
         options.addOption({"ContactPermission", Key::MULTIPL200, "ui_lock", [this] { updateContactLeaderAllow(); }});
         options.addOption({"ContactAddress", Key::MULTIPL201, "ui_mail", [this] { updateContactLeaderOption(); }});
-        options.addOption({"Reset", Key::multiplayer501, "ui_restart", [this] { leaveFor(ScreenId::popResetPlayerData); }});
+        options.addOption(
+            {"Reset", Key::multiplayer501, "ui_restart", [this] { leaveFor(ScreenId::popResetPlayerData); }});
     }
 
 private:
@@ -89,14 +93,16 @@ private:
 
     void updateLeaderTitle() {
         stopSound();
-        if (isCoolingDown(game, CooldownSlot::LeaderTitle)) return showError(Message::TitleCooldown, ReturnTo::OwnCountry);
+        if (isCoolingDown(game, CooldownSlot::LeaderTitle))
+            return showError(Message::TitleCooldown, ReturnTo::OwnCountry);
         game.updateTitleScreenNum = codeOf(ListOpener::OwnCountryCard);
         open(ScreenId::menuSelectLeaderTitle);
     }
 
     void updateLeaderFlag() {
         stopSound();
-        if (isCoolingDown(game, CooldownSlot::LeaderFlag)) return showError(Message::FlagCooldown, ReturnTo::OwnCountry);
+        if (isCoolingDown(game, CooldownSlot::LeaderFlag))
+            return showError(Message::FlagCooldown, ReturnTo::OwnCountry);
         game.updateFlagScreenNum = codeOf(ListOpener::OwnCountryCard);
         open(ScreenId::showGameAllianceFlagSelection);
     }
@@ -121,7 +127,8 @@ private:
                                     labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleX))));
         leaderInformationTxt.setText(countryInformation(game));
         coolDownInformationTxt.setText(lines(Key::multiplayer240, cooldownLines(game, services().clock)));
-        coolDownInformation.setActive(std::ranges::any_of(coolDownTypes, [this](auto flag) { return game.*flag != 0; }));
+        coolDownInformation.setActive(
+            std::ranges::any_of(coolDownTypes, [this](auto flag) { return game.*flag != 0; }));
     }
 
     Image leaderFlag{this, "leaderFlag"};

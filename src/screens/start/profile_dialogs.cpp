@@ -44,7 +44,8 @@ private:
         if (game.isOut(requests::LeaderInformationUpdate)) return;
         game.contactAllowSelect = type;
         if (type == game.contactAllow) return;
-        send(requests::LeaderInformationUpdate, {{successCode, [this] { takePermission(); }}}, refusals::ofProfileChange);
+        send(requests::LeaderInformationUpdate, {{successCode, [this] { takePermission(); }}},
+             refusals::ofProfileChange);
     }
 
     void takePermission() {
@@ -57,8 +58,12 @@ class popSetContactOption : public EntryPopup {
 public:
     explicit popSetContactOption(Stage& sharedStage)
         : EntryPopup(sharedStage, ScreenId::popSetContactOption,
-                     {.sprite = "ui_mail", .title = Key::MULTIPL210, .hint = Key::MULTIPL211, .message = Key::GAMEUPDATE1446,
-                      .confirm = Key::multiplayer309, .content = InputField::Content::Email}) {
+                     {.sprite = "ui_mail",
+                      .title = Key::MULTIPL210,
+                      .hint = Key::MULTIPL211,
+                      .message = Key::GAMEUPDATE1446,
+                      .confirm = Key::multiplayer309,
+                      .content = InputField::Content::Email}) {
         closeButton.setOnClick([this] { open(ownCard); });
     }
 
@@ -82,9 +87,11 @@ private:
 class popResetPlayerData : public YesNoPopup {
 public:
     explicit popResetPlayerData(Stage& sharedStage)
-        : YesNoPopup(sharedStage, ScreenId::popResetPlayerData,
-                     {.sprite = "ui_restart", .title = Key::multiplayer501, .message = Key::clear_game_cache2,
-                      .yes = [] { return lines(Key::MULTIPL93, Key::multiplayer501); }}) {}
+        : YesNoPopup(
+              sharedStage, ScreenId::popResetPlayerData,
+              {.sprite = "ui_restart", .title = Key::multiplayer501, .message = Key::clear_game_cache2, .yes = [] {
+                   return lines(Key::MULTIPL93, Key::multiplayer501);
+               }}) {}
 
 private:
     void clickYes() override { open(ScreenId::popResetPlayerConfirm); }

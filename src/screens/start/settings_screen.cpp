@@ -9,7 +9,11 @@ class showGameSettings : public PageScreen {
 public:
     explicit showGameSettings(Stage& sharedStage)
         : PageScreen(sharedStage, ScreenId::showGameSettings,
-                     {.layout = "GameSettings", .sprite = "ui_settings", .title = Key::sandbox_1, .number = ScreenNumber::Settings, .corner = Corner::Back}) {
+                     {.layout = "GameSettings",
+                      .sprite = "ui_settings",
+                      .title = Key::sandbox_1,
+                      .number = ScreenNumber::Settings,
+                      .corner = Corner::Back}) {
         switches.addSwitch({"Sound", Key::sound, "ui_sound", [this] { return game.playerSettings().sound; },
                             [this] { SoundButtonPressed(); }});
         switches.addSwitch({"Help", Key::GAMEUPDATE1405, "ui_help", [this] { return game.playerSettings().gameHelp; },
@@ -20,7 +24,8 @@ public:
         addLink("Language", Key::leader_language, "ui_language", ScreenId::menuSelectLanguage);
         addLink("Notifications", Key::MULTIPL175, "ui_notifications", ScreenId::popSetNotificationsOptions);
         addLink("ExtraOptions", Key::game_instructions80, "ui_options", ScreenId::showGamePackages);
-        options.addOption({"Tutorial", Key::tutorial, "ui_tutorial", [this] { services().urls.open(game.settings.Toturial_URL); }});
+        options.addOption(
+            {"Tutorial", Key::tutorial, "ui_tutorial", [this] { services().urls.open(game.settings.Toturial_URL); }});
         addLink("ClearCache", Key::clear_game_cache1, "ui_clear_cache", ScreenId::popClearGameCache);
         addStoreLinks(options, game);
     }

@@ -7,12 +7,14 @@ namespace {
 class popUpdateGame : public YesNoPopup {
 public:
     explicit popUpdateGame(Stage& sharedStage)
-        : YesNoPopup(sharedStage, ScreenId::popUpdateGame,
-                     {.sprite = "ui_update",
-                      .title = Key::GAMEUPDATE1008,
-                      .message = [this] { return lines(Key::game_news6, labelled(Key::multiplayer117, std::to_string(game.uID))); },
-                      .no = Key::BACK,
-                      .yes = Key::multiplayer309}) {}
+        : YesNoPopup(
+              sharedStage, ScreenId::popUpdateGame,
+              {.sprite = "ui_update",
+               .title = Key::GAMEUPDATE1008,
+               .message =
+                   [this] { return lines(Key::game_news6, labelled(Key::multiplayer117, std::to_string(game.uID))); },
+               .no = Key::BACK,
+               .yes = Key::multiplayer309}) {}
 
 private:
     void clickYes() override { services().urls.open(game.settings.FeedbackURLAndroid); }
@@ -39,7 +41,8 @@ class popClearGameCache : public YesNoPopup {
 public:
     explicit popClearGameCache(Stage& sharedStage)
         : YesNoPopup(sharedStage, ScreenId::popClearGameCache,
-                     {.sprite = "ui_clear_cache", .title = Key::clear_game_cache1, .message = Key::clear_game_cache2}) {}
+                     {.sprite = "ui_clear_cache", .title = Key::clear_game_cache1, .message = Key::clear_game_cache2}) {
+    }
 
 private:
     void clickYes() override {

@@ -220,7 +220,8 @@ private:
     Label versionTxt{this, "versionTxt"};
     Button play_button{this, "play_button", [this] { continueToPlayScreen(); }};
     Button join_button{this, "join_button", [this] { joinWorldScreen(); }};
-    Button load_account_button{this, "load_account_button", [this] { leaveUnlessOutdated(ScreenId::menuConnectAccount); }};
+    Button load_account_button{this, "load_account_button",
+                               [this] { leaveUnlessOutdated(ScreenId::menuConnectAccount); }};
     Button languageButton{this, "languageButton", [this] { leaveFor(ScreenId::menuSelectLanguage); }};
     Button settingsButton{this, "settingsButton", [this] { leaveUnlessOutdated(ScreenId::showGameSettings); }};
     Button creditsButton{this, "creditsButton", [this] { leaveFor(ScreenId::showGameCreditScreen); }};

@@ -32,7 +32,9 @@ std::string secretInLastMail(const PracticeWorld& practice) {
 TEST_F(Account, AForgottenPasswordIsResetAndRestoresTheAccountOfAnotherDevice) {
     PracticeWorld practice(device);
     const int owner = practice.join("Owner", "old-phone");
-    ASSERT_EQ(practice.codeOf("account_connect_mob", {{"email", "a@example.com"}, {"password", "forgotten"}}, "old-phone"), 1);
+    ASSERT_EQ(
+        practice.codeOf("account_connect_mob", {{"email", "a@example.com"}, {"password", "forgotten"}}, "old-phone"),
+        1);
 
     choose("Reset");
     type("emailInputField", "a@example.com");

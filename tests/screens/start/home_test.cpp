@@ -15,13 +15,21 @@ TEST(Engagement, TheFirstThingUndoneDecidesAndAnAdvertFillsTheGaps) {
     struct Case {
         int like, googlePlus, review, turnsUsed, noAds, prompt, advert;
     };
-    for (const Case& given : {Case{0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 9, 0, 0, 1}, {1, 0, 0, 9, 0, 2, 0}, {1, 1, 0, 8, 0, 3, 0},
-                              {1, 2, 0, 5, 0, 4, 0}, {1, 3, 0, 66, 0, 5, 0}, {1, 3, 0, 61, 0, 0, 1}, {1, 3, 0, 60, 0, 6, 0},
-                              {1, 3, 1, 60, 0, 0, 1}, {0, 0, 0, 0, 2, 0, 0}}) {
+    for (const Case& given : {Case{0, 0, 0, 0, 0, 1, 0},
+                              {0, 0, 0, 9, 0, 0, 1},
+                              {1, 0, 0, 9, 0, 2, 0},
+                              {1, 1, 0, 8, 0, 3, 0},
+                              {1, 2, 0, 5, 0, 4, 0},
+                              {1, 3, 0, 66, 0, 5, 0},
+                              {1, 3, 0, 61, 0, 0, 1},
+                              {1, 3, 0, 60, 0, 6, 0},
+                              {1, 3, 1, 60, 0, 0, 1},
+                              {0, 0, 0, 0, 2, 0, 0}}) {
         GameState game;
         game.TurnsUsedX = given.turnsUsed;
         game.noAdsOption = given.noAds;
-        checkAdsAndReward(game, {.login = 7, .review = given.review, .like = given.like, .googlePlus = given.googlePlus});
+        checkAdsAndReward(game,
+                          {.login = 7, .review = given.review, .like = given.like, .googlePlus = given.googlePlus});
         EXPECT_EQ(std::pair(game.showPopup, game.showAds), std::pair(given.prompt, given.advert)) << given.turnsUsed;
     }
 }
