@@ -4,6 +4,14 @@ import Taldris
 AreaFrame {
     footer: ActionButton { of: screen.gobackSpyCenter }
 
+    Card {
+        Line {
+            spacing: Theme.padding
+
+            Picture { of: screen.img_country }
+            Caption { of: screen.txt_country }
+        }
+    }
     Banner {
         Sheet { of: screen.gifPlayer }
         Caption { of: screen.spyText1; centered: true; font.bold: true }
@@ -12,14 +20,6 @@ AreaFrame {
             visible: of.active && screen.spyText2.text !== ""
 
             Caption { of: screen.spyText2; centered: true; ordinaryColor: Theme.accent }
-        }
-    }
-    Card {
-        Line {
-            spacing: Theme.padding
-
-            Picture { of: screen.img_country }
-            Caption { of: screen.txt_country }
         }
     }
     Card {

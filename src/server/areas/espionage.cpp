@@ -157,6 +157,15 @@ Answer attackShipment(Call& call) {
     return objectAnswer(outcome);
 }
 
+void copyAsTarget(const GameState& country, GameState& into) {
+    static const ReplyKeys own = countryBlockKeys(CountrySide::Own);
+    static const ReplyKeys target = countryBlockKeys(CountrySide::Target);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        std::visit([&](auto field) { into.*std::get<decltype(field)>(target[i].field) = country.*field; },
+                   own[i].field);
+    }
+}
+
 int anyComputerBut(Transaction& world, int playerId) {
     const int drawn = world.draw(firstComputerId, lastComputerId - 1);
     return drawn == playerId ? lastComputerId : drawn;
@@ -191,9 +200,7 @@ void describeSpyingRange(Transaction& world, int viewerId, int otherId, Json& fl
 
 int recordSpyMission(Transaction& world, const PastSpyMission& past) {
     GameState device = world.country(past.spyId);
-    // A key has the same name on either side.
-    const Json target = objectOf(world.country(past.targetId), countryBlockKeys(CountrySide::Own));
-    readKeys(device, JsonValue::parse(target.dump()), countryBlockKeys(CountrySide::Target));
+    copyAsTarget(world.country(past.targetId), device);
     device.serverTimeY = saturate(world.now);
     device.targetSelection = past.targetId;
     device.selectedMission = codeOf(past.mission);
