@@ -19,17 +19,33 @@ constexpr auto addressPart = "([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])";
 
 constexpr int referralGameId = 7;
 
-constexpr std::pair<int, std::string_view> helpPages[] = {
-    {2, "Arabic"}, {3, "Hebrew"}, {4, "Spanish"}, {5, "Turkish"}, {6, "Vietnamese"}, {7, "Russian"}, {8, "Indonesian"},
-    {10, "French"}, {11, "German"}, {12, "Dutch"}, {13, "Italian"}, {14, "Portuguese"}, {15, "ChineseSimplified"},
-    {16, "Bengali"}, {18, "Persian"}, {19, "Greek"}, {20, "Polish"}, {21, "ChineseTraditional"}, {25, "Serbian"},
-    {28, "Czech"}, {35, "Thai"}};
+constexpr std::pair<int, std::string_view> helpPages[] = {{2, "Arabic"},
+                                                          {3, "Hebrew"},
+                                                          {4, "Spanish"},
+                                                          {5, "Turkish"},
+                                                          {6, "Vietnamese"},
+                                                          {7, "Russian"},
+                                                          {8, "Indonesian"},
+                                                          {10, "French"},
+                                                          {11, "German"},
+                                                          {12, "Dutch"},
+                                                          {13, "Italian"},
+                                                          {14, "Portuguese"},
+                                                          {15, "ChineseSimplified"},
+                                                          {16, "Bengali"},
+                                                          {18, "Persian"},
+                                                          {19, "Greek"},
+                                                          {20, "Polish"},
+                                                          {21, "ChineseTraditional"},
+                                                          {25, "Serbian"},
+                                                          {28, "Czech"},
+                                                          {35, "Thai"}};
 
 constexpr const char* neededPermissions[] = {
-    "android.permission.ACCESS_NETWORK_STATE", "android.permission.ACCESS_WIFI_STATE",
-    "android.permission.READ_PHONE_STATE", "android.permission.INTERNET", "android.permission.READ_EXTERNAL_STORAGE",
-    "android.permission.VIBRATE", "android.permission.ACCESS_COARSE_LOCATION",
-    "com.google.android.gms.permission.AD_ID"};
+    "android.permission.ACCESS_NETWORK_STATE",   "android.permission.ACCESS_WIFI_STATE",
+    "android.permission.READ_PHONE_STATE",       "android.permission.INTERNET",
+    "android.permission.READ_EXTERNAL_STORAGE",  "android.permission.VIBRATE",
+    "android.permission.ACCESS_COARSE_LOCATION", "com.google.android.gms.permission.AD_ID"};
 
 const Services& services() {
     return Vek_Handler::Instance->services();
@@ -103,8 +119,8 @@ std::int64_t getTimeStamp() {
 void sendEmail(std::string_view toEmail, std::string_view emailSubject, std::string_view emailBody) {
     // With no address set, the opener tells the player so.
     services().urls.open(toEmail.empty() ? ""
-                                         : fmt::format("mailto:{}?subject={}&body={}", toEmail,
-                                                       escapeUri(emailSubject), escapeUri(emailBody)));
+                                         : fmt::format("mailto:{}?subject={}&body={}", toEmail, escapeUri(emailSubject),
+                                                       escapeUri(emailBody)));
 }
 
 std::string buildReferralURL() {

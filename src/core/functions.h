@@ -28,10 +28,10 @@ std::int64_t getMilitaryPower(const GameState& country);
 
 // The rest goes through the services of `Vek_Handler::Instance`. Texts are written as the player's region does.
 
-std::string getFormatedAmount(std::int64_t amount);      // 1,234,567
-std::string getFormatedAmountLong(std::int64_t amount);  // the same
-std::string getFormatedAmountDecimal(double amount);     // 1,234.50
-std::string getPlainNumber(double amount);               // 1234.5, to at most 15 significant digits
+std::string getFormatedAmount(std::int64_t amount);       // 1,234,567
+std::string getFormatedAmountLong(std::int64_t amount);   // the same
+std::string getFormatedAmountDecimal(double amount);      // 1,234.50
+std::string getPlainNumber(double amount);                // 1234.5, to at most 15 significant digits
 std::string getFixedNumber(double amount, int decimals);  // 0.000120
 std::string getDate(double unixTimeStamp);
 std::int64_t getTimeStamp();

@@ -21,14 +21,22 @@ struct GovernmentInfo {
 inline constexpr auto governments = [] {
     using namespace Constants;
     return std::to_array<GovernmentInfo>({
-{PerCivilianIncomeDemocracyPlus, CanJoinTheArmyDemocracyPlus, ResearchBonusDemocracyPlus, ProductionBonusDemocracyPlus, WeaponsPricesDemocracyPlus},
-{PerCivilianIncomeDemocracy, CanJoinTheArmyDemocracy, ResearchBonusDemocracy, ProductionBonusDemocracy, WeaponsPricesDemocracy},
-{PerCivilianIncomeRepublic, CanJoinTheArmyRepublic, ResearchBonusRepublic, ProductionBonusRepublic, WeaponsPricesRepublic},
-{PerCivilianIncomeMonarchy, CanJoinTheArmyMonarchy, ResearchBonusMonarchy, ProductionBonusMonarchy, WeaponsPricesMonarch, SpyBonusMonarchy, AntiSpyBonusMonarchy},
-{PerCivilianIncomeCommunism, CanJoinTheArmyCommunism, ResearchBonusCommunism, ProductionBonusCommunism, WeaponsPricesCommunism, SpyBonusCommunism, AntiSpyBonusCommunism},
-{PerCivilianIncomeFascism, CanJoinTheArmyFascism, ResearchBonusFascism, ProductionBonusFascism, WeaponsPricesFascism, SpyBonusFascism, AntiSpyBonusFascism},
-{PerCivilianIncomeDictatorship, CanJoinTheArmyDictatorship, ResearchBonusDictatorship, ProductionBonusDictatorship, WeaponsPricesDictatorship, SpyBonusDictatorship, AntiSpyBonusDictatorship},
-{PerCivilianIncomeTheocracy, CanJoinTheArmyTheocracy, ResearchBonusTheocracy, ProductionBonusTheocracy, WeaponsPricesTheocracy, SpyBonusTheocracy, AntiSpyBonusTheocracy},
+        {PerCivilianIncomeDemocracyPlus, CanJoinTheArmyDemocracyPlus, ResearchBonusDemocracyPlus,
+         ProductionBonusDemocracyPlus, WeaponsPricesDemocracyPlus},
+        {PerCivilianIncomeDemocracy, CanJoinTheArmyDemocracy, ResearchBonusDemocracy, ProductionBonusDemocracy,
+         WeaponsPricesDemocracy},
+        {PerCivilianIncomeRepublic, CanJoinTheArmyRepublic, ResearchBonusRepublic, ProductionBonusRepublic,
+         WeaponsPricesRepublic},
+        {PerCivilianIncomeMonarchy, CanJoinTheArmyMonarchy, ResearchBonusMonarchy, ProductionBonusMonarchy,
+         WeaponsPricesMonarch, SpyBonusMonarchy, AntiSpyBonusMonarchy},
+        {PerCivilianIncomeCommunism, CanJoinTheArmyCommunism, ResearchBonusCommunism, ProductionBonusCommunism,
+         WeaponsPricesCommunism, SpyBonusCommunism, AntiSpyBonusCommunism},
+        {PerCivilianIncomeFascism, CanJoinTheArmyFascism, ResearchBonusFascism, ProductionBonusFascism,
+         WeaponsPricesFascism, SpyBonusFascism, AntiSpyBonusFascism},
+        {PerCivilianIncomeDictatorship, CanJoinTheArmyDictatorship, ResearchBonusDictatorship,
+         ProductionBonusDictatorship, WeaponsPricesDictatorship, SpyBonusDictatorship, AntiSpyBonusDictatorship},
+        {PerCivilianIncomeTheocracy, CanJoinTheArmyTheocracy, ResearchBonusTheocracy, ProductionBonusTheocracy,
+         WeaponsPricesTheocracy, SpyBonusTheocracy, AntiSpyBonusTheocracy},
     });
 }();
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr TechnologyId civilTechnologies[] = {
     TechnologyId::Education, TechnologyId::Agriculture, TechnologyId::Science, TechnologyId::Urbanization,
-    TechnologyId::Welfare, TechnologyId::Factories, TechnologyId::Search};
+    TechnologyId::Welfare,   TechnologyId::Factories,   TechnologyId::Search};
 
 // How many turns of taxes count toward the economy.
 constexpr int taxTurns = 100;

@@ -50,7 +50,7 @@ inline constexpr int emptyListCode = 4;
 struct ListOptions {
     std::optional<int> page;  // counted from 1, and the last one when there are fewer; none sends the whole list
     std::string totalKey = "totalData";
-    Json header = Json::object();            // further values of the payload
+    Json header = Json::object();             // further values of the payload
     std::function<void(Json& row)> complete;  // adds to each row that is sent what its query left out
 };
 

@@ -40,8 +40,8 @@ Json cellOf(const SQLite::Column& column) {
 }  // namespace
 
 Sql::Sql(const std::string& file)
-    : database_(std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                   busyMilliseconds)) {
+    : database_(
+          std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds)) {
     // With a write-ahead log a commit does not wait for the disk, and a crash still leaves a whole world.
     execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
 }

@@ -108,17 +108,18 @@ Json Transaction::targetPayload(int viewerId, int targetId, TargetLoad load) {
 }
 
 void Transaction::addNames(Json& row, const std::string& role) {
-    const Json names = sql.row("SELECT leaderName, leaderTitle, countryName FROM countries WHERE playerID = ?",
-                               row.at(role + "ID"))
-                           .value_or(Json::object());
+    const Json names =
+        sql.row("SELECT leaderName, leaderTitle, countryName FROM countries WHERE playerID = ?", row.at(role + "ID"))
+            .value_or(Json::object());
     row[role + "LeaderName"] = names.value("leaderName", "");
     row[role + "LeaderTitle"] = names.value("leaderTitle", 0);
     row[role + "CountryName"] = names.value("countryName", "");
 }
 
 int Transaction::openAccount(const std::optional<std::string>& device) {
-    const int playerId = sql.insert("INSERT INTO accounts (uID, device) SELECT coalesce(max(uID) + 1, ?), ? FROM accounts",
-                                    firstAccountNumber, device ? Json(*device) : Json());
+    const int playerId =
+        sql.insert("INSERT INTO accounts (uID, device) SELECT coalesce(max(uID) + 1, ?), ? FROM accounts",
+                   firstAccountNumber, device ? Json(*device) : Json());
     endowAccount(account(playerId));
     return playerId;
 }

@@ -54,10 +54,10 @@ TEST(Functions, PowerScoresOutgrow32BitsAndIgnoreDebts) {
     GameState country;
     country.rGoldX = 3;  // 4.5
     country.rWoodX = -100;
-    country.fUraniumX = 2;               // 3,000
-    country.TechEducationX = 25;         // 137,500
-    country.GovernmentTypeX = 4;         // with the education, 0.000125 a head
-    country.CiviliansX = 1'000'000;      // 12,500
+    country.fUraniumX = 2;           // 3,000
+    country.TechEducationX = 25;     // 137,500
+    country.GovernmentTypeX = 4;     // with the education, 0.000125 a head
+    country.CiviliansX = 1'000'000;  // 12,500
     country.MoneyX = 5'000'000'000.5;
     EXPECT_EQ(getEconomyPower(country), 5'000'153'004);
 
@@ -96,8 +96,9 @@ TEST_F(FunctionsInAGame, Links) {
     sendEmail("help@example.org", "Hé there", "Hello,\r\nID: 5");
     openGameInformation(35);
     openGameInformation(22);
-    EXPECT_THAT(services.urls.opened,
-                ElementsAre("mailto:help@example.org?subject=H%C3%A9%20there&body=Hello,%0D%0AID:%205", "thai", "english"));
+    EXPECT_THAT(
+        services.urls.opened,
+        ElementsAre("mailto:help@example.org?subject=H%C3%A9%20there&body=Hello,%0D%0AID:%205", "thai", "english"));
 }
 
 TEST_F(FunctionsInAGame, ARefusedPermissionIsAskedForOnceAndHoldsBackTheRest) {

@@ -79,7 +79,8 @@ TEST_F(CodeTables, GoodsAreNumberedAsInTheGameState) {
     EXPECT_EQ(Map::factoryTypeText(resourceInfo(ResourceId::Titanium).number()), "Titanium");
     EXPECT_EQ(Map::resourceImage(resourceInfo(ResourceId::Gold).number()), "icon_resource_gold");
     for (const UnitInfo& weapon : weapons) {
-        EXPECT_EQ(Map::weaponBuildTypeText(weapon.buildNumber()), "Build " + Map::weaponTypeText(weapon.marketNumber()));
+        EXPECT_EQ(Map::weaponBuildTypeText(weapon.buildNumber()),
+                  "Build " + Map::weaponTypeText(weapon.marketNumber()));
     }
     EXPECT_EQ(Map::weaponTypeText(unitInfo(UnitId::AntiAir).marketNumber()), "Anti-Air");
     EXPECT_EQ(Map::weaponBuildTypeText(unitInfo(UnitId::Troops).buildNumber()), text(Key::GAMEDETX24));

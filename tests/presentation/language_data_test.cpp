@@ -28,12 +28,9 @@ TEST(LanguageFile, IsReadByPositionAndNoFurtherThanTheLastKey) {
 
 TEST(LanguageFile, EveryKindOfChildTakesAPositionAndGivesItsInnerText) {
     const std::pair<std::string, std::string> children[] = {
-        {"<!--note-->", "note"},
-        {"<?target data?>", "data"},
-        {"<![CDATA[a<b]]>", "a<b"},
-        {"<s/>", ""},
-        {"<s> </s>", " "},
-        {"<s> a &amp; <b>b&#33;</b><!--no-->\\n</s>", " a & b!\\n"},
+        {"<!--note-->", "note"},    {"<?target data?>", "data"},
+        {"<![CDATA[a<b]]>", "a<b"}, {"<s/>", ""},
+        {"<s> </s>", " "},          {"<s> a &amp; <b>b&#33;</b><!--no-->\\n</s>", " a & b!\\n"},
     };
     for (const auto& [child, innerText] : children) {
         const LanguageData table = parseXmlFile(numberedFile(3296, child));

@@ -20,8 +20,9 @@ public:
         : game(scene_.add<Vek_Handler>(pointedAt(server, std::move(settings)))) {
         services_.http.responder = [](const test::Post& post) {
             const auto pathStart = post.url.find("/tq/");
-            const auto reply = httplib::Client(post.url.substr(0, pathStart))
-                                   .Post(post.url.substr(pathStart), httplib::Params(post.form.begin(), post.form.end()));
+            const auto reply =
+                httplib::Client(post.url.substr(0, pathStart))
+                    .Post(post.url.substr(pathStart), httplib::Params(post.form.begin(), post.form.end()));
             reply ? post.answer(reply->body) : post.fail();
         };
         game.setActive(true);
@@ -123,7 +124,8 @@ TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {
     httplib::Client client("127.0.0.1", port);
 
     const httplib::Params form{{"filler", std::string(20'000, 'a')}, {"gameVersionNum", "1.9.0"}};
-    EXPECT_THAT(client.Post("/tq/mob_game_user_version_code_check.php", form)->body, testing::HasSubstr("\"success\":1"));
+    EXPECT_THAT(client.Post("/tq/mob_game_user_version_code_check.php", form)->body,
+                testing::HasSubstr("\"success\":1"));
     EXPECT_EQ(client.Post("/elsewhere", form)->status, 404);
     EXPECT_THROW(PracticeServer(world, port), std::runtime_error);
 }

@@ -50,11 +50,14 @@ TEST_F(WorldTest, TimeGrantsWholeTurnsAndEndsCooldowns) {
 }
 
 TEST_F(WorldTest, JoiningNamesTheFirstFault) {
-    const Form good{{"selectedLeaderName", "Ada"}, {"selectedCountryName", "Adaland"}, {"selectedCapitalName", "Adaton"},
-                    {"selectedLeaderTitle", "35"}, {"selectedGovernmentType", "8"}};
+    const Form good{{"selectedLeaderName", "Ada"},
+                    {"selectedCountryName", "Adaland"},
+                    {"selectedCapitalName", "Adaton"},
+                    {"selectedLeaderTitle", "35"},
+                    {"selectedGovernmentType", "8"}};
     const std::tuple<int, std::string, int> faults[] = {
-        {0, "Al", 2}, {1, "x'); DROP--", 3}, {2, std::string(21, 'a'), 4}, {3, "36", 5}, {4, "0", 6},
-        {0, "TESTER", 10}, {1, "testerland", 11}, {2, "Testerton", 12}, {3, "many", 13}};
+        {0, "Al", 2},      {1, "x'); DROP--", 3}, {2, std::string(21, 'a'), 4}, {3, "36", 5},   {4, "0", 6},
+        {0, "TESTER", 10}, {1, "testerland", 11}, {2, "Testerton", 12},         {3, "many", 13}};
     practice.post("user_load_data", {}, "other");
     for (const auto& [field, value, code] : faults) {
         Form form = good;
@@ -96,9 +99,9 @@ TEST_F(WorldTest, ASyncThatIsMalformedAnywhereChangesNothing) {
     const auto sync = [&](int account, int zeros, const std::string& proof) {
         std::string text = fmt::format("{},7", account);
         for (int count = 0; count < zeros; ++count) text += ",0";
-        return practice.codeOf("tokens_update7", {{"cHashedKey", cipher.EncryptForServer(text)},
-                                                  {"beforeData", proof},
-                                                  {"afterData", proof}});
+        return practice.codeOf(
+            "tokens_update7",
+            {{"cHashedKey", cipher.EncryptForServer(text)}, {"beforeData", proof}, {"afterData", proof}});
     };
     const int tokens = practice.account(player).tokensNum;
     EXPECT_NE(sync(player, 54, "0"), 1);

@@ -84,7 +84,8 @@ Answer mailResetCode(Call& call) {
     const std::string code = randomSecret(resetCodeBytes);
     call.sql.run("UPDATE logins SET resetCodeHash = ?, resetCodeExpiry = ? WHERE uID = ?", hashSecret(code),
                  call.now + resetCodeSeconds, login->at("uID"));
-    call.sendMail({login->at("email"), "Your Taldris reset code", fmt::format("Enter this code within an hour: {}", code)});
+    call.sendMail(
+        {login->at("email"), "Your Taldris reset code", fmt::format("Enter this code within an hour: {}", code)});
     return {};
 }
 
@@ -115,15 +116,19 @@ Answer checkVersion(Call& call) {
 Area accountsArea() {
     return {
         .schema = schema,
-        .scripts = {
-            {"user_register", registerDevice, notAccepted, Caller::Client},
-            {"user_load_data", loadUser, notAccepted, Caller::Client},
-            {"account_connect_mob", linkAccount, {.unknownPlayer = Link::UnknownDevice, .badClientKey = 2}, Caller::Account},
-            {"account_load_mob", restoreAccount, notAccepted, Caller::Client},
-            {"account_forgot_one_mob", mailResetCode, notAccepted, Caller::Client},
-            {"account_forgot_two_mob", mailNewPassword, notAccepted, Caller::Client},
-            {"user_version_code_check", checkVersion, notAccepted, Caller::Anyone},
-        },
+        .scripts =
+            {
+                {"user_register", registerDevice, notAccepted, Caller::Client},
+                {"user_load_data", loadUser, notAccepted, Caller::Client},
+                {"account_connect_mob",
+                 linkAccount,
+                 {.unknownPlayer = Link::UnknownDevice, .badClientKey = 2},
+                 Caller::Account},
+                {"account_load_mob", restoreAccount, notAccepted, Caller::Client},
+                {"account_forgot_one_mob", mailResetCode, notAccepted, Caller::Client},
+                {"account_forgot_two_mob", mailNewPassword, notAccepted, Caller::Client},
+                {"user_version_code_check", checkVersion, notAccepted, Caller::Anyone},
+            },
     };
 }
 

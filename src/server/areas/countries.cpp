@@ -101,12 +101,16 @@ Answer restartAsNewPlayer(Call& call) {
 
 Area countriesArea() {
     return {
-        .scripts = {
-            {"user_generate_name", proposeNames, {}, Caller::Client},
-            {"user_join_world", joinWorld, {Join::NotAccepted, Join::NotAccepted}, Caller::Account},
-            {"country_get_data", loadCountry, {Load::NoCountry, Load::NotAccepted}},
-            {"restart_as_new_player", restartAsNewPlayer, {Restart::UnknownDevice, Restart::NotAccepted}, Caller::Account},
-        },
+        .scripts =
+            {
+                {"user_generate_name", proposeNames, {}, Caller::Client},
+                {"user_join_world", joinWorld, {Join::NotAccepted, Join::NotAccepted}, Caller::Account},
+                {"country_get_data", loadCountry, {Load::NoCountry, Load::NotAccepted}},
+                {"restart_as_new_player",
+                 restartAsNewPlayer,
+                 {Restart::UnknownDevice, Restart::NotAccepted},
+                 Caller::Account},
+            },
         .seed = seedComputerCountries,
     };
 }

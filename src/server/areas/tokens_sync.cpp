@@ -24,9 +24,12 @@ constexpr int firstLoanOption = 25;
 constexpr auto loans = [] {
     using namespace Constants;
     return std::to_array<Loan>({
-        {WorldBankLoadOptionGiveMoney1, WorldBankLoadOptionGiveLand1, WorldBankLoadOptionGiveTurns1, WorldBankLoadOptionGiveCivilians1},
-        {WorldBankLoadOptionGiveMoney2, WorldBankLoadOptionGiveLand2, WorldBankLoadOptionGiveTurns2, WorldBankLoadOptionGiveCivilians2},
-        {WorldBankLoadOptionGiveMoney3, WorldBankLoadOptionGiveLand3, WorldBankLoadOptionGiveTurns3, WorldBankLoadOptionGiveCivilians3},
+        {WorldBankLoadOptionGiveMoney1, WorldBankLoadOptionGiveLand1, WorldBankLoadOptionGiveTurns1,
+         WorldBankLoadOptionGiveCivilians1},
+        {WorldBankLoadOptionGiveMoney2, WorldBankLoadOptionGiveLand2, WorldBankLoadOptionGiveTurns2,
+         WorldBankLoadOptionGiveCivilians2},
+        {WorldBankLoadOptionGiveMoney3, WorldBankLoadOptionGiveLand3, WorldBankLoadOptionGiveTurns3,
+         WorldBankLoadOptionGiveCivilians3},
     });
 }();
 

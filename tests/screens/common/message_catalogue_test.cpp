@@ -56,7 +56,8 @@ TEST_F(MessageCatalogueTest, APausedOptionCountsAsNone) {
     for (const auto& [option, worlds] : {std::pair{0, " 1 "}, {1, " 3 "}, {2, " 1 "}}) {
         game.extraOption29 = option;
         EXPECT_THAT(said(Message::WorldLimitReached), HasSubstr(worlds));
-        EXPECT_EQ(said(Message::CreatedWorldLimitReached), text(option == 1 ? Key::GAMEUPDATE1328 : Key::GAMEUPDATE1324));
+        EXPECT_EQ(said(Message::CreatedWorldLimitReached),
+                  text(option == 1 ? Key::GAMEUPDATE1328 : Key::GAMEUPDATE1324));
     }
 }
 
