@@ -1,15 +1,12 @@
 #include "diplomacy/diplomacy_list.h"
 
 namespace taldris {
-namespace {
 
 std::string trimmed(std::string_view line) {
     constexpr const char* blanks = " \r\n";
     const std::size_t first = line.find_first_not_of(blanks);
     return first == line.npos ? "" : std::string(line.substr(first, line.find_last_not_of(blanks) + 1 - first));
 }
-
-}  // namespace
 
 void spreadOver(ListRow& row, std::string_view rowText) {
     const std::size_t footnoteStart = std::min(rowText.rfind(lineBreak), rowText.size());

@@ -7,6 +7,8 @@ namespace taldris {
 // The values of `messageScreenReturn`: the list that was shown last, which the forms go back to.
 enum class LastList { None = 0, Messages = 1, Offers = 2, Partners = 3, Shipments = 4 };
 
+// Without the blanks and line breaks at either end.
+std::string trimmed(std::string_view line);
 // Spreads a text over a row: its last line is the footnote, and its first the heading if there are more than two.
 void spreadOver(ListRow& row, std::string_view rowText);
 

@@ -44,7 +44,7 @@ class menuSelectDiplomacyOfferRespond : public OptionMenu {
 public:
     explicit menuSelectDiplomacyOfferRespond(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectDiplomacyOfferRespond,
-                     {"offer_all", Key::multiplayer141, [this] { return game.offerText; }}) {
+                     {"offer_all", Key::multiplayer141, [this] { return trimmed(game.offerText); }}) {
         options.addOption({"Accept", Key::multiplayer142, "message_consent", [this] { respond(OfferAnswer::Accept); }});
         options.addOption({"Refuse", Key::multiplayer144, "message_refusal", [this] { respond(OfferAnswer::Refuse); }});
         options.addOption({"Sender", Key::multiplayer143, "ui_player", [this] { viewSender(); }});

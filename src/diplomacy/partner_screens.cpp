@@ -58,7 +58,7 @@ class menuSelectDiplomacyChangePartnership : public OptionMenu {
 public:
     explicit menuSelectDiplomacyChangePartnership(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectDiplomacyChangePartnership,
-                     {"relations_show_status", changeCaption, [this] { return game.partnerText; }}) {
+                     {"relations_show_status", changeCaption, [this] { return trimmed(game.partnerText); }}) {
         for (const PartnershipInfo& info : partnershipKinds) {
             options.addOption({std::string("Offer") + info.stem, info.propose, info.offerSprite,
                                [this, &info] { propose(info.kind); },

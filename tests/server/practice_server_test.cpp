@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "alliances/alliance_requests.h"
 #include "core/account_requests.h"
+#include "core/constants.h"
+#include "core/save_data.h"
 #include "core/vek_handler.h"
+#include "diplomacy/diplomacy_requests.h"
+#include "diplomacy/partnership_kinds.h"
+#include "diplomacy/shipment_rules.h"
 #include "engine/scene.h"
 #include "server/world.h"
 #include "support/scripted_services.h"
@@ -115,6 +121,85 @@ TEST_F(PracticeServerTest, APlayerJoinsBorrowsLinksAndGoesOnOnAnotherDeviceAfter
     EXPECT_FALSE(former.run(CountryGetData));
     ASSERT_TRUE(logIn(former, PostGameForgotDataStep1, ""));
     EXPECT_FALSE(std::filesystem::is_empty(folder.path() / "outbox"));
+}
+
+// Two phones on one server, each with a country.
+struct TwoPlayers : PracticeServerTest {
+    World world{settings, clock, 1};
+    const PracticeServer server{world};
+    Phone ada{"ada", settings, server};
+    Phone bo{"bo", settings, server};
+
+    TwoPlayers() {
+        using namespace requests;
+        for (Phone* phone : {&ada, &bo}) {
+            phone->game.selectedLeaderTitle = phone->game.selectedGovernmentType = phone->game.cPage = 1;
+            for (const Request* step : {&PostGameRegisterData, &PostGameLoadUserData, &PostGameGenerateRandomNames,
+                                        &PostGameJoinWorld, &CountryGetData}) {
+                EXPECT_TRUE(phone->run(*step)) << step->name;
+            }
+        }
+    }
+
+    static double moneyOf(Phone& phone) {
+        EXPECT_TRUE(phone.run(requests::CountryGetData));
+        return phone.game.MoneyX;
+    }
+};
+
+TEST_F(TwoPlayers, WriteToEachOtherBecomeAlliesAndShipGoods) {
+    using namespace requests;
+    const GameStateData& bosLists = bo.game.db.tables();
+    ada.game.sendMessageToPlayerID = ada.game.selectedPlayerID = ada.game.shipmentCountryID = bo.game.uID;
+    ada.game.selectedMessage = 25;
+    ASSERT_TRUE(ada.run(DiplomacySendTranslatedMessage));
+    ASSERT_TRUE(bo.run(DiplomacyGetMessages));
+    const TblMessages message = bosLists.tblMessages.listed().at(0);
+    EXPECT_EQ(std::pair(message.senderCountryName, message.mNewsData), std::pair(ada.game.CountryNameX, 25));
+
+    ada.game.mOffer = codeOf(PartnershipKind::Allies);
+    ASSERT_TRUE(ada.run(DiplomacySendOffer));
+    ASSERT_TRUE(bo.run(DiplomacyGetOffers));
+    bo.game.idOffer = bosLists.tblOffers.listed().at(0).mID;
+    bo.game.sendOfferRespond = codeOf(OfferAnswer::Accept);
+    ASSERT_TRUE(bo.run(DiplomacySendOfferRespond));
+
+    const std::pair before(moneyOf(ada), moneyOf(bo));
+    ada.game.shipmentType = Shipping::moneyType;
+    ada.game.shipmentQuantity = 500;
+    ASSERT_TRUE(ada.run(DiplomacySendShipment));
+    clock.now += Constants::shipmentTime;
+    ASSERT_TRUE(bo.run(DiplomacyGetShipments));
+    bo.game.idShipment = bosLists.tblShipments.listed().at(0).mID;
+    ASSERT_TRUE(bo.run(DiplomacyClaimShipment));
+    EXPECT_EQ(std::pair(moneyOf(ada), moneyOf(bo)), std::pair(before.first - 500, before.second + 500));
+}
+
+TEST_F(TwoPlayers, RunAnAllianceInWhichOnlyTheElectedLeaderPaysAndKicks) {
+    using namespace requests;
+    ada.game.selectedAllianceName = bo.game.selectedAllianceName = "NorthernPact";
+    ada.game.selectedFlag = 1;
+    ASSERT_TRUE(ada.run(AllianceCreate));
+    ASSERT_TRUE(bo.run(AllianceGetData));
+    ASSERT_TRUE(bo.run(AllianceJoin));
+    const double bosMoney = moneyOf(bo);
+
+    ada.game.moneyAmount = bo.game.moneyAmount = 100;
+    ASSERT_TRUE(bo.run(AllianceDepositMoneyInBank));
+    bo.game.targetID = bo.game.uID;
+    bo.game.kickPlayerID = ada.game.uID;
+    EXPECT_FALSE(bo.run(AllianceWithdrawMoneyFromBank));
+    EXPECT_FALSE(bo.run(AllianceKickPlayer));
+    EXPECT_EQ(moneyOf(bo), bosMoney - 100);
+
+    ASSERT_TRUE(bo.run(AllianceStartElections));
+    ASSERT_TRUE(bo.run(AllianceElectionsNominee));
+    ada.game.voteForLeaderID = bo.game.uID;
+    ASSERT_TRUE(ada.run(AllianceElectionsVote));
+    clock.now += 3600;  // for the computer members to vote
+    EXPECT_TRUE(bo.run(AllianceWithdrawMoneyFromBank));
+    EXPECT_TRUE(bo.run(AllianceKickPlayer));
+    EXPECT_EQ(moneyOf(bo), bosMoney);
 }
 
 TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {

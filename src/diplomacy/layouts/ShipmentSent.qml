@@ -6,7 +6,7 @@ PageFrame {
 
     Banner {
         Sheet { of: screen.gifPlayer }
-        Caption { of: screen.subTitle; centered: true; font.bold: true }
+        Caption { of: screen.subTitle; centered: true }
     }
     Card {
         Caption { of: screen.animationTxt; centered: true }
