@@ -51,7 +51,8 @@ std::optional<Description> explainGovernment(int number) {
     const GovernmentInfo* info = findGovernment(number);
     if (!info) return std::nullopt;
     const GovernmentType type{number};
-    const std::string title = Map::governmentTypeText(number);
+    const std::string title =
+        type == GovernmentType::DemocracyPlus ? Key::multiplayer27 + " +" : Map::governmentTypeText(number);
 
     std::string message =
         lines(title, words(Key::multiplayer30, "$" + generalNumber(info->incomePerCivilian), Key::multiplayer31),

@@ -3,12 +3,11 @@
 #include "alliances/alliance_requests.h"
 #include "core/functions.h"
 #include "news/news_requests.h"
-#include "presentation/language.h"
 #include "presentation/map.h"
 #include "presentation/player.h"
 #include "screens/base/card_origin.h"
+#include "screens/base/country_card.h"
 #include "screens/base/option_list.h"
-#include "screens/base/page_screen.h"
 #include "screens/base/picker_purpose.h"
 #include "screens/base/player_information_request.h"
 #include "screens/base/sent_kind.h"
@@ -59,34 +58,18 @@ std::string subTitleOf(const GameState& game, const Clock& clock) {
                     Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, game.timeEnterHallOfFame, secondsAtTheTop)));
 }
 
-std::string informationOf(const GameState& game) {
-    const std::string defeated = game.playerStatusZ >= 1 ? Key::multiplayer465 + lineBreak : "";
-    const std::string country =
-        lines(labelled(Key::leader_countryname, game.countryNameZ), labelled(Key::multiplayer11, game.capitalNameZ),
-              labelled(Key::multiplayer12, Map::governmentTypeText(game.governmentTypeZ)),
-              labelled(Key::multiplayer230, game.allianceNameZ),
-              labelled(Key::leader_language, Language::getLanguageText(game.langIDZ)));
-    const std::string power = lines(
-        labelled(Key::multiplayer103, N0(game.worldRankZ)), labelled(Key::multiplayer104, N0(game.rankMilitaryZ)),
-        labelled(Key::multiplayer105, N0(game.rankEconomyZ)), labelled(Key::multiplayer106, N0(game.rankTotalPowerZ)));
-    const std::string contact =
-        lines(labelled(Key::MULTIPL202, Map::CountryText(game.fromCountryZ)),
-              labelled(Key::multiplayer107, text(game.activityZ == 1 ? Key::MULTIPL93 : Key::MULTIPL94)),
-              labelled(Key::MULTIPL200, Player::getContactAllowText(game.contactAllowZ)),
-              CardRules::mayEmail(game) ? game.contactOptionZ : "");
-    return defeated + lineBreak + joinedBy("\r\n\n", country, power, contact, "");
+std::string contactLines(const GameState& game) {
+    return lines(labelled(Key::multiplayer107, text(game.activityZ == 1 ? Key::MULTIPL93 : Key::MULTIPL94)),
+                 labelled(Key::MULTIPL200, Player::getContactAllowText(game.contactAllowZ)),
+                 CardRules::mayEmail(game) ? game.contactOptionZ : "");
 }
 
 // Another player's country, as its opener has loaded it, and all that can be done about it.
-class showGamePlayerInformation : public PageScreen {
+class showGamePlayerInformation : public CountryCard {
 public:
     explicit showGamePlayerInformation(Stage& sharedStage)
-        : PageScreen(sharedStage, ScreenId::showGamePlayerInformation,
-                     {.layout = "PlayerCard",
-                      .sprite = "ui_player",
-                      .title = Key::multiplayer344,
-                      .number = ScreenNumber::CountryCard,
-                      .sound = OtherSound::PlayerCard}) {
+        : CountryCard(sharedStage, ScreenId::showGamePlayerInformation, "PlayerCard", "ui_player",
+                      OtherSound::PlayerCard) {
         using namespace CardRules;
         using Card = showGamePlayerInformation;
         add("contactLeader", Key::multiplayer243, "ui_chat", &Card::contactLeaderOption, isOtherPlayer);
@@ -116,23 +99,27 @@ private:
         actions.addOption({name, caption, sprite, choose, [this, rule] { return !rule || rule(game); }});
     }
 
-    void onShow() override {
-        stage.notice = {};
-        scrollViewCheck.scrollToTop();
-        PageScreen::onShow();
-    }
-
     void redraw() override {
-        PageScreen::redraw();
+        CountryCard::redraw();
         if (game.allianceIDZ == 0) game.allianceNameZ = "---";
 
         goBackIcon.setSpoken(text(Key::BACK));
         subTitleTop.setText(subTitleOf(game, services().clock));
-        leaderFlag.setSprite(Map::CountryLeaderImage(game.fromCountryZ));
-        leaderNameTxt.setText(lines(labelled(Key::MULTIPL190, std::to_string(game.uIDZ)),
-                                    labelled(Key::multiplayer9, game.leaderNameZ),
-                                    labelled(Key::multiplayer10, Map::leaderTitleText(game.leaderTitleZ))));
-        leaderInformationTxt.setText(informationOf(game));
+        const Profile profile{.playerNumber = game.uIDZ,
+                              .leaderName = game.leaderNameZ,
+                              .leaderTitle = game.leaderTitleZ,
+                              .countryName = game.countryNameZ,
+                              .capitalName = game.capitalNameZ,
+                              .governmentType = game.governmentTypeZ,
+                              .allianceName = game.allianceNameZ,
+                              .language = game.langIDZ,
+                              .worldRank = game.worldRankZ,
+                              .militaryPower = game.rankMilitaryZ,
+                              .economicPower = game.rankEconomyZ,
+                              .totalPower = game.rankTotalPowerZ,
+                              .flag = game.fromCountryZ};
+        const std::string defeated = game.playerStatusZ >= 1 ? Key::multiplayer465 + lineBreak : "";
+        showProfile(profile, defeated + lineBreak, contactLines(game));
         actions.redraw();
     }
 
@@ -253,10 +240,6 @@ private:
     }
 
     Button goBackIcon{this, "goBackIcon", [this] { onBack(); }};
-    Image leaderFlag{this, "leaderFlag"};
-    Label subTitleTop{this, "subTitleTop"};
-    Label leaderNameTxt{this, "leaderNameTxt"};
-    Label leaderInformationTxt{this, "leaderInformationTxt"};
     OptionList actions{this, "actions"};
 };
 

@@ -1,9 +1,8 @@
 #include "core/cooldowns.h"
-#include "presentation/language.h"
 #include "presentation/map.h"
 #include "presentation/player.h"
+#include "screens/base/country_card.h"
 #include "screens/base/option_list.h"
-#include "screens/base/page_screen.h"
 #include "screens/start/start_rules.h"
 #include "screens/start/start_screens.h"
 
@@ -49,32 +48,11 @@ std::string cooldownLines(const GameState& game, const Clock& clock) {
     return listed;
 }
 
-std::string countryInformation(const GameState& game) {
-    constexpr const char* emptyLine = "\r\n\n";
-    const std::string country =
-        lines(labelled(Key::leader_countryname, game.CountryNameX), labelled(Key::multiplayer11, game.CapitalNameX),
-              labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeX)),
-              labelled(Key::multiplayer230, game.PlayerAllianceNameX),
-              labelled(Key::leader_language, Language::getLanguageText(game.PlayerLangX)));
-    const std::string ranks = lines(
-        labelled(Key::multiplayer103, N0(game.WorldRankX)), labelled(Key::multiplayer104, N0(game.RankMilitaryX)),
-        labelled(Key::multiplayer105, N0(game.RankEconomyX)), labelled(Key::multiplayer106, N0(game.RankTotalPowerX)));
-    const std::string contact =
-        lines(labelled(Key::MULTIPL202, Map::CountryText(game.FromCountryX)), Key::MULTIPL198,
-              Player::getContactAllowText(game.contactAllow), labelled(Key::MULTIPL201, game.contactOption));
-    return joinedBy(emptyLine, country, ranks, contact, "");
-}
-
 // The player's own leader and country, the running cooldowns, and the ways to change the profile.
-class showGamePlayerCountry : public PageScreen {
+class showGamePlayerCountry : public CountryCard {
 public:
     explicit showGamePlayerCountry(Stage& sharedStage)
-        : PageScreen(sharedStage, ScreenId::showGamePlayerCountry,
-                     {.layout = "OwnCountry",
-                      .sprite = "ui_leader",
-                      .title = Key::multiplayer344,
-                      .number = ScreenNumber::CountryCard,
-                      .sound = OtherSound::Home}) {
+        : CountryCard(sharedStage, ScreenId::showGamePlayerCountry, "OwnCountry", "ui_leader", OtherSound::Home) {
         options.addOption({"Title", Key::multiplayer10, "ui_title", [this] { updateLeaderTitle(); }});
         options.addOption({"Flag", Key::MULTIPL202, "ui_join", [this] { updateLeaderFlag(); }});
         options.addOption({"ContactPermission", Key::MULTIPL200, "ui_lock", [this] { updateContactLeaderAllow(); }});
@@ -84,11 +62,6 @@ public:
     }
 
 private:
-    void onShow() override {
-        PageScreen::onShow();
-        stage.notice = {};
-    }
-
     void onBack() override { leaveFor(ScreenId::menuSelectMain); }
 
     void updateLeaderTitle() {
@@ -118,23 +91,30 @@ private:
     }
 
     void redraw() override {
-        PageScreen::redraw();
+        CountryCard::redraw();
         options.redraw();
         subTitleTop.setText(words(Key::extra_package2, N0(game.tokensNum), "-", Key::resource30, N0(game.LandX)));
-        leaderFlag.setSprite(Map::CountryLeaderImage(game.FromCountryX));
-        leaderNameTxt.setText(lines(labelled(Key::MULTIPL190, std::to_string(game.uID)),
-                                    labelled(Key::multiplayer9, game.LeaderNameX),
-                                    labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleX))));
-        leaderInformationTxt.setText(countryInformation(game));
+        const Profile profile{.playerNumber = game.uID,
+                              .leaderName = game.LeaderNameX,
+                              .leaderTitle = game.LeaderTitleX,
+                              .countryName = game.CountryNameX,
+                              .capitalName = game.CapitalNameX,
+                              .governmentType = game.GovernmentTypeX,
+                              .allianceName = game.PlayerAllianceNameX,
+                              .language = game.PlayerLangX,
+                              .worldRank = game.WorldRankX,
+                              .militaryPower = game.RankMilitaryX,
+                              .economicPower = game.RankEconomyX,
+                              .totalPower = game.RankTotalPowerX,
+                              .flag = game.FromCountryX};
+        showProfile(profile, "",
+                    lines(Key::MULTIPL198, Player::getContactAllowText(game.contactAllow),
+                          labelled(Key::MULTIPL201, game.contactOption)));
         coolDownInformationTxt.setText(lines(Key::multiplayer240, cooldownLines(game, services().clock)));
         coolDownInformation.setActive(
             std::ranges::any_of(coolDownTypes, [this](auto flag) { return game.*flag != 0; }));
     }
 
-    Image leaderFlag{this, "leaderFlag"};
-    Label leaderNameTxt{this, "leaderNameTxt"};
-    Label subTitleTop{this, "subTitleTop"};
-    Label leaderInformationTxt{this, "leaderInformationTxt"};
     Panel coolDownInformation{this, "coolDownInformation"};
     Label coolDownInformationTxt{&coolDownInformation, "coolDownInformationTxt"};
     OptionList options{this, "options"};

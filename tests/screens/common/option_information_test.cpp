@@ -76,9 +76,12 @@ TEST_F(OptionInformationTest, TheRewardsFollowTheSeasonsKind) {
     EXPECT_TRUE(game.signalsOf(ScreenId::showGameRanksAndPower).updateData);
 }
 
-TEST_F(OptionInformationTest, SelectChoosesWithoutAnyCheckAndCloseChoosesNothing) {
+TEST_F(OptionInformationTest, SelectChoosesWhateverTheBalanceAndCloseChoosesNothing) {
     game.MoneyX = 0;
     explain(OptionCatalogue::WorldMissions);
+    explain(OptionCatalogue::UnitedNationsActions, 10);
+    EXPECT_FALSE(play.isEnabled("selectButton")) << "the request type is still locked";
+    game.extraOption13 = 1;
     explain(OptionCatalogue::UnitedNationsActions, 10);
     play.press("selectButton");
     EXPECT_TRUE(play.isOn(ScreenId::showGameUnitedNations));

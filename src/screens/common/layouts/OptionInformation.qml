@@ -17,6 +17,6 @@ Page {
     Card {
         visible: screen.popMessage.text !== ""
 
-        Caption { of: screen.popMessage; lineHeight: 1.1 }
+        Caption { of: screen.popMessage; text: of.text.trim(); lineHeight: 1.15 }
     }
 }

@@ -1,19 +1,7 @@
 import QtQuick
 import Taldris
 
-PageFrame {
-    Banner {
-        Line {
-            spacing: Theme.margin
-
-            Picture { of: screen.leaderFlag; size: 80 }
-            Caption { of: screen.leaderNameTxt; font.bold: true; lineHeight: 1.15 }
-        }
-        Caption { of: screen.subTitleTop; centered: true; ordinaryColor: Theme.accent }
-    }
-    Card {
-        Caption { of: screen.leaderInformationTxt }
-    }
+CountryCardFrame {
     Card {
         of: screen.coolDownInformation
 
