@@ -157,7 +157,7 @@ private:
     }
 
     void loadSelectLeaderTitle() {
-        game.updateTitleScreenNum = codeOf(ListOpener::Form);
+        game.updateTitleScreenNum = codeOf(TitleListOpener::JoinForm);
         leaveFor(ScreenId::menuSelectLeaderTitle);
     }
 
@@ -176,9 +176,10 @@ private:
                              {government < 1 || government > governmentTypeCount, Message::NoGovernmentChosen}});
     }
 
+    // A load that is out follows a join that has succeeded.
+    bool isSending() const override { return ComposeScreen::isSending() || game.isOut(requests::CountryGetData); }
+
     void submit() override {
-        // A load that is out follows a join that has succeeded.
-        if (game.isOut(requests::CountryGetData)) return;
         Reactions refused = joinRefusals;
         refused.emplace_back(anyOtherCode, Reaction::Action{});
         for (Reaction& reaction : refused) reaction.action = stopSound;

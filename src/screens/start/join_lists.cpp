@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    bool isForCard() const { return ListOpener{game.updateTitleScreenNum} == ListOpener::OwnCountryCard; }
+    bool isForCard() const { return TitleListOpener{game.updateTitleScreenNum} == TitleListOpener::OwnCountryCard; }
 
     void onShow() override {
         OptionMenu::onShow();

@@ -1,4 +1,4 @@
-#include "alliances/alliance_requests.h"
+#include "alliances/alliance_routes.h"
 #include "core/functions.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "economy/economy_requests.h"
@@ -131,9 +131,8 @@ private:
     }
 
     void openAlliances() {
-        game.cPage = 1;
         game.selectedAllianceID = 0;
-        openList(requests::AllianceGetListData, ScreenId::showGameAlliancesList);
+        Alliance::openAlliances(*this);
     }
 
     void loadRanking() {

@@ -1,3 +1,4 @@
+#include "alliances/alliance_routes.h"
 #include "core/cooldowns.h"
 #include "presentation/map.h"
 #include "presentation/player.h"
@@ -68,7 +69,7 @@ private:
         stopSound();
         if (isCoolingDown(game, CooldownSlot::LeaderTitle))
             return showError(Message::TitleCooldown, ReturnTo::OwnCountry);
-        game.updateTitleScreenNum = codeOf(ListOpener::OwnCountryCard);
+        game.updateTitleScreenNum = codeOf(TitleListOpener::OwnCountryCard);
         open(ScreenId::menuSelectLeaderTitle);
     }
 
@@ -76,7 +77,7 @@ private:
         stopSound();
         if (isCoolingDown(game, CooldownSlot::LeaderFlag))
             return showError(Message::FlagCooldown, ReturnTo::OwnCountry);
-        game.updateFlagScreenNum = codeOf(ListOpener::OwnCountryCard);
+        game.updateFlagScreenNum = codeOf(Alliance::FlagPurpose::OwnLeader);
         open(ScreenId::showGameAllianceFlagSelection);
     }
 

@@ -19,7 +19,7 @@ void checkAdsAndReward(GameState& game, const PlayerSettingsData& saved);
 // Keeps the characters from the blank to the underscore, and the small letters.
 std::string filteredAddress(std::string_view typed);
 
-// The values of `updateTitleScreenNum` and `updateFlagScreenNum`: who opened the list of titles or of flags.
-enum class ListOpener { Form = 1, OwnCountryCard = 2 };
+// The values of `updateTitleScreenNum`: who opened the list of leader titles.
+enum class TitleListOpener { JoinForm = 1, OwnCountryCard = 2 };
 
 }  // namespace taldris

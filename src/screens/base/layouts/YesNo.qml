@@ -7,7 +7,7 @@ Dialog {
 
     Caption { of: screen.popMessage; centered: text.length < 200; ordinaryColor: Theme.dim }
     Line {
-        ActionButton { of: screen.answerNo; tone: "plain" }
+        ActionButton { of: screen.answerNo; tone: "plain"; Layout.fillHeight: true }
         ActionButton { of: screen.answerYes }
     }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import Taldris
 
 Scroller {
+    id: start
+
     component Tile: CardButton {
         id: tile
 
@@ -15,6 +17,8 @@ Scroller {
     }
     component Emblem: Picture { size: 28; opacity: 0.7 }
 
+    readonly property bool isShort: height < 720
+
     anchors { fill: parent; topMargin: Theme.margin }
     centered: true
 
@@ -27,7 +31,7 @@ Scroller {
             IconButton { of: screen.Information; sprite: "ui_info" }
             IconButton { of: screen.ExtraOptions; sprite: "ui_options" }
         }
-        Picture { sprite: "ui_logo"; size: Window.height < 760 ? 96 : 168; Layout.alignment: Qt.AlignHCenter }
+        Picture { sprite: "ui_logo"; size: start.isShort ? 72 : 168; Layout.alignment: Qt.AlignHCenter }
         Section {
             spacing: 0
 
@@ -36,6 +40,7 @@ Scroller {
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
+            visible: !start.isShort
             topPadding: 4
             bottomPadding: 8
             spacing: 20
