@@ -12,6 +12,11 @@ class AlliancePage : public PageScreen {
 protected:
     using PageScreen::PageScreen;
 
+    void onShow() override {
+        PageScreen::onShow();
+        scrollViewCheck.scrollToTop();
+    }
+
     void redraw() override {
         PageScreen::redraw();
         goBackIcon.setSpoken(text(Key::BACK));

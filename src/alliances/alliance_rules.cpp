@@ -75,6 +75,7 @@ std::optional<Message> findUpdateRefusal(const GameState& game) {
     return firstRefusal({
         {game.selectedAllianceDescription.size() > longestDescription, Message::DescriptionTooLong},
         {game.selectedAlliancePassword.size() > longestPassword, Message::InvalidAlliancePassword},
+        {game.PlayerStatusX > 0, Message::CountryDefeated},
     });
 }
 

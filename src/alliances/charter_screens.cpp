@@ -127,8 +127,11 @@ private:
 
     std::optional<Message> findRefusal() override { return findUpdateRefusal(game); }
 
+    ReturnTo returnAfter(Message refusal) const override {
+        return refusal == Message::CountryDefeated ? ReturnTo::StartScreen : here;
+    }
+
     void submit() override {
-        if (game.PlayerStatusX > 0) return showError(Message::CountryDefeated, ReturnTo::StartScreen);
         if (game.PlayerStatusX < 0) return;
 
         const auto showChanged = [this] {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "alliances/alliance_requests.h"
+#include "alliances/alliance_routes.h"
 #include "core/functions.h"
 #include "news/news_requests.h"
 #include "presentation/map.h"
@@ -203,18 +204,7 @@ private:
         openList(requests::NewsGetWorldWar, ScreenId::showGameNewsWorld);
     }
 
-    void checkAllianceOption() {
-        game.selectedAllianceID = game.allianceIDZ;
-        game.selectedAllianceName.clear();
-        const auto forget = [this] {
-            game.selectedAllianceID = 0;
-            game.selectedAllianceName.clear();
-        };
-        send(requests::AllianceGetData, {{successCode, [this] { open(ScreenId::showGameAllianceInformation); }},
-                                         {2, Message::RequestRejected, ReturnTo::StartScreen, forget},
-                                         {3, Message::AccessDenied, ReturnTo::StartScreen, forget},
-                                         {4, Message::AllianceNotFound, ReturnTo::PlayerCard, forget}});
-    }
+    void checkAllianceOption() { Alliance::openHub(*this, game.allianceIDZ, "", ReturnTo::PlayerCard); }
 
     void checkUNRequestsOption() { listUnitedNations(UnitedNationsFilter::RequestsOfPlayer); }
     void checkUNResolutionsOption() { listUnitedNations(UnitedNationsFilter::ResolutionsOfPlayer); }

@@ -1,4 +1,4 @@
-#include "alliances/alliance_requests.h"
+#include "alliances/alliance_routes.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "presentation/news/general_news.h"
 #include "screens/base/notice_popup.h"
@@ -105,13 +105,10 @@ private:
                 setScreenNumber(ScreenNumber::Partners);
                 return openList(requests::DiplomacyGetPartners, ScreenId::showGameDiplomacyPartners);
             case SentKind::BankTransaction:
-                game.cPage = 1;
-                game.bankActionType = 0;  // deposits and withdrawals alike
-                return openList(requests::AllianceGetMoneyPoolData, ScreenId::showGameAllianceBank);
+                return Alliance::openBank(*this);
             case SentKind::JointAttackProposed:
             case SentKind::JointAttackJoined:
-                game.cPage = 1;
-                return openList(requests::AllianceJointAttackList, ScreenId::showGameAllianceJointAttacks);
+                return Alliance::openJointAttacks(*this);
             case SentKind::RedPhone:
             case SentKind::OffersToAll:
             case SentKind::MessageToAllLeaders:
