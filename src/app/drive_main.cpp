@@ -33,8 +33,7 @@ int drive(const Options& options, char** argv) {
 
     QmlWarnings warnings;
     Client client(setup);
-    Driver driver(client.desktop(), client.clock(), client.dice(), warnings,
-                  qEnvironmentVariable("TALDRIS_TOUR_PICTURES"));
+    Driver driver(client.desktop(), client.clock(), warnings, qEnvironmentVariable("TALDRIS_TOUR_PICTURES"));
     const bool succeeded = driver.run(options.script ? script : std::cin, std::cout, options.script.has_value());
     return succeeded || !options.script ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -20,10 +20,14 @@ int calcUsedLandFactories(std::span<const int> factories) {
     return land;
 }
 
-int calcUsedLandCivilians(std::int64_t CiviliansX, int TechUrbanizationX) {
+std::int64_t civiliansPerKm(int TechUrbanizationX) {
     constexpr int baseDensity = 1000;
+    return std::int64_t{TechUrbanizationX} * Constants::UrbanizationPerLevel + baseDensity;
+}
+
+int calcUsedLandCivilians(std::int64_t CiviliansX, int TechUrbanizationX) {
     if (TechUrbanizationX < 1 || CiviliansX < 1) return 0;
-    return saturate(CiviliansX / (std::int64_t{TechUrbanizationX} * Constants::UrbanizationPerLevel + baseDensity));
+    return saturate(CiviliansX / civiliansPerKm(TechUrbanizationX));
 }
 
 LandUse landUse(int land, std::span<const int> factories, std::int64_t civilians, int urbanization) {

@@ -11,6 +11,7 @@ namespace taldris::Factories {
 
 // Takes the count of each kind of factory.
 int calcUsedLandFactories(std::span<const int> factories);
+std::int64_t civiliansPerKm(int TechUrbanizationX);
 // Civilians take up no land until Urbanization has been researched.
 int calcUsedLandCivilians(std::int64_t CiviliansX, int TechUrbanizationX);
 

@@ -29,7 +29,7 @@ struct ClientTest : testing::Test {
     TemporaryFolder folder;
     QmlWarnings warnings;
     Client client{{.settings = loadSettings({}), .dataFolder = folder.path(), .seed = 1}};
-    Driver driver{client.desktop(), client.clock(), client.dice(), warnings};
+    Driver driver{client.desktop(), client.clock(), warnings};
 };
 
 }  // namespace taldris::test

@@ -7,8 +7,7 @@ namespace {
 
 // No script can reach these: the practice world finds no client outdated, and a tour cannot lose its whole country.
 TEST_F(ClientTest, ToursTheUpdateNoticeAndTheEndOfTheGame) {
-    Driver tour{client.desktop(), client.clock(), client.dice(), warnings,
-                qEnvironmentVariable("TALDRIS_TOUR_PICTURES")};
+    Driver tour{client.desktop(), client.clock(), warnings, qEnvironmentVariable("TALDRIS_TOUR_PICTURES")};
     const auto play = [&](const char* command) { EXPECT_TRUE(tour.execute(command)["ok"].toBool()) << command; };
     driver.execute("press options/English/choose");
     Stage& stage = stageOf(scene());

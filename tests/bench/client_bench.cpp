@@ -104,7 +104,7 @@ struct Sitting {
     QTemporaryDir folder;
     QmlWarnings warnings;
     Client client{{.settings = loadSettings({}), .dataFolder = folder.path().toStdString(), .seed = 1}};
-    Driver driver{client.desktop(), client.clock(), client.dice(), warnings};
+    Driver driver{client.desktop(), client.clock(), warnings};
     std::optional<test::RandomPlayer> player;
 };
 

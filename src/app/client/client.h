@@ -5,7 +5,6 @@
 #include "app/client/options.h"
 #include "core/settings.h"
 #include "host/window/desktop.h"
-#include "host/window/loaded_dice.h"
 
 namespace taldris {
 
@@ -37,12 +36,10 @@ public:
     Desktop& desktop() { return desktop_; }
     // The game's and the practice world's.
     SystemClock& clock() { return clock_; }
-    // The game's alone.
-    LoadedDice& dice() { return random_; }
 
 private:
     SystemClock clock_;
-    LoadedDice random_;
+    SeededRandom random_;
     std::unique_ptr<server::World> world_;
     std::unique_ptr<server::PracticeServer> server_;
     Desktop desktop_;

@@ -19,8 +19,7 @@ Opens the game. With no server address in the settings, it plays in a practice w
 constexpr const char* driverHelp = R"(Usage: taldris-drive [--data-dir DIR] [--settings FILE] [--seed N] [SCRIPT]
 
 Plays the game offscreen by the commands of SCRIPT or standard input, and answers each with a line of JSON:
-wait SCREEN, press PATH, type PATH TEXT, key NAME, expect PATH TEXT, advance SECONDS, draws NUMBER...,
-look, shot FILE.
+wait SCREEN, press PATH, type PATH TEXT, key NAME, expect PATH TEXT, advance SECONDS, look, shot FILE.
 
   --data-dir DIR    keep the save file and the practice world in DIR, not in a temporary folder
   --settings FILE   lay the keys of a JSON file over the shipped settings

@@ -88,9 +88,8 @@ bool Driver::run(std::istream& commands, std::ostream& answers, bool stopAtFailu
 
 QJsonObject Driver::execute(const QString& line) {
     static const std::map<QString, void (Driver::*)(const QString&)> commands{
-        {"wait", &Driver::wait},   {"press", &Driver::press},   {"type", &Driver::type},
-        {"key", &Driver::key},     {"expect", &Driver::expect}, {"advance", &Driver::advance},
-        {"draws", &Driver::draws}, {"look", &Driver::look},     {"shot", &Driver::shot}};
+        {"wait", &Driver::wait},     {"press", &Driver::press},     {"type", &Driver::type}, {"key", &Driver::key},
+        {"expect", &Driver::expect}, {"advance", &Driver::advance}, {"look", &Driver::look}, {"shot", &Driver::shot}};
 
     answer_ = {{"ok", true}};
     try {
@@ -177,15 +176,6 @@ void Driver::advance(const QString& seconds) {
     clock_.advance(std::llround(duration * 1000));
     desktop_.runFrame(static_cast<float>(duration));
     for (const QString& screen : shownScreens()) pictured_.erase(screen);
-}
-
-void Driver::draws(const QString& numbers) {
-    for (const QString& word : numbers.split(u' ', Qt::SkipEmptyParts)) {
-        bool isNumber = false;
-        const qlonglong number = word.toLongLong(&isNumber);
-        if (!isNumber) throw Failure{"that is not a whole number"};
-        dice_.load(number);
-    }
 }
 
 void Driver::look(const QString& /*arguments*/) {

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "host/window/desktop.h"
-#include "host/window/loaded_dice.h"
 
 namespace taldris {
 
@@ -28,12 +27,8 @@ private:
 class Driver {
 public:
     // With a picture folder, every screen that is reached is saved there under its name.
-    Driver(Desktop& desktop, SystemClock& clock, LoadedDice& dice, QmlWarnings& warnings, QString pictureFolder = {})
-        : desktop_(desktop),
-          clock_(clock),
-          dice_(dice),
-          warnings_(warnings),
-          pictureFolder_(std::move(pictureFolder)) {}
+    Driver(Desktop& desktop, SystemClock& clock, QmlWarnings& warnings, QString pictureFolder = {})
+        : desktop_(desktop), clock_(clock), warnings_(warnings), pictureFolder_(std::move(pictureFolder)) {}
 
     // Answers each command with one JSON line. False when one failed.
     bool run(std::istream& commands, std::ostream& answers, bool stopAtFailure);
@@ -52,7 +47,6 @@ private:
     void key(const QString& name);
     void expect(const QString& arguments);
     void advance(const QString& seconds);
-    void draws(const QString& numbers);
     void look(const QString& arguments);
     void shot(const QString& file);
 
@@ -66,7 +60,6 @@ private:
 
     Desktop& desktop_;
     SystemClock& clock_;
-    LoadedDice& dice_;
     QmlWarnings& warnings_;
     QString pictureFolder_;
     std::set<QString> pictured_;

@@ -1,5 +1,7 @@
 #include "screens/base/order_menu.h"
 
+#include "screens/base/ending_sound.h"
+
 namespace taldris {
 
 OrderMenu::OrderMenu(Stage& sharedStage, ScreenId id, Phrase title, ScreenId opener)
@@ -15,14 +17,7 @@ void OrderMenu::postOrder(const Request& request, Rung rung, Reactions ownRefusa
     reactions.insert(reactions.end(), refusals::ofTrade.begin(), refusals::ofTrade.end());
     reactions.emplace_back(successCode, [this] { open(opener_); });
     reactions.emplace_back(anyOtherCode, nullptr);
-    // Whatever the answer is, it ends the sound.
-    for (Reaction& reaction : reactions) {
-        reaction.action = [rest = std::move(reaction.action)] {
-            stopSound();
-            if (rest) rest();
-        };
-    }
-    send(request, std::move(reactions));
+    send(request, endingSound(std::move(reactions)));
     playSound(rung.amount == 1 && !rung.isAll ? OtherSound::SmallTrade : OtherSound::LargeTrade);
 }
 

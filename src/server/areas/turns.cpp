@@ -5,19 +5,9 @@
 #include "economy/land_rules.h"
 #include "economy/partner_rules.h"
 #include "economy/turns.h"
+#include "technology/technology_rules.h"
 
 namespace taldris::server {
-namespace {
-
-// A turn is a month, and the birth rate is yearly and per thousand. A country without free land stops growing.
-std::int64_t birthsPerTurn(const GameState& country) {
-    if (Factories::landUse(country).free < 1) return 0;
-    const double monthlyRate = (country.TechAgricultureX / 10.0 + Constants::countryBaseBirthRate) / 12;
-    const std::int64_t thousands = country.CiviliansX / 1000;
-    return saturate(monthlyRate * static_cast<double>(thousands));
-}
-
-}  // namespace
 
 void spendTurns(Transaction& world, int playerId, int turns) {
     const int tradePartners = world.described(playerId).tradePartnersX;
@@ -25,7 +15,8 @@ void spendTurns(Transaction& world, int playerId, int turns) {
     const double taxes =
         incomePerCivilian(country.GovernmentTypeX, country.TechEducationX) * static_cast<double>(country.CiviliansX);
     country.MoneyX += (taxes + Economy::tradeProfit(tradePartners, country.CiviliansX)) * turns;
-    addTo(country.CiviliansX, birthsPerTurn(country) * turns);
+    const bool hasRoomToGrow = Factories::landUse(country).free >= 1;
+    if (hasRoomToGrow) addTo(country.CiviliansX, std::int64_t{Technology::birthsPerTurn(country)} * turns);
     Factories::workFor(country, turns);
 }
 

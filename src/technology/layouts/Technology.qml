@@ -1,0 +1,20 @@
+import QtQuick
+import Taldris
+
+AreaFrame {
+    RowColumn {
+        of: screen.rows
+
+        GoodsCard {
+            icon: row.icon
+            name: row.type
+            buttons: ActionButton { of: row.buy; tone: "gain"; compact: true }
+
+            Line {
+                Figure { name: screen.tLevelText; of: row.level }
+                Figure { name: screen.tPriceText; of: row.price }
+            }
+            Figure { name: screen.tInformationText; of: row.info }
+        }
+    }
+}
