@@ -11,7 +11,7 @@ namespace taldris::combat {
 struct Battle {
     WarOperation operation = WarOperation::None;
     int missiles = 0;           // to launch
-    bool fromCarriers = false;  // the target may be bombed but not invaded, so jets have no base within reach
+    bool fromCarriers = false;  // the jets have no base within reach of the target
     Combatant own, target;
     RandomSource& random;
     WarResultList list{};

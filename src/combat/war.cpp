@@ -8,7 +8,7 @@ WarResult WarOP(GameState& game, RandomSource& random, const MCrypt& cipher) {
     combat::Battle battle{
         .operation = WarOperation{game.selectedMission},
         .missiles = game.selectedQuantity,
-        .fromCarriers = game.allowToBombY == 1 && game.allowToWarY == 0,
+        .fromCarriers = needsCarriers(game),
         .own = combat::readCountry(game, combat::Side::Own),
         .target = combat::readCountry(game, combat::Side::Target),
         .random = random,

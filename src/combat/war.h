@@ -7,6 +7,11 @@
 
 namespace taldris::War {
 
+// The target may be bombed but not invaded, so jets have no base within reach of it.
+inline bool needsCarriers(const GameState& game) {
+    return game.allowToBombY == 1 && game.allowToWarY == 0;
+}
+
 // Fights the operation `selectedMission` (with `selectedQuantity` missiles) of the own country against the target, and
 // checks nothing: the caller has admitted it. Changes both countries, keeps the result in the game's battle figures
 // (`WarWin`, `BlockadeX` and `BlockadeY` among them) and seals it into `warDataFinal`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/war.h"
 #include "core/numbers.h"
 #include "screens/base/refusal.h"
 #include "war/operations.h"
@@ -57,7 +58,6 @@ bool isOutOfRange(const GameState& game, WarOperation operation) {
 Refusal checkPermission(const GameState& game, const OperationInfo& info) {
     const WarOperation operation = info.operation;
     const bool abroad = operation != FightRebels;
-    const bool fromCarriers = game.allowToWarY == 0 && game.allowToBombY == 1;
     return firstRefusal({
         {abroad && game.PlayerStatusY > 0, Message::TargetDefeated},
         {abroad && game.connectedNotAllowWar > 0, Message::TargetIsConnected},
@@ -68,7 +68,7 @@ Refusal checkPermission(const GameState& game, const OperationInfo& info) {
         {game.areFriendshipY > 0 || game.areAlliesY > 0, Message::TargetIsPartner},
         {game.resolutionType10Y == 1 && isOneOf(operation, {TotalWar, BorderSkirmish}), Message::FreedomResolution},
         {abroad && isOutOfRange(game, operation), Message::TargetOutOfRange},
-        {fromCarriers && game.AircraftCarriersX == 0 && isAirStrike(operation), Message::NeedsAircraftCarrier},
+        {needsCarriers(game) && game.AircraftCarriersX == 0 && isAirStrike(operation), Message::NeedsAircraftCarrier},
     });
 }
 

@@ -26,7 +26,8 @@ void readCooldown(Vek_Handler& game, const Reply& reply) {
     if (reply.code != successCode && !isRunning) return;
     const OperationInfo* operation = findOperation(game.selectedMission);
     game.coolDownTimeBase = operation ? operation->cooldownSeconds() : usualCooldownSeconds;
-    if (isRunning && operation && start) startCooldown(game, operation->slot, *start);
+    // The send raised the slot's flag. None is raised here, for by now the player may have chosen another operation.
+    if (isRunning && operation && start) game.*cooldownInfo(operation->slot).startTime() = *start;
 }
 
 void readTarget(GameState& game, const Reply& reply, TargetLoad load) {

@@ -89,7 +89,7 @@ TEST_F(BattleResult, TheMoneyReportFollowsTheLoser) {
     EXPECT_EQ(read("txt_IndustryAttack"), "Spoils go to the victor.\r\nSpoils $300 million");
     game.MoneyLostX = 20;
     report(71);
-    EXPECT_EQ(read("txt_IndustryAttack"), "The attacker's funds go to the victor.\r\nSpoils $20 million");
+    EXPECT_EQ(read("txt_IndustryAttack"), "Spoils from the attacker go to the victor.\r\nSpoils $20 million");
 }
 
 TEST_F(BattleResult, CovertAttacksKeepTheirSecret) {

@@ -70,6 +70,15 @@ TEST_F(WarRoom, TheServersCooldownBecomesTheSlotsAndNothingIsUndone) {
     EXPECT_EQ(std::tuple(game.coolDownTime7, game.coolDownTimeBase, game.TurnsX), std::tuple(1234, 14'400, 75));
 }
 
+TEST_F(WarRoom, ALateRefusalDoesNotBlockTheOperationChosenSince) {
+    press("sendButton");
+    press("choices/Operation/choose");
+    press("options/72/choose");
+    answer(battleScript, 2, {{"user", "1234"}});
+    EXPECT_TRUE(isOn(ScreenId::showGameWarRoom));
+    EXPECT_FALSE(isCoolingDown(game, CooldownSlot::BorderSkirmish));
+}
+
 TEST_F(WarRoom, TheServersRefusalForTurnsNamesTheCost) {
     press("sendButton");
     answer(battleScript, 8);
