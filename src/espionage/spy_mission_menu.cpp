@@ -61,9 +61,7 @@ private:
     }
 
     void openOptionInformation(const SpyMissionInfo& mission) {
-        game.optionInformationScreen = codeOf(OptionCatalogue::SpyMissions);
-        game.optionInformationType = codeOf(mission.id);
-        leaveFor(ScreenId::popOptionInformation);
+        openExplanation(*this, OptionCatalogue::SpyMissions, codeOf(mission.id));
     }
 };
 

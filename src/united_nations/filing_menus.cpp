@@ -79,11 +79,7 @@ private:
         showError(Message::NotEnoughMoney, ReturnTo::UnitedNations);
     }
 
-    void openOptionInformation(int type) {
-        game.optionInformationScreen = codeOf(OptionCatalogue::UnitedNationsActions);
-        game.optionInformationType = type;
-        leaveFor(ScreenId::popOptionInformation);
-    }
+    void openOptionInformation(int type) { openExplanation(*this, OptionCatalogue::UnitedNationsActions, type); }
 };
 
 class menuUnitedNationsBribePool : public FilingMenu {

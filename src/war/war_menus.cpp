@@ -82,11 +82,7 @@ private:
         open(ScreenId::showGameWarRoom);
     }
 
-    void openOptionInformation(int code) {
-        game.optionInformationScreen = codeOf(OptionCatalogue::WarOperations);
-        game.optionInformationType = code;
-        leaveFor(ScreenId::popOptionInformation);
-    }
+    void openOptionInformation(int code) { openExplanation(*this, OptionCatalogue::WarOperations, code); }
 };
 
 constexpr std::array missileCounts{5,   10,   25,   50,   100,  200,  300,  400,  500,

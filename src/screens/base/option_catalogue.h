@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/code_of.h"
+#include "screens/base/screen.h"
 
 namespace taldris {
 
@@ -14,5 +14,12 @@ enum class OptionCatalogue {
     Notifications = 8,
     RankingRewards = 9,
 };
+
+// Stops the sound and explains one option of a catalogue. A catalogue of one page has no option number.
+inline void openExplanation(Screen& from, OptionCatalogue catalogue, int option = 0) {
+    from.game.optionInformationScreen = codeOf(catalogue);
+    from.game.optionInformationType = option;
+    from.leaveFor(ScreenId::popOptionInformation);
+}
 
 }  // namespace taldris

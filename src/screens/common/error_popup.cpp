@@ -1,14 +1,10 @@
 #include "screens/common/error_popup.h"
 
+#include "screens/base/blocked_player.h"
 #include "screens/common/message_catalogue.h"
 #include "screens/common/return_targets.h"
 
 namespace taldris {
-namespace {
-
-constexpr int blockedPlayerStatus = 3;
-
-}  // namespace
 
 void popErrorShow::redirectTo() {
     stage.notice.generalErrorShow = Message::None;
@@ -21,13 +17,13 @@ void popErrorShow::redraw() {
     if (auto said = messageText(message, game, services().clock)) popupText.setText(std::move(*said));
     popTitle.setText(text(Key::united_nations_73));
     closeButton.setText(text(Key::close));
-    if (isReaderOn()) closeButton.setSpoken(text(Key::BACK));
+    closeButton.setSpoken(text(Key::BACK));
 }
 
 void popErrorShow::onBack() {
     stage.notice = {};
     // The home screen would let a blocked player into the game.
-    if (game.playerStatus == blockedPlayerStatus) return leaveForStartScreen();
+    if (isBlocked(game)) return leaveForStartScreen();
     leaveFor(ScreenId::showGameMainScreen);
 }
 

@@ -176,12 +176,12 @@ std::string counted(int number, Key what) {
     return words(numberText(number), what);
 }
 
-// "Please check", and what.
-std::string pleaseCheck(const auto&... subject) {
+// "Attention:", and to what.
+std::string attention(const auto&... subject) {
     return words(Key::united_nations_73, subject...);
 }
 
-// "This takes more than you have", and a line for each thing that it takes.
+// "You do not have what this takes", and a line for each thing that it takes.
 std::string takes(const auto&... needs) {
     return lines(Key::GAMEDETX295, needs...);
 }
@@ -203,7 +203,7 @@ std::string targetHasNo(Key unit) {
 }
 
 std::string noSharedBorder() {
-    const std::string advice = pleaseCheck(Key::relations, "&", Key::borders);
+    const std::string advice = attention(Key::relations, "&", Key::borders);
     return joinedBy("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
 }
 
@@ -218,7 +218,7 @@ std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
 }
 
 std::string checkUrbanization() {
-    return pleaseCheck(Key::multiplayer61, Key::technology);
+    return attention(Key::multiplayer61, Key::technology);
 }
 
 std::string storageFull(const GameState& game) {
@@ -227,7 +227,7 @@ std::string storageFull(const GameState& game) {
     return words(limit, Key::resource13, N0(game.totalResourcesCanStoreNow) + ".", checkUrbanization());
 }
 
-// "Max 50 Ballistic Missiles - Military Industry Technology adds 25 ... per level."
+// "Max 50 Ballistic Missiles - Military Industry Technology raises this limit by 25 ... per level."
 std::string missileLimit(const GameState& game) {
     const std::string limit = words(Key::max, N0(game.canFireMissilesAllowed), Key::GAMEDETX62);
     const std::string perLevel = words(counted(AllowFireBallisticMissilesPerLevel, Key::GAMEDETX700), Key::GAMEDETX701);
@@ -353,9 +353,9 @@ std::optional<std::string> composedText(Message message) {
         case SignInToBuyOption:         return words(signInFailed, "- D");
 
         case NotEnoughLand:             return takes(landNeeded());
-        case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", pleaseCheck());
+        case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", attention());
         case LimitReached:              return words(maximum, Key::spy_multi_actiontext2_9);
-        case FactoryNeedsDeposit:       return joinedBy("...", pleaseCheck(), Key::resource39);
+        case FactoryNeedsDeposit:       return joinedBy("...", attention(), Key::resource39);
 
         case TargetHasBlackout:         return protectionActive(Key::GAMEUPDATE1012);
         case TargetHasGasMasks:         return protectionActive(Key::GAMEUPDATE1014);
@@ -367,8 +367,8 @@ std::optional<std::string> composedText(Message message) {
 
         case TooManyPartners:           return words(Key::GAMEUPDATE1420, counted(maxPartnersSizeLimit, maximum));
         case TheyHaveTooManyPartners:   return words(Key::GAMEUPDATE1421, counted(maxPartnersSizeLimit, maximum));
-        case NoShipmentTypeChosen:      return pleaseCheck(Key::multiplayer173);
-        case NoShipmentQuantityChosen:  return pleaseCheck(Key::GAMEDETX699);
+        case NoShipmentTypeChosen:      return attention(Key::multiplayer173);
+        case NoShipmentQuantityChosen:  return attention(Key::GAMEDETX699);
         case OneDepositADay:            return lines(Key::multiplayer369, Key::GAMEUPDATE1437);
         case TooManyFriends:            return words(Key::max, counted(MaxFriendsCanHaveInList, Key::daily_bonus),
                                                      Key::MULTIPL187);
@@ -393,8 +393,8 @@ std::optional<std::string> composedText(Message message) {
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
         case VoteImpossible:            return words(Key::pass_turn12, Key::united_nations_1, Key::united_nations_52);
         case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
-        case CheckSettings:             return pleaseCheck(Key::GAMEUPDATE1212);
-        case CheckUnitedNationsRules:   return pleaseCheck(Key::GAMEUPDATE1214, Key::united_nations_1);
+        case CheckSettings:             return attention(Key::GAMEUPDATE1212);
+        case CheckUnitedNationsRules:   return attention(Key::GAMEUPDATE1214, Key::united_nations_1);
         default:                        return std::nullopt;
     }
     // clang-format on

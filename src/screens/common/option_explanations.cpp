@@ -51,8 +51,7 @@ std::optional<Description> explainGovernment(int number) {
     const GovernmentInfo* info = findGovernment(number);
     if (!info) return std::nullopt;
     const GovernmentType type{number};
-    const std::string title =
-        type == GovernmentType::DemocracyPlus ? Key::multiplayer27 + " +" : Map::governmentTypeText(number);
+    const std::string title = governmentCaption(number);
 
     std::string message =
         lines(title, words(Key::multiplayer30, "$" + generalNumber(info->incomePerCivilian), Key::multiplayer31),
@@ -113,6 +112,11 @@ Description explainRankingRewards(const GameState& game) {
 }
 
 }  // namespace
+
+std::string governmentCaption(int governmentType) {
+    if (GovernmentType{governmentType} == GovernmentType::DemocracyPlus) return Key::multiplayer27 + " +";
+    return Map::governmentTypeText(governmentType);
+}
 
 std::optional<Description> explainOption(const GameState& game) {
     const int option = game.optionInformationType;

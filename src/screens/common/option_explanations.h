@@ -5,6 +5,9 @@
 
 namespace taldris {
 
+// A government's name in the list of governments and over its explanation.
+std::string governmentCaption(int governmentType);
+
 // What there is to say about `optionInformationType` of the catalogue `optionInformationScreen`, if anything.
 std::optional<Description> explainOption(const GameState& game);
 

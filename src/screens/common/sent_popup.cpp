@@ -27,9 +27,7 @@ Key voteSentence(int voteType) {
 }
 
 Confirmation confirmationOf(const GameState& game) {
-    constexpr int deposit = 1;
-    constexpr int withdrawal = 2;
-
+    const Alliance::BankAction bankAction{game.bankActionType};
     switch (SentKind{game.typeMessageShow}) {
         case SentKind::Message:
             break;
@@ -39,9 +37,9 @@ Confirmation confirmationOf(const GameState& game) {
         case SentKind::PartnershipChange:
             return said("offer_send", Key::multiplayer188, Key::multiplayer199);
         case SentKind::BankTransaction:
-            if (game.bankActionType != deposit && game.bankActionType != withdrawal) break;
+            if (bankAction != Alliance::BankAction::Deposit && bankAction != Alliance::BankAction::Withdrawal) break;
             return said("icon_alliance_bank", Key::multiplayer293,
-                        game.bankActionType == deposit ? Key::multiplayer305 : Key::multiplayer307);
+                        bankAction == Alliance::BankAction::Deposit ? Key::multiplayer305 : Key::multiplayer307);
         case SentKind::JointAttackProposed:
             return said("icon_alliance_joint_attack", Key::GAMEUPDATE1441, Key::multiplayer324);
         case SentKind::JointAttackJoined:

@@ -4,6 +4,7 @@
 #include "screens/base/leader_requests.h"
 #include "screens/base/option_catalogue.h"
 #include "screens/base/option_menu.h"
+#include "screens/common/option_explanations.h"
 #include "screens/start/start_rules.h"
 #include "screens/start/start_screens.h"
 
@@ -17,7 +18,7 @@ public:
                      {.sprite = "ui_government", .title = Key::multiplayer12}) {
         for (int type = 1; type <= governmentTypeCount; ++type) {
             options.addOption({.name = std::to_string(type),
-                               .label = [type] { return rowText(type); },
+                               .label = [type] { return governmentCaption(type); },
                                .sprite = fmt::format("government_{}", type),
                                .choose = [this, type] { selectClicked(type); },
                                .explain = [this, type] { openOptionInformation(type); }});
@@ -25,11 +26,6 @@ public:
     }
 
 private:
-    static std::string rowText(int type) {
-        return GovernmentType{type} == GovernmentType::DemocracyPlus ? Key::multiplayer27 + " +"
-                                                                     : Map::governmentTypeText(type);
-    }
-
     void onShow() override {
         OptionMenu::onShow();
         setScreenNumber(ScreenNumber::GovernmentTypes);
@@ -43,11 +39,7 @@ private:
         leaveFor(ScreenId::showGameJoinWorld);
     }
 
-    void openOptionInformation(int type) {
-        game.optionInformationScreen = codeOf(OptionCatalogue::GovernmentTypes);
-        game.optionInformationType = type;
-        leaveFor(ScreenId::popOptionInformation);
-    }
+    void openOptionInformation(int type) { openExplanation(*this, OptionCatalogue::GovernmentTypes, type); }
 };
 
 // For the join form it only notes the choice; for the own-country card it sends the change.

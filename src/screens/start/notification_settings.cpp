@@ -131,11 +131,7 @@ private:
         refresh();
     }
 
-    void showNotificationsInformation() {
-        game.optionInformationScreen = codeOf(OptionCatalogue::Notifications);
-        game.optionInformationType = 0;
-        leaveFor(ScreenId::popOptionInformation);
-    }
+    void showNotificationsInformation() { openExplanation(*this, OptionCatalogue::Notifications); }
 
     void redraw() override {
         PageScreen::redraw();

@@ -2,6 +2,7 @@
 #include "core/constants.h"
 #include "core/functions.h"
 #include "core/token_record.h"
+#include "screens/base/blocked_player.h"
 #include "screens/base/screen.h"
 #include "screens/start/settings_rows.h"
 #include "screens/start/start_screens.h"
@@ -10,7 +11,6 @@ namespace taldris {
 namespace {
 
 constexpr int theWorld = 100;
-constexpr int blockedStatus = 3;
 constexpr int alreadyRegisteredCode = 3;
 // `login` starts at 1 and counts every showing of the start screen.
 constexpr int firstReturningLogin = 3;
@@ -68,7 +68,7 @@ private:
         if (std::exchange(game.reloadOnEnter, false)) runAfterOnCreate();
         if (std::exchange(updateTokensTable, false)) rebuildTokenRecord();
         if (isActive()) reportOutdatedClient();
-        if (isActive() && game.playerStatus == blockedStatus && !std::exchange(showOnce, true)) {
+        if (isActive() && isBlocked(game) && !std::exchange(showOnce, true)) {
             showError(Message::AccessDenied, ReturnTo::StartScreen);
         }
     }
@@ -181,7 +181,7 @@ private:
         drawAllButPlayAndJoin();
 
         const bool isLoaded = std::exchange(showAfterReloadingData, false);
-        const bool mayEnter = isLoaded && game.playerStatus != blockedStatus;
+        const bool mayEnter = isLoaded && !isBlocked(game);
         play_button.setActive(mayEnter && game.isJoinedTheGame >= 1);
         join_button.setActive(isLoaded ? mayEnter && game.isJoinedTheGame < 1 : game.uID == 0);
     }

@@ -13,6 +13,6 @@ PageFrame {
         Caption { of: screen.subTitleTop; centered: true; ordinaryColor: Theme.accent }
     }
     Card {
-        Caption { of: screen.leaderInformationTxt; text: of.text.trim() }
+        Caption { of: screen.leaderInformationTxt; trimmed: true }
     }
 }

@@ -10,7 +10,7 @@ PageFrame {
             spacing: 14
 
             Picture { id: icon; size: 30 }
-            Caption { id: label }
+            Caption { id: label; trimmed: true }
         }
     }
 

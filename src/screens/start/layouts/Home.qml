@@ -12,7 +12,7 @@ Page {
         Layout.fillHeight: true
 
         Picture { id: icon; size: 30 }
-        Caption { id: figure; font.pixelSize: 16 }
+        Caption { id: figure; trimmed: true; font.pixelSize: 16 }
     }
 
     title: screen.mCountry

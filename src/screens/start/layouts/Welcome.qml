@@ -5,6 +5,6 @@ Dialog {
     title: screen.popTitle
     icon: screen.menuIcon
 
-    Caption { of: screen.popupText; lineHeight: 1.2 }
+    Caption { of: screen.popupText; trimmed: true; lineHeight: 1.2 }
     ActionButton { of: screen.closeButton }
 }
