@@ -52,7 +52,8 @@ void endowAccount(GameState& account) {
     account.tokensNum = startingTokens;
     account.tokensCanSendToFriends = startingGiftAllowance;
     account.newPlayer = 1;
-    account.extraOption23 = 1;  // the generals, as a taste of what tokens buy
+    // The generals and spy investigations, as a taste of what tokens buy.
+    account.extraOption23 = account.extraOption14 = 1;
 }
 
 void endowCountry(GameState& country, int strength) {

@@ -93,14 +93,14 @@ TEST_F(PracticeWar, AnOrderThatNoClientGivesIsRejected) {
     EXPECT_EQ(attack(14, WarOperation::SwarmUAV)["success"], 8);
 }
 
-TEST_F(PracticeWar, AComputersAttackIsNewsForItsTarget) {
+TEST_F(PracticeWar, APastAttackIsNewsForItsTargetButCostsItNothing) {
     practice.world.transact([&](server::Transaction& world) {
-        const server::WarOrder order{20, player, WarOperation::BorderSkirmish};
-        const int row = server::wageWar(world, order);
-        const auto sealed = world.sql.value<std::string>("SELECT missionData FROM war_news WHERE idNews = ?", row);
+        const GameState before = world.described(player);
+        server::recordBattle(world, {20, player, WarOperation::BorderSkirmish}, 0);
+        const auto sealed = world.sql.value<std::string>("SELECT missionData FROM war_news ORDER BY idNews DESC");
         EXPECT_TRUE(openWarNewsData(sealed, cipher));
-        EXPECT_EQ(server::wageWar(world, order), 0);
-        EXPECT_GE(world.described(player).WarNews, 1);
+        EXPECT_EQ(world.described(player).WarNews, before.WarNews + 1);
+        EXPECT_EQ(world.country(player).TroopsX, before.TroopsX);
     });
 }
 

@@ -30,7 +30,7 @@ void Chrome::goBack() {
     if (videoPanel.isActive()) {
         adverts_.closeVideo();
     } else if (sharePanel.isActive()) {
-        sharePanel.setActive(false);
+        closeShareSheet();
     } else {
         hooks_.sendBackKey();
     }
@@ -63,6 +63,12 @@ void Chrome::openShareSheet(const SharedItems& items) {
     shareLink.setText(items.url);
     shareLink.setActive(!items.url.empty());
     sharePanel.setActive(true);
+    hasShared_ = false;
+}
+
+void Chrome::closeShareSheet() {
+    sharePanel.setActive(false);
+    services().log.write(std::string("Share Sheet was closed. Result code: ") + (hasShared_ ? "Done" : "Cancelled"));
 }
 
 void Chrome::copyShare() {
@@ -70,6 +76,7 @@ void Chrome::copyShare() {
     content->setText(QString::fromStdString(shareText.text() + "\n" + shareLink.text()).trimmed());
     if (!screenshot_.isNull()) content->setImageData(screenshot_);
     QGuiApplication::clipboard()->setMimeData(content.release());
+    hasShared_ = true;
     showNotice("Copied.");
 }
 
@@ -78,6 +85,7 @@ void Chrome::saveShare() {
     const QString moment = QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
     const QString file = folder.filePath(QCoreApplication::applicationName() + "-" + moment + ".png");
     const bool saved = folder.mkpath(".") && screenshot_.save(file);
+    hasShared_ |= saved;
     showNotice(saved ? "Saved as " + file.toStdString() : "The picture could not be saved.");
 }
 

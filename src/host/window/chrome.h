@@ -37,6 +37,7 @@ public:
 private:
     void onUpdate() override;
     void openShareSheet(const SharedItems& items);
+    void closeShareSheet();
     void copyShare();
     void saveShare();
     void drawVideo();
@@ -64,6 +65,7 @@ private:
     StandInAdverts& adverts_;
     Hooks hooks_;
     float noticeSecondsLeft_ = 0;
+    bool hasShared_ = false;
     QImage screenshot_;
     std::optional<QTemporaryDir> screenshotFolder_;
 };

@@ -17,10 +17,6 @@ constexpr std::array<int, worldMissionCount> certainSuccess{
     Constants::missionSuccessRate10, Constants::missionSuccessRate11, Constants::missionSuccessRate12,
 };
 
-// In millions.
-constexpr int smallestTreasure = 1'000;
-constexpr int largestTreasure = 1'000'000;
-
 bool exists(WorldMission mission) {
     return codeOf(mission) >= 1 && codeOf(mission) <= worldMissionCount;
 }

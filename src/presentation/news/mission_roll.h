@@ -9,6 +9,10 @@ struct GameState;
 
 namespace taldris::News {
 
+// What the ocean treasures can be worth, in millions.
+inline constexpr int smallestTreasure = 1'000;
+inline constexpr int largestTreasure = 1'000'000;
+
 struct MissionResult {
     NewsType code;
     int reward = 0;  // millions; only the ocean treasures bring any

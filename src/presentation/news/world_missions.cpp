@@ -12,30 +12,41 @@
 namespace taldris::News {
 namespace {
 
-constexpr Key agriculture = Key::GAMEDETX566;
-constexpr Key armyUpkeep = Key::GAMENEW6;
-constexpr Key biological = Key::GAMEDETX20;
-constexpr Key chemical = Key::GAMEDETX22;
-constexpr Key counterEspionage = Key::GAMEDETX46;
-constexpr Key education = Key::GAMEDETX4;
-constexpr Key energy = Key::GAMEDETX568;
-constexpr Key espionage = Key::GAMEDETX44;
-constexpr Key factories = Key::resource5;
-constexpr Key militaryIndustry = Key::GAMEDETX16;
-constexpr Key robotics = Key::GAMEDETX570;
-constexpr Key robots = Key::GAMEDETX578;
-constexpr Key science = Key::GAMEDETX6;
-constexpr Key search = Key::resource18;
-constexpr Key space = Key::GAMEDETX572;
-constexpr Key troops = Key::GAMEDETX54;
-constexpr Key urbanization = Key::multiplayer61;
+struct Technology {
+    TechnologyId id;
+    Key name;
+};
+
+constexpr Technology agriculture{TechnologyId::Agriculture, Key::GAMEDETX566};
+constexpr Technology armyUpkeep{TechnologyId::ArmyUpkeep, Key::GAMENEW6};
+constexpr Technology biological{TechnologyId::BiologicalWarHead, Key::GAMEDETX20};
+constexpr Technology chemical{TechnologyId::ChemicalWarHead, Key::GAMEDETX22};
+constexpr Technology counterEspionage{TechnologyId::CounterEspionage, Key::GAMEDETX46};
+constexpr Technology education{TechnologyId::Education, Key::GAMEDETX4};
+constexpr Technology energy{TechnologyId::Energy, Key::GAMEDETX568};
+constexpr Technology espionage{TechnologyId::Espionage, Key::GAMEDETX44};
+constexpr Technology factories{TechnologyId::Factories, Key::resource5};
+constexpr Technology jets{TechnologyId::Jets, Key::jets};
+constexpr Technology militaryIndustry{TechnologyId::MilitaryIndustry, Key::GAMEDETX16};
+constexpr Technology robotics{TechnologyId::Robotics, Key::GAMEDETX570};
+constexpr Technology robots{TechnologyId::Robots, Key::GAMEDETX578};
+constexpr Technology science{TechnologyId::Science, Key::GAMEDETX6};
+constexpr Technology search{TechnologyId::Search, Key::resource18};
+constexpr Technology space{TechnologyId::Space, Key::GAMEDETX572};
+constexpr Technology troops{TechnologyId::Troops, Key::GAMEDETX54};
+constexpr Technology urbanization{TechnologyId::Urbanization, Key::multiplayer61};
 constexpr Key antiBallisticMissiles = Key::GAMEDETX63;
 constexpr Key ballisticMissiles = Key::GAMEDETX62;
 constexpr Key turns = Key::MULTIPL138;
 
 struct Gain {
     int levels;
-    Key technology;
+    Technology technology;
+};
+
+struct Grant {
+    int amount = 0;
+    Key unit{};
 };
 
 // The rewards are only told here: the server grants them.
@@ -44,7 +55,7 @@ struct MissionStory {
     Sentence failure;
     Sentence success;
     std::vector<Gain> gains{};
-    Sentence grant{};
+    Grant grant{};
     Sentence ending{};
 };
 
@@ -57,33 +68,28 @@ const std::array<MissionStory, worldMissionCount> stories{{
      .failure = {Key::GAMEUPDATE1687, CRLF, Key::GAMEUPDATE1688},
      .success = {Key::GAMEUPDATE1653},
      .gains = {{1, factories}, {15, space}, {10, robotics}, {7, urbanization}, {5, robots}},
-     .grant = {"3,000 ", Key::rpland}},
+     .grant = {3'000, Key::rpland}},
     {.image = "icon_mission_detect_life",
      .failure = {Key::GAMEUPDATE1689, CRLF, Key::GAMEUPDATE1690},
      .success = {Key::GAMEUPDATE1656, "...", CRLF, Key::GAMEUPDATE1657},
      .gains = {{10, education}, {7, agriculture}, {2, science}, {15, space}, {35, biological}, {25, chemical}},
-     .grant = {"$1,000,000 ", Key::million}},
+     .grant = {1'000'000, Key::million}},
     {.image = "icon_mission_ark",
      .failure = {Key::GAMEUPDATE1691, CRLF, Key::GAMEUPDATE1692},
      .success = {Key::GAMEUPDATE1660, CRLF, Key::GAMEUPDATE1661, CRLF, Key::GAMEUPDATE1662},
      .gains = {{25, troops}, {25, armyUpkeep}},
-     .grant = {"10,000 ", antiBallisticMissiles}},
+     .grant = {10'000, antiBallisticMissiles}},
     {.image = "icon_mission_alien_technology",
      .failure = {Key::GAMEUPDATE1693, CRLF, Key::GAMEUPDATE1694},
      .success = {Key::GAMEUPDATE1663, CRLF, Key::GAMEUPDATE1664},
-     .gains = {{2, science},
-               {15, space},
-               {10, education},
-               {10, search},
-               {3, energy},
-               {10, militaryIndustry},
-               {7, Key::jets}},
-     .grant = {"50,000 ", Key::antiair}},
+     .gains =
+         {{2, science}, {15, space}, {10, education}, {10, search}, {3, energy}, {10, militaryIndustry}, {7, jets}},
+     .grant = {50'000, Key::antiair}},
     {.image = "icon_mission_space_station",
      .failure = {Key::GAMEUPDATE1695, CRLF, Key::GAMEUPDATE1696},
      .success = {Key::GAMEUPDATE1666},
      .gains = {{10, space}, {7, education}, {7, search}, {5, urbanization}},
-     .grant = {"10,000 ", ballisticMissiles}},
+     .grant = {10'000, ballisticMissiles}},
     {.image = "icon_mission_human_genome",
      .failure = {Key::GAMEUPDATE1697, CRLF, Key::GAMEUPDATE1698},
      .success = {Key::GAMEUPDATE1669},
@@ -111,7 +117,7 @@ const std::array<MissionStory, worldMissionCount> stories{{
      .failure = {Key::GAMEUPDATE1705, CRLF, Key::GAMEUPDATE1706},
      .success = {Key::GAMEUPDATE1679},
      .gains = {{10, education}, {7, militaryIndustry}, {7, urbanization}, {7, espionage}, {7, counterEspionage}},
-     .grant = {"300 ", turns}},
+     .grant = {300, turns}},
     {.image = "icon_mission_machines",
      .failure = {Key::GAMEUPDATE1707, CRLF, Key::GAMEUPDATE1708},
      .success = {Key::GAMEUPDATE1682},
@@ -136,13 +142,25 @@ std::string missionImage(WorldMission mission) {
 std::string missionGainsText(WorldMission mission) {
     std::string gains;
     for (const Gain& gain : storyOf(mission).gains) {
-        gains += fmt::format("{}+{} {}", gains.empty() ? "" : ", ", gain.levels, text(gain.technology));
+        gains += fmt::format("{}+{} {}", gains.empty() ? "" : ", ", gain.levels, text(gain.technology.name));
     }
     return gains;
 }
 
 std::string missionGrantText(WorldMission mission) {
-    return compose(storyOf(mission).grant);
+    const auto [amount, unit] = storyOf(mission).grant;
+    if (amount == 0) return {};
+    return fmt::format("{}{} {}", unit == Key::million ? "$" : "", Functions::getFormatedAmount(amount), text(unit));
+}
+
+std::vector<LevelGain> missionGains(WorldMission mission) {
+    std::vector<LevelGain> gains;
+    for (const Gain& gain : storyOf(mission).gains) gains.push_back({gain.levels, gain.technology.id});
+    return gains;
+}
+
+int missionGrant(WorldMission mission) {
+    return storyOf(mission).grant.amount;
 }
 
 std::string missionFailureText(WorldMission mission) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/news_type.h"
+#include "core/technologies.h"
 
 // The twelve world missions in words and pictures. `mission` is always one of the twelve.
 namespace taldris::News {
@@ -14,6 +16,14 @@ std::string missionGainsText(WorldMission mission);
 
 // The fixed amount that a success brings: "300 Turns". Empty when it brings none.
 std::string missionGrantText(WorldMission mission);
+
+// The same two as figures, for whoever grants them.
+struct LevelGain {
+    int levels;
+    TechnologyId technology;
+};
+std::vector<LevelGain> missionGains(WorldMission mission);
+int missionGrant(WorldMission mission);
 
 std::string missionFailureText(WorldMission mission);
 

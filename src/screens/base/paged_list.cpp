@@ -20,14 +20,16 @@ void PagedList::loadPage() {
 
 void PagedList::onShow() {
     PageScreen::onShow();
+    if (total() == 0) SoundManager::PlaySoundThread(Sound::noNews, true);
+    showWithoutSound();
+}
+
+void PagedList::showWithoutSound() {
     playerSearch.clearInputs();
     PageNumberInputField.setText("");
     stage.notice = {};
     scrollViewCheck.scrollToTop();
-    if (total() == 0) {
-        SoundManager::PlaySoundThread(Sound::noNews, true);
-        gifPlayer.play(Animations::noNews);
-    }
+    if (total() == 0) gifPlayer.play(Animations::noNews);
     ownSignals().updateData = true;
 }
 

@@ -37,6 +37,9 @@ protected:
     void onFrame() override;
     void redraw() override;
 
+    // What `onShow` does to the list itself, for one that has to stay silent.
+    void showWithoutSound();
+
     int total() const { return game.*listing_.total; }
 
     Label subTitle{this, "subTitle"};

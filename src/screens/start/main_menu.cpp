@@ -2,6 +2,7 @@
 #include "core/functions.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "economy/economy_requests.h"
+#include "news/news_routes.h"
 #include "screens/base/country_load.h"
 #include "screens/base/invitation.h"
 #include "screens/base/leader_requests.h"
@@ -53,7 +54,7 @@ private:
              loadingCountry(ScreenNumber::UnitedNations, WithCooldowns)},
             {"SpyCenter", Key::spy_center, "ui_spy_center", loadingCountry(ScreenNumber::SpyCenter, WithCooldowns)},
             {"WarRoom", Key::war_room, "ui_war_room", loadingCountry(ScreenNumber::WarRoom, WithCooldowns)},
-            {"News", Key::news, "ui_news", [this] { openNews(); }},
+            {"News", Key::news, "ui_news", [this] { openWorldSearch(*this); }},
             {"RanksAndPower", Key::game_instructions49, "ui_rankings", [this] { loadRanking(); }},
             {"ExtraScreen", Key::game_instructions80, "ui_options", [this] { open(ScreenId::showGamePackages); }},
             {"Achievements", Key::achievements1, "ui_achievements", [this] { openAchievements(); }},
@@ -170,14 +171,6 @@ private:
     void takeScreenshot() {
         game.requestScreenshotOfMainScreen = true;
         open(ScreenId::showGameMainScreen);
-    }
-
-    void openNews() {
-        game.newsScreen = generalNewsScreen;
-        game.cPage = 1;
-        game.searchByCountryName.clear();
-        game.selectedPlayerID = game.totalNews = 0;
-        open(ScreenId::showGameNewsWorld, &ScreenSignals::updateData);
     }
 };
 

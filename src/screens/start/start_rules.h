@@ -5,11 +5,9 @@
 
 #include "core/game_state.h"
 #include "core/save_manager.h"
+#include "news/news_rules.h"
 
 namespace taldris {
-
-// The values of `showPopup`: what the player is asked to do on next entering the news.
-enum class EngagementPrompt { None, Facebook, Instagram, Twitter, YouTube, InviteFriends, RateTheGame };
 
 // The first thing that the player has not yet done, if the turns used make it due.
 EngagementPrompt duePrompt(const PlayerSettingsData& saved, int turnsUsed);

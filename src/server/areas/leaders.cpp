@@ -7,6 +7,7 @@
 #include "presentation/player.h"
 #include "screens/base/leader_requests.h"
 #include "server/areas.h"
+#include "server/areas/news.h"
 
 namespace taldris::server {
 namespace {
@@ -61,6 +62,7 @@ Answer registerCooldown(Call& call) {
     requireWellFormed(slot == CooldownSlot::General || slot == CooldownSlot::WorldMissions);
     beginCooldown(call, slot);
     if (slot == CooldownSlot::General) call.ownCountry().GeneralsX = call.integer("dataSent1", 1, generalCount);
+    if (slot == CooldownSlot::WorldMissions) bookWorldMission(call);
     return {};
 }
 

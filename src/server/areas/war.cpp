@@ -59,7 +59,16 @@ GameState warRoomFor(Transaction& world, const WarOrder& order) {
     return room;
 }
 
-int bookBattle(Transaction& world, const WarOrder& order, const WarResult& result, const std::string& sealedResult) {
+void addWarNews(Transaction& world, const WarOrder& order, const WarResult& result, const std::string& sealedResult,
+                int secondsAgo = 0) {
+    world.sql.run(
+        "INSERT INTO war_news (attackerID, defenderID, missionType, missionWin, missionData, timeSent, seen) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?1 = ?2)",
+        order.attackerId, order.defenderId, codeOf(order.operation), int{result.WarWin == 1}, sealedResult,
+        world.now - secondsAgo);
+}
+
+void bookBattle(Transaction& world, const WarOrder& order, const WarResult& result, const std::string& sealedResult) {
     const OperationInfo& operation = *findOperation(codeOf(order.operation));
     GameState& attacker = world.country(order.attackerId);
     GameState& defender = world.country(order.defenderId);
@@ -67,7 +76,7 @@ int bookBattle(Transaction& world, const WarOrder& order, const WarResult& resul
     if (isFinished(defender)) defender.PlayerStatusX = 1;
     startCooldown(attacker, operation.slot, world.now);
     spendTurns(world, order.attackerId, operation.turns);
-    return addWarNews(world, {order.attackerId, order.defenderId, order.operation, result.WarWin == 1, sealedResult});
+    addWarNews(world, order, result, sealedResult);
 }
 
 Answer postBattle(Call& call) {
@@ -114,18 +123,11 @@ void countNewAttacks(Transaction& world, GameState& country) {
 
 }  // namespace
 
-int addWarNews(Transaction& world, const WarNews& news) {
-    return world.sql.insert(
-        "INSERT INTO war_news (attackerID, defenderID, missionType, missionWin, missionData, timeSent, seen) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?1 = ?2)",
-        news.attackerId, news.defenderId, codeOf(news.operation), int{news.won}, news.sealedResult, world.now);
-}
-
-int wageWar(Transaction& world, const WarOrder& order) {
+void recordBattle(Transaction& world, const WarOrder& order, int secondsAgo) {
     GameState room = warRoomFor(world, order);
-    if (War::admit(room)) return 0;
+    if (War::admit(room)) return;
     const WarResult result = War::WarOP(room, world.random, world.cipher);
-    return bookBattle(world, order, result, room.warDataFinal);
+    addWarNews(world, order, result, room.warDataFinal, secondsAgo);
 }
 
 Answer randomTarget(Call& call, TargetLoad load) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/war_operation.h"
 #include "server/call.h"
 
@@ -12,17 +10,6 @@
 // items until its `seen` is set.
 namespace taldris::server {
 
-struct WarNews {
-    int attackerId = 0;
-    int defenderId = 0;  // the attacker again, in a fight against rebels
-    WarOperation operation = WarOperation::None;
-    bool won = false;
-    std::string sealedResult;
-};
-
-// Gives the row's number.
-int addWarNews(Transaction& world, const WarNews& news);
-
 struct WarOrder {
     int attackerId = 0;
     int defenderId = 0;
@@ -30,9 +17,9 @@ struct WarOrder {
     int missiles = 0;
 };
 
-// Has a computer country fight a real battle, at its usual cost and with its losses for both sides. Gives the number
-// of its news row, or 0 when the war room's checks refuse it; only the range of the target is not checked.
-int wageWar(Transaction& world, const WarOrder& order);
+// Fights a battle as a device would and puts it in the news, unless the war room's checks refuse it; only the range of
+// the target is not checked. It is history: the two countries' figures count as what it left, and do not change.
+void recordBattle(Transaction& world, const WarOrder& order, int secondsAgo);
 
 // The reply to a request for a random target: one of the countries nearest in power that the caller may act against.
 Answer randomTarget(Call& call, TargetLoad load);
