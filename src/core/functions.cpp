@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "core/code_of.h"
+#include "core/constants.h"
 #include "core/numbers.h"
+#include "core/replace_all.h"
 #include "core/vek_handler.h"
 
 namespace taldris::Functions {
@@ -57,6 +60,13 @@ std::string withLocalPoint(std::string number) {
     return number;
 }
 
+// What the region writes between the first two groups of a million.
+std::string groupSeparator() {
+    const std::string million = services().locale.groupedInteger(1'000'000);
+    const auto start = std::min(million.find_first_not_of("01"), million.size());
+    return million.substr(start, million.find('0', start) - start);
+}
+
 // Escapes a text as a whole URI, so its delimiters stay as they are.
 std::string escapeUri(std::string_view text) {
     constexpr std::string_view uriCharacters =
@@ -80,6 +90,11 @@ int generateNum(RandomSource& random, int numMax, int numMin) {
 
 int generateRandNum(RandomSource& random, int numMin, int numMax) {
     return generateNum(random, numMax, numMin);
+}
+
+std::int64_t generateNumLong(RandomSource& random, std::int64_t numMax, std::int64_t numMin) {
+    return generateNum(random, std::in_range<int>(numMax) ? static_cast<int>(numMax) : std::numeric_limits<int>::max(),
+                       std::in_range<int>(numMin) ? static_cast<int>(numMin) : 0);
 }
 
 bool validateEmail(std::string_view email) {
@@ -116,6 +131,25 @@ std::int64_t getTimeStamp() {
     return services().clock.unixSeconds();
 }
 
+bool isNumeric(std::string_view str) {
+    std::string plain(str);
+    if (const std::string separator = groupSeparator(); !separator.empty()) plain = replaceAll(plain, separator, "");
+    if (parseDouble(replaceAll(plain, services().locale.decimalPoint(), "."))) return true;
+    services().log.write("isNumeric - Error: The text is not a number");
+    return false;
+}
+
+std::string returnRandomString() {
+    constexpr std::string_view characters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int shortest = 25;
+    constexpr int longest = 29;
+    RandomSource& random = services().random;
+    std::string result(generateRandNum(random, shortest, longest), ' ');
+    for (char& character : result) character = characters[random.between(0, std::ssize(characters) - 1)];
+    services().log.write("returnData: " + result);
+    return result;
+}
+
 void sendEmail(std::string_view toEmail, std::string_view emailSubject, std::string_view emailBody) {
     // With no address set, the opener tells the player so.
     services().urls.open(toEmail.empty() ? ""
@@ -144,6 +178,21 @@ std::string AndroidIdRetriever() {
     return services().device.identifier();
 }
 
+std::string getAndroidVersion() {
+    return fmt::format("Android SDK:  ({})", Constants::GameVersionNum);
+}
+
+std::string getWebUniquePlayerID() {
+    const Device& device = services().device;
+    const Hardware hardware = device.hardware();
+    const Display display = device.display();
+    const std::string description =
+        fmt::format("{}, {}, {}, {}, {}, {}, {}, {} x {} @ {}Hz", hardware.name, hardware.model, hardware.type,
+                    hardware.graphicsType, hardware.graphicsId, device.operatingSystem(), hardware.memoryMegabytes,
+                    display.width, display.height, display.refreshRate);
+    return replaceAll(replaceAll(Vek_Handler::Instance->cipher.EncryptLocal(description), "+", "-"), "/", "_");
+}
+
 Task AskForPermissions() {
     auto& permissions = services().permissions;
     for (const char* permission : neededPermissions) {
@@ -157,4 +206,12 @@ Task AskForPermissions() {
     }
 }
 
+Task waiter(int secondsWait) {
+    co_await seconds(secondsWait);
+}
+
 }  // namespace taldris::Functions
+
+int taldris::NetworkUtil::getConnectionStatus() {
+    return codeOf(Functions::services().device.connection());
+}

@@ -19,6 +19,8 @@ namespace taldris::Functions {
 // A uniform draw with both ends included. A maximum below the minimum gives the minimum.
 int generateNum(RandomSource& random, int numMax, int numMin);
 int generateRandNum(RandomSource& random, int numMin, int numMax);
+// The draw of `generateNum`: a maximum outside 32 bits counts as the highest they hold, and such a minimum as 0.
+std::int64_t generateNumLong(RandomSource& random, std::int64_t numMax, std::int64_t numMin);
 
 bool validateEmail(std::string_view email);
 
@@ -35,6 +37,10 @@ std::string getPlainNumber(double amount);                // 1234.5, to at most 
 std::string getFixedNumber(double amount, int decimals);  // 0.000120
 std::string getDate(double unixTimeStamp);
 std::int64_t getTimeStamp();
+// Whether a text is a number as the region writes one. The log says when it is not.
+bool isNumeric(std::string_view str);
+// 25 to 29 lower-case letters and digits. They go to the log too, so they are no secret.
+std::string returnRandomString();
 
 void sendEmail(std::string_view toEmail, std::string_view emailSubject, std::string_view emailBody);
 std::string buildReferralURL();
@@ -42,7 +48,18 @@ std::string buildReferralURL();
 void openGameInformation(int langID);
 
 std::string AndroidIdRetriever();
+std::string getAndroidVersion();
+// A description of the device, sealed and safe to put in a URL.
+std::string getWebUniquePlayerID();
 // Asks for the permissions one at a time, each once. It stays on one that the player refuses.
 Task AskForPermissions();
+Task waiter(int secondsWait);
 
 }  // namespace taldris::Functions
+
+namespace taldris::NetworkUtil {
+
+// 0 without a network, 1 on a local one, 2 on mobile data.
+int getConnectionStatus();
+
+}  // namespace taldris::NetworkUtil

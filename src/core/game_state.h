@@ -58,6 +58,8 @@ struct GameState : ScreenFlags,
                    RequestStatuses {
     std::string defaultFont;
     bool isFontLTR = true;
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Names a field, so that a table can say which one it means: `game.*field`.

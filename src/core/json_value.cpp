@@ -5,23 +5,14 @@
 #include "core/numbers.h"
 
 namespace taldris {
-namespace {
 
 using nlohmann::json;
 
-constexpr int deepestNesting = 32;
-
-}  // namespace
-
+// Parsing and freeing take no stack however deep the nesting. Copying or printing a whole document would.
 JsonValue JsonValue::parse(std::string_view text) {
-    bool tooDeep = false;
-    const auto watchDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
-        tooDeep = tooDeep || depth > deepestNesting;
-        return !tooDeep;
-    };
-    auto document = std::make_shared<const json>(json::parse(text, watchDepth, false));
+    auto document = std::make_shared<const json>(json::parse(text, nullptr, false));
     JsonValue value;
-    if (!tooDeep && !document->is_discarded()) value.value_ = std::move(document);
+    if (!document->is_discarded()) value.value_ = std::move(document);
     return value;
 }
 

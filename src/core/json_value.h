@@ -20,7 +20,7 @@ public:
 class JsonValue {
 public:
     JsonValue() = default;
-    // Absent when the text is not JSON, or is nested deeper than any reply has reason to be.
+    // Absent when the text is not JSON.
     static JsonValue parse(std::string_view text);
 
     JsonValue operator[](std::string_view key) const;

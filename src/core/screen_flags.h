@@ -20,6 +20,8 @@ struct ReloadOnceFlags {
     bool popSelectPlayerCountryReloadOnce = false;
 
     bool& reloadOnce(ScreenId screen);
+
+    bool operator==(const ReloadOnceFlags&) const = default;
 };
 
 // What requests and other screens tell a screen without knowing its class. Each screen reads only its own few.
@@ -33,12 +35,16 @@ struct ScreenSignals {
     bool runConnectionToServer = false;  // the player's data are to be loaded
     bool showUpdateGamePopup = false;    // the server has called this client outdated
     bool showUpdateGameOnce = false;     // and the player has been told
+
+    bool operator==(const ScreenSignals&) const = default;
 };
 
 struct ScreenFlags : ReloadOnceFlags {
     std::array<ScreenSignals, screenCount> screenSignals{};
 
     ScreenSignals& signalsOf(ScreenId screen) { return screenSignals[static_cast<std::size_t>(screen)]; }
+
+    bool operator==(const ScreenFlags&) const = default;
 };
 
 }  // namespace taldris

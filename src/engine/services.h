@@ -87,12 +87,24 @@ struct Display {
     float dotsPerInch = 0;
 };
 
+struct Hardware {
+    std::string name;
+    std::string model;
+    std::string type;
+    std::string graphicsType;
+    int graphicsId = 0;
+    int memoryMegabytes = 0;
+};
+
+enum class Connection { None, LocalNetwork, MobileData };
+
 class Device : public Service {
 public:
     virtual std::string identifier() = 0;
     virtual std::string operatingSystem() const = 0;
     virtual Display display() const = 0;
-    virtual bool isNetworkReachable() const = 0;
+    virtual Hardware hardware() const = 0;
+    virtual Connection connection() const = 0;
     virtual void quitApplication() = 0;
 };
 
@@ -122,11 +134,16 @@ public:
 
 enum class AdvertKind { Interstitial, RewardedVideo };
 enum class AdvertEvent { Loaded, LoadFailed, ShowFailed, RewardEarned, Closed };
+enum class AdvertConsent { Undetermined, Required, NotRequired, Obtained };
 
 class Adverts : public Service {
 public:
     // Hears everything that happens to the loaded advert, between frames and never inside a call to this service.
     using Listener = std::function<void(AdvertEvent)>;
+
+    // Shows the consent form if one is required, and tells how things stand afterwards, also after an error.
+    virtual void gatherConsent(std::function<void(AdvertConsent)> onEnd) = 0;
+    virtual void initialize(const std::vector<std::string>& testDevices) = 0;
 
     virtual void load(AdvertKind kind, const std::string& unitId, Listener listener) = 0;
     virtual bool canShow(AdvertKind kind) const = 0;
@@ -136,8 +153,17 @@ public:
 
 class GameService : public Service {
 public:
+    // The error is empty when there is none.
+    using AuthHandler = std::function<void(bool signedIn, const std::string& localPlayer, const std::string& error)>;
+    using Completion = std::function<void(bool succeeded)>;
+
+    virtual bool isAvailable() const = 0;
+    virtual void signIn() = 0;
     virtual bool isSignedIn() const = 0;
-    virtual void reportAchievement(const std::string& identifier) = 0;
+    virtual std::string displayName() const = 0;
+    // It hears of every change of the sign-in state. An empty handler ends the subscription.
+    virtual void setAuthHandler(AuthHandler handler) = 0;
+    virtual void reportAchievement(const std::string& identifier, double percent, Completion onEnd) = 0;
 };
 
 class Permissions : public Service {

@@ -86,13 +86,14 @@ struct FixedLocale : Locale {
 
 struct ScriptedDevice : Device {
     std::string id = "0123456789abcdef";
-    bool networkReachable = true;
+    Connection network = Connection::LocalNetwork;
     bool hasQuit = false;
 
     std::string identifier() override { return id; }
     std::string operatingSystem() const override { return "Test OS"; }
     Display display() const override { return {400, 840, 60, 160}; }
-    bool isNetworkReachable() const override { return networkReachable; }
+    Hardware hardware() const override { return {"Tester's", "Model T", "Desktop", "Software", 7, 2048}; }
+    Connection connection() const override { return network; }
     void quitApplication() override { hasQuit = true; }
 };
 
@@ -123,7 +124,11 @@ struct ScriptedAdverts : Adverts {
         int shows = 0;
     };
     std::map<AdvertKind, Slot> byKind{{AdvertKind::Interstitial, {}}, {AdvertKind::RewardedVideo, {}}};
+    std::function<void(AdvertConsent)> endConsent;
+    bool isInitialized = false;
 
+    void gatherConsent(std::function<void(AdvertConsent)> onEnd) override { endConsent = std::move(onEnd); }
+    void initialize(const std::vector<std::string>& /*testDevices*/) override { isInitialized = true; }
     void load(AdvertKind kind, const std::string& unitId, Listener listener) override;
     bool canShow(AdvertKind kind) const override { return byKind.at(kind).ready; }
     void show(AdvertKind kind) override;
@@ -132,11 +137,23 @@ struct ScriptedAdverts : Adverts {
 };
 
 struct RecordedGameService : GameService {
-    bool signedIn = true;
-    std::vector<std::string> reported;
+    bool available = true;
+    bool signedIn = false;
+    AuthHandler authHandler;
+    std::vector<std::pair<std::string, double>> reported;
 
+    bool isAvailable() const override { return available; }
+    void signIn() override {
+        signedIn = true;
+        if (authHandler) authHandler(true, displayName(), "");
+    }
     bool isSignedIn() const override { return signedIn; }
-    void reportAchievement(const std::string& identifier) override { reported.push_back(identifier); }
+    std::string displayName() const override { return "Ada"; }
+    void setAuthHandler(AuthHandler handler) override { authHandler = std::move(handler); }
+    void reportAchievement(const std::string& identifier, double percent, Completion onEnd) override {
+        reported.emplace_back(identifier, percent);
+        onEnd(signedIn);
+    }
 };
 
 struct RecordedPermissions : Permissions {

@@ -34,6 +34,7 @@ public:
     void runFrames(int count = 3, float secondsEach = 0);
     // Shows a screen in place of whichever is shown, as an opener would.
     void show(ScreenId screen);
+    void hideAll();
 
     // These fail the test when the widget is hidden or disabled.
     void press(std::string_view path);
@@ -65,7 +66,6 @@ public:
 
 private:
     void signIn();
-    void hideAll();
 };
 
 }  // namespace taldris::test

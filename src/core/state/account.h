@@ -50,6 +50,8 @@ struct ControlFlags {
     bool callYoutube = false;
     bool callTikTok = false;
     bool callDiscord = false;
+
+    bool operator==(const ControlFlags&) const = default;
 };
 
 // The player number, the tokens and the options bought with them: 0 not owned, 1 active, 2 paused.
@@ -76,6 +78,8 @@ struct PremiumAccount {
     int tokensNeeded = 0;
     int extraOption21 = 0, extraOption22 = 0, extraOption23 = 0, extraOption24 = 0, extraOption25 = 0,
         extraOption26 = 0, extraOption27 = 0, extraOption28 = 0, extraOption29 = 0, extraOption30 = 0;
+
+    bool operator==(const PremiumAccount&) const = default;
 };
 
 // The screen last shown, the account dialog and the choices of the join form.
@@ -103,6 +107,8 @@ struct Routing {
     std::string searchByCountryName;
 
     int worldID = 0;
+
+    bool operator==(const Routing&) const = default;
 };
 
 // What the account dialog, the tokens sync and the free-token offers send and receive.
@@ -144,6 +150,8 @@ struct AccountExchange {
     std::string deviceUniqueID;
     std::string cHashedKey;
     std::string tokensData;
+
+    bool operator==(const AccountExchange&) const = default;
 };
 
 // The e-mail notifications, and the sealed client key of the latest request.
@@ -153,6 +161,8 @@ struct Notifications {
     int notificationEmailStatus = 0;
     int notificationType1 = 0, notificationType2 = 0, notificationType3 = 0, notificationType4 = 0,
         notificationType5 = 0, notificationType6 = 0, notificationType7 = 0;
+
+    bool operator==(const Notifications&) const = default;
 };
 
 // Claimed achievements, the friendship shown on a player card, and what a loan adds.
@@ -172,6 +182,8 @@ struct Achievements {
     int MoneyAdded = 0;
     int LandAdded = 0;
     int TurnsAdded = 0;
+
+    bool operator==(const Achievements&) const = default;
 };
 
 // What one screen chooses or computes for the next.
@@ -227,6 +239,8 @@ struct Selections {
     std::vector<std::string> voteLeaderNameX;
     std::vector<std::string> voteCountryNameX;
     std::vector<std::string> voteAllianceNameX;
+
+    bool operator==(const Selections&) const = default;
 };
 
 }  // namespace taldris

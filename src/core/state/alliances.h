@@ -64,6 +64,8 @@ struct Alliances {
     int allianceElectionNominees = 0;
     int allianceSelection = 0;
     int voteForLeaderID = 0;
+
+    bool operator==(const Alliances&) const = default;
 };
 
 // The columns of the bank's transactions.
@@ -76,6 +78,8 @@ struct AllianceBankList {
     std::vector<int> addedAllianceBankToList;
     std::vector<std::string> dLeaderNameX;
     std::vector<std::string> dCountryNameX;
+
+    bool operator==(const AllianceBankList&) const = default;
 };
 
 // The alliance action in progress, the joint attacks and the elections.
@@ -126,6 +130,8 @@ struct AllianceActions {
 
     std::int64_t electionsTimeEnd = 0;
     std::int64_t electionsTimeLeft = 0;
+
+    bool operator==(const AllianceActions&) const = default;
 };
 
 // The columns that the member, friend and ranking lists share.
@@ -161,6 +167,8 @@ struct PlayerLists {
     std::vector<std::int64_t> rankEconomyZX;
     std::vector<std::int64_t> rankTotalPowerZX;
     std::vector<std::int64_t> civiliansZX;
+
+    bool operator==(const PlayerLists&) const = default;
 };
 
 // The further columns and choices of the elections, the friends, the rankings and the Hall of Fame.
@@ -209,6 +217,8 @@ struct SocialLists {
     int achievementID = 0;
     int totalNews = 0;
     int newsScreen = 0;
+
+    bool operator==(const SocialLists&) const = default;
 };
 
 }  // namespace taldris

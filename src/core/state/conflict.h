@@ -26,6 +26,8 @@ struct SpyMissionState {
     int spyNewsInvestigate = 0;
     int investigateSpyActivated = 0;
     int investigateSpySuccess = 0;
+
+    bool operator==(const SpyMissionState&) const = default;
 };
 
 // The working figures and the results of one battle: X attacks and Y defends.
@@ -172,6 +174,8 @@ struct BattleState {
     int APCsYDefend = 0;
     int totalFreeLandHave = 0;
     int howMuchLandCanLose = 0;
+
+    bool operator==(const BattleState&) const = default;
 };
 
 // The sealed records of the last battle.
@@ -181,6 +185,8 @@ struct WarRecords {
     std::string factoriesDataX;
     std::string factoriesDataY;
     std::string warDataFinal;
+
+    bool operator==(const WarRecords&) const = default;
 };
 
 }  // namespace taldris

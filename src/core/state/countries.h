@@ -74,6 +74,8 @@ struct OwnCountry {
 
     int resolutionType1X = 0, resolutionType2X = 0, resolutionType3X = 0, resolutionType4X = 0, resolutionType5X = 0,
         resolutionType6X = 0, resolutionType7X = 0, resolutionType8X = 0, resolutionType9X = 0, resolutionType10X = 0;
+
+    bool operator==(const OwnCountry&) const = default;
 };
 
 // The target (Y) of a war operation, a spy mission or a United Nations request.
@@ -149,6 +151,8 @@ struct TargetCountry {
 
     // The player whose whole country is in these fields; 0 when only an identity was loaded over them.
     int loadedTargetID = 0;
+
+    bool operator==(const TargetCountry&) const = default;
 };
 
 // Room for a third country (Z).
@@ -209,6 +213,8 @@ struct SpareCountry {
     std::string CountryNameZ;
     std::string CapitalNameZ;
     std::string PlayerAllianceNameZ;
+
+    bool operator==(const SpareCountry&) const = default;
 };
 
 // The country (F) that a spy mission puts the blame on.
@@ -231,6 +237,8 @@ struct FramedCountry {
     std::int64_t RankMilitaryF = 0;
     std::int64_t RankEconomyF = 0;
     std::int64_t RankTotalPowerF = 0;
+
+    bool operator==(const FramedCountry&) const = default;
 };
 
 // The player whose card is shown (Z, with a lower-case initial).
@@ -263,6 +271,8 @@ struct PlayerCard {
     std::int64_t rankMilitaryZ = 0;
     std::int64_t rankEconomyZ = 0;
     std::int64_t rankTotalPowerZ = 0;
+
+    bool operator==(const PlayerCard&) const = default;
 };
 
 // For each slot, 1 while it runs and its start in unix seconds. See core/cooldowns.h.
@@ -280,6 +290,8 @@ struct Cooldowns {
                  coolDownTime16 = 0, coolDownTime17 = 0, coolDownTime18 = 0, coolDownTime19 = 0, coolDownTime20 = 0,
                  coolDownTime21 = 0, coolDownTime22 = 0, coolDownTime23 = 0, coolDownTime24 = 0, coolDownTime25 = 0,
                  coolDownTime26 = 0;
+
+    bool operator==(const Cooldowns&) const = default;
 };
 
 // The generals of both sides, and the progress of the twelve world missions.
@@ -294,6 +306,8 @@ struct GeneralsAndMissions {
     int missionSuccessRate1 = 0, missionSuccessRate2 = 0, missionSuccessRate3 = 0, missionSuccessRate4 = 0,
         missionSuccessRate5 = 0, missionSuccessRate6 = 0, missionSuccessRate7 = 0, missionSuccessRate8 = 0,
         missionSuccessRate9 = 0, missionSuccessRate10 = 0, missionSuccessRate11 = 0, missionSuccessRate12 = 0;
+
+    bool operator==(const GeneralsAndMissions&) const = default;
 };
 
 }  // namespace taldris

@@ -52,6 +52,8 @@ struct DiplomacyLists {
     std::string receiverLeaderName;
     std::string receiverCountryName;
     std::string targetCountryName;
+
+    bool operator==(const DiplomacyLists&) const = default;
 };
 
 // The offer, partnership or shipment in progress. `SenderID` is not the `senderID` of the United Nations.
@@ -94,6 +96,8 @@ struct DiplomacyAction {
     int ReceiverID = 0;
     int ReceiverLeaderTitle = 0;
     int shipmentsTotalCheck = 0;
+
+    bool operator==(const DiplomacyAction&) const = default;
 };
 
 // How much of each good may be shipped.
@@ -105,6 +109,8 @@ struct ShipmentAllowances {
     int canSendAPCsX = 0, canSendTanksX = 0, canSendRobotsX = 0, canSendAntiAirX = 0, canSendArtilleryX = 0,
         canSendJetsX = 0, canSendHelicoptersX = 0, canSendUAVsX = 0, canSendShipsX = 0, canSendSubmarinesX = 0,
         canSendAircraftCarriersX = 0, canSendBallisticMissilesX = 0, canSendAntiBallisticMissilesX = 0;
+
+    bool operator==(const ShipmentAllowances&) const = default;
 };
 
 }  // namespace taldris

@@ -14,6 +14,8 @@ struct ResourcesMarket {
     double sWood = 0, sCoal = 0, sIron = 0, sCopper = 0, sAluminium = 0, sSilver = 0, sGold = 0, sPlatinum = 0,
            sTitanium = 0, sGas = 0, sPetroleum = 0, sGems = 0, sDiamonds = 0, sUranium = 0, sRareMinerals = 0;
     double unitPrice = 0;
+
+    bool operator==(const ResourcesMarket&) const = default;
 };
 
 // The same for each weapon.
@@ -25,6 +27,8 @@ struct WeaponsMarket {
            sShips = 0, sSubmarines = 0, sAircraftCarriers = 0, sBallisticMissiles = 0, sAntiBallisticMissiles = 0;
     double pAPCs = 0, pTanks = 0, pRobots = 0, pAntiAir = 0, pArtillery = 0, pJets = 0, pHelicopters = 0, pUAVs = 0,
            pShips = 0, pSubmarines = 0, pAircraftCarriers = 0, pBallisticMissiles = 0, pAntiBallisticMissiles = 0;
+
+    bool operator==(const WeaponsMarket&) const = default;
 };
 
 // How much of each resource and weapon can be bought and sold.
@@ -41,6 +45,8 @@ struct TradeAmounts {
     int qAPCsSell = 0, qTanksSell = 0, qRobotsSell = 0, qAntiAirSell = 0, qArtillerySell = 0, qJetsSell = 0,
         qHelicoptersSell = 0, qUAVsSell = 0, qShipsSell = 0, qSubmarinesSell = 0, qAircraftCarriersSell = 0,
         qBallisticMissilesSell = 0, qAntiBallisticMissilesSell = 0;
+
+    bool operator==(const TradeAmounts&) const = default;
 };
 
 // The trade in progress, and the player's standing in the world.
@@ -56,6 +62,8 @@ struct ResourceTrade {
     int newPlayer = 0;
     int isJoinedTheGame = 0;
     int playerStatus = 0;
+
+    bool operator==(const ResourceTrade&) const = default;
 };
 
 // How many units of each type can be built, and how many are allowed.
@@ -69,6 +77,8 @@ struct BuildCapacity {
                  HelicoptersAllowToBuildX = 0, UAVsAllowToBuildX = 0, ShipsAllowToBuildX = 0,
                  SubmarinesAllowToBuildX = 0, AircraftCarriersAllowToBuildX = 0, BallisticMissilesAllowToBuildX = 0,
                  AntiBallisticMissilesAllowToBuildX = 0;
+
+    bool operator==(const BuildCapacity&) const = default;
 };
 
 // The price of one level of each technology.
@@ -108,6 +118,8 @@ struct TechnologyPrices {
     int TechNuclearShelterCost = 0;
     int TechUzbekGuardsCost = 0;
     int TechSafeBankCost = 0;
+
+    bool operator==(const TechnologyPrices&) const = default;
 };
 
 // The order in progress, the protections' countdowns, the use of the land and the output of one turn.
@@ -137,6 +149,8 @@ struct Production {
     int resourceFound = 0;
     int resourceNotFound = 0;
     int selectedTokens = 0;
+
+    bool operator==(const Production&) const = default;
 };
 
 }  // namespace taldris

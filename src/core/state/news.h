@@ -11,6 +11,8 @@ struct Paging {
     int cPage = 0;
     int howManyShowingNow = 0;
     int MaxPages = 0;
+
+    bool operator==(const Paging&) const = default;
 };
 
 // How many items wait in each list, and how many players the world has.
@@ -25,6 +27,8 @@ struct NewItemCounters {
     int NewResolutions = 0;
     int PartnersRequests = 0;
     int totalPlayers = 0;
+
+    bool operator==(const NewItemCounters&) const = default;
 };
 
 // The columns of the news lists and of a joint attack's members, and the news row shown.
@@ -69,6 +73,8 @@ struct NewsLists {
     std::string defenderLeaderName;
     std::string defenderCountryName;
     std::string missionData;
+
+    bool operator==(const NewsLists&) const = default;
 };
 
 // Bribes, the columns of the request and vote lists, the request shown and what may be done to the target.
@@ -136,6 +142,8 @@ struct UnitedNationsState {
     int lockedStatus = 0;
     int actionID = 0;
     int tokensCanSendToFriends = 0;
+
+    bool operator==(const UnitedNationsState&) const = default;
 };
 
 }  // namespace taldris

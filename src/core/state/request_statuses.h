@@ -93,6 +93,8 @@ struct RequestStatuses {
     int LeaderTotalResetDataStatus = 0;
     int UpdateAchievementsDataStatus = 0;
     int PostSendTokensToFriendStatus = 0;
+
+    bool operator==(const RequestStatuses&) const = default;
 };
 
 }  // namespace taldris

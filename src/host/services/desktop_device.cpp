@@ -1,6 +1,7 @@
 #include "host/services/desktop_device.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QNetworkInterface>
@@ -47,8 +48,18 @@ Display DesktopDevice::display() const {
             .dotsPerInch = static_cast<float>(qRound(screen->physicalDotsPerInch() * screen->devicePixelRatio()))};
 }
 
-bool DesktopDevice::isNetworkReachable() const {
-    return std::ranges::any_of(QNetworkInterface::allInterfaces(), leadsOutside);
+Hardware DesktopDevice::hardware() const {
+    constexpr long megabyte = 1024 * 1024;
+    return {.name = QSysInfo::machineHostName().toStdString(),
+            .model = QSysInfo::currentCpuArchitecture().toStdString(),
+            .type = "Desktop",
+            .graphicsType = QGuiApplication::platformName().toStdString(),
+            .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / megabyte)};
+}
+
+Connection DesktopDevice::connection() const {
+    const bool isOnline = std::ranges::any_of(QNetworkInterface::allInterfaces(), leadsOutside);
+    return isOnline ? Connection::LocalNetwork : Connection::None;
 }
 
 void DesktopDevice::quitApplication() {

@@ -12,7 +12,8 @@ public:
     std::string identifier() override;
     std::string operatingSystem() const override;
     Display display() const override;
-    bool isNetworkReachable() const override;
+    Hardware hardware() const override;
+    Connection connection() const override;
     void quitApplication() override;
 
 private:

@@ -17,8 +17,16 @@ class LoggedGameService : public GameService {
 public:
     explicit LoggedGameService(Log& log) : log_(log) {}
 
-    bool isSignedIn() const override { return true; }
-    void reportAchievement(const std::string& identifier) override { log_.write("Achievement: " + identifier); }
+    // A desktop has no game service to sign in to.
+    bool isAvailable() const override { return false; }
+    void signIn() override {}
+    bool isSignedIn() const override { return false; }
+    std::string displayName() const override { return {}; }
+    void setAuthHandler(AuthHandler /*handler*/) override {}
+    void reportAchievement(const std::string& identifier, double /*percent*/, Completion onEnd) override {
+        log_.write("Achievement: " + identifier);
+        onEnd(false);
+    }
 
 private:
     Log& log_;

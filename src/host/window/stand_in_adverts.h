@@ -13,6 +13,9 @@ class StandInAdverts : public Adverts {
 public:
     static constexpr float videoSeconds = 5;
 
+    void gatherConsent(std::function<void(AdvertConsent)> onEnd) override { onEnd(AdvertConsent::NotRequired); }
+    void initialize(const std::vector<std::string>& /*testDevices*/) override {}
+
     void load(AdvertKind kind, const std::string& unitId, Listener listener) override;
     bool canShow(AdvertKind kind) const override { return loaded_.contains(kind); }
     void show(AdvertKind kind) override;

@@ -53,13 +53,13 @@ void PagedList::redraw() {
 }
 
 void PagedList::redrawPaging() {
-    const bool isLong = total() > rowsPerPage;
+    const bool isLong = listing_.isPaged && total() > rowsPerPage;
     // A typed page may lie one page ahead at most, and a short list leaves the bound of the last long one.
     if (isLong) {
         const int pages = saturate(std::ceil(static_cast<float>(total()) / rowsPerPage));
         game.MaxPages = game.cPage == pages ? pages : saturate(std::int64_t{game.cPage} + 1);
     }
-    imageBack.setActive(game.cPage > 1);
+    imageBack.setActive(listing_.isPaged && game.cPage > 1);
     imageBack.setSpoken(text(Key::GAMEUPDATE1350));
     imageForward.setActive(isLong && game.cPage != game.MaxPages);
     imageForward.setSpoken(text(Key::MULTIPL219));

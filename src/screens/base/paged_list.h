@@ -22,6 +22,7 @@ protected:
         ScreenId areaMenu;
         Phrase areaMenuCaption;
         bool hidesPageInputWhenShort = true;
+        bool isPaged = true;  // else one reply holds the whole list
     };
 
     // The setup's sound plays only over a list that has rows.

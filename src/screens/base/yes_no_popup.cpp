@@ -2,8 +2,8 @@
 
 namespace taldris {
 
-YesNoPopup::YesNoPopup(Stage& sharedStage, ScreenId id, Setup setup)
-    : Screen(sharedStage, id, "YesNo"), setup_(std::move(setup)) {
+YesNoPopup::YesNoPopup(Stage& sharedStage, ScreenId id, Setup setup, std::string layout)
+    : Screen(sharedStage, id, std::move(layout)), setup_(std::move(setup)) {
     menuIcon.setSprite(setup_.sprite);
 }
 

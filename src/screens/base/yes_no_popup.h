@@ -15,7 +15,7 @@ protected:
         Phrase yes = Key::MULTIPL93;
     };
 
-    YesNoPopup(Stage& sharedStage, ScreenId id, Setup setup);
+    YesNoPopup(Stage& sharedStage, ScreenId id, Setup setup, std::string layout = "YesNo");
 
     virtual void clickYes() = 0;
     virtual void clickNo() = 0;

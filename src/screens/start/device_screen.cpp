@@ -1,9 +1,13 @@
 #include "core/constants.h"
+#include "core/functions.h"
 #include "screens/base/page_screen.h"
 #include "screens/start/start_screens.h"
 
 namespace taldris {
 namespace {
+
+// In the order of `Connection`.
+constexpr std::array connectionNames{"NotReachable", "ReachableViaLocalAreaNetwork", "ReachableViaCarrierDataNetwork"};
 
 // The version, the device and the player number, for a support request. Its lines are English in every language.
 class showGameCreditScreen : public PageScreen {
@@ -30,8 +34,8 @@ private:
         screenDensity.setText(fmt::format("Screen Density: {}", display.dotsPerInch));
         screenSize.setText(
             fmt::format("Screen Size: {} x {} @ {}Hz", display.width, display.height, display.refreshRate));
-        networkConnectivityTxt.setText(fmt::format(
-            "Network Connectivity: {}", device.isNetworkReachable() ? "ReachableViaLocalAreaNetwork" : "NotReachable"));
+        networkConnectivityTxt.setText(
+            fmt::format("Network Connectivity: {}", connectionNames[NetworkUtil::getConnectionStatus()]));
     }
 
     Label subMenuTitle{this, "subMenuTitle"};
