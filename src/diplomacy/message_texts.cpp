@@ -3,6 +3,7 @@
 #include "diplomacy/catalogue.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "diplomacy/diplomacy_texts.h"
+#include "diplomacy/friend_gifts.h"
 #include "presentation/map.h"
 #include "presentation/wording.h"
 
@@ -56,33 +57,7 @@ constexpr auto runs = std::to_array<Run>({
     {Catalogue::attackOnPlayer, aboutPlayers, Catalogue::attackOnPlayer},
 });
 
-struct Reward {
-    int amount;
-    Key unit;
-    bool isDaily = true;
-};
-
-constexpr Key turns = Key::MULTIPL138;
-constexpr Key land = Key::rpland;
-constexpr Key civilians = Key::GAMEDETX2;
-
-// From `Catalogue::firstReward` on.
-constexpr auto rewards = std::to_array<Reward>({{1, turns},
-                                                {2, turns},
-                                                {3, turns},
-                                                {1, land},
-                                                {2, land},
-                                                {3, land},
-                                                {4, land},
-                                                {5, land},
-                                                {100, civilians},
-                                                {150, civilians},
-                                                {200, civilians},
-                                                {250, civilians},
-                                                {300, civilians},
-                                                {7, turns, false}});
-
-std::string rewardText(const Reward& reward) {
+std::string rewardText(const FriendGifts::Gift& reward) {
     const std::string occasion = reward.isDaily ? words(Key::MULTIPL187, Key::daily_bonus) : text(Key::multiplayer416);
     return lines(Key::DIPLOMACYMESSAGE16, words(" +" + std::to_string(reward.amount), reward.unit, "-", occasion));
 }
@@ -115,9 +90,7 @@ std::string messageText(int messageID) {
         const int index = (messageID - run.first) / run.step;
         if (index < std::ssize(run.keys)) return text(run.keys[index]);
     }
-    if (messageID >= Catalogue::firstReward && messageID < Catalogue::firstReward + std::ssize(rewards)) {
-        return rewardText(rewards[messageID - Catalogue::firstReward]);
-    }
+    if (const auto* gift = FriendGifts::find(messageID)) return rewardText(*gift);
     return text(Key::DIPLOMACYMESSAGE0);
 }
 

@@ -4,9 +4,10 @@ namespace taldris::server {
 
 const std::vector<Area>& allAreas() {
     static const std::vector<Area> areas{
-        accountsArea(),   tokensSyncArea(), countriesArea(),     leadersArea(),      playersArea(),   economyArea(),
-        technologyArea(), weaponsArea(),    diplomacyArea(),     partnershipsArea(), shipmentsArea(), alliancesArea(),
-        warArea(),        espionageArea(),  unitedNationsArea(), newsArea(),         socialArea(),    tokensArea(),
+        accountsArea(),  tokensSyncArea(), countriesArea(), leadersArea(),   playersArea(),
+        economyArea(),   technologyArea(), weaponsArea(),   diplomacyArea(), partnershipsArea(),
+        shipmentsArea(), alliancesArea(),  warArea(),       espionageArea(), unitedNationsArea(),
+        newsArea(),      friendsArea(),    rankingsArea(),  tokensArea(),
     };
     return areas;
 }

@@ -68,7 +68,8 @@ Area warArea();
 Area espionageArea();
 Area unitedNationsArea();
 Area newsArea();
-Area socialArea();
+Area friendsArea();
+Area rankingsArea();
 Area tokensArea();
 
 // In the order above, which is the order of their hooks.

@@ -24,6 +24,18 @@ inline constexpr std::array<AchievementInfo, 7> achievementInfos{{
     {7, &GameState::achievement7, Constants::AchievementReward7, 0},
 }};
 
+constexpr bool isEarned(const GameState& player, const AchievementInfo& achievement) {
+    return achievement.landNeeded > 0 ? player.LandX >= achievement.landNeeded : player.enterToHallOfFame == 1;
+}
+
+enum class AchievementState { Claimable, Claimed, Locked };
+
+constexpr AchievementState stateOf(const GameState& player, const AchievementInfo& achievement) {
+    const int flag = player.*achievement.claimed;
+    if (flag == 0 && isEarned(player, achievement)) return AchievementState::Claimable;
+    return flag == 1 ? AchievementState::Claimed : AchievementState::Locked;
+}
+
 // Null when no achievement has that number.
 constexpr const AchievementInfo* findAchievement(int number) {
     for (const AchievementInfo& achievement : achievementInfos) {

@@ -5,6 +5,15 @@
 
 namespace taldris {
 
+// The values of `powerSelection`.
+enum class Ranking { Total = 1, Military = 2, Economic = 3 };
+
+// The values of `rankAndPowerScreen`: the list that the rankings menu goes back to.
+enum class RankingList { None = 0, Power = 1, HallOfFame = 2 };
+
+// The first in the world enters the Hall of Fame after this long at the top.
+inline constexpr int secondsAtTheTop = 604'800;
+
 // The season and reward values that come with a page of a ranking.
 ReplyKeys seasonKeys();
 // The flags of the achievements load.

@@ -2,6 +2,11 @@
 
 namespace taldris {
 
-void addSocialScreens(Stage& /*stage*/) {}
+void addSocialScreens(Stage& stage) {
+    addRankingScreens(stage);
+    addAchievementsScreen(stage);
+    addFriendsMenus(stage);
+    addFriendsLists(stage);
+}
 
 }  // namespace taldris

@@ -11,10 +11,10 @@
 #include "screens/base/option_list.h"
 #include "screens/base/picker_purpose.h"
 #include "screens/base/player_information_request.h"
-#include "screens/base/sent_kind.h"
 #include "screens/common/card_rules.h"
 #include "screens/common/common_screens.h"
 #include "screens/common/player_lookup.h"
+#include "social/friend_invitation.h"
 #include "social/social_requests.h"
 #include "united_nations/united_nations_requests.h"
 #include "war/operations.h"
@@ -51,9 +51,7 @@ constexpr WayBack waysBack[] = {
     {CardOrigin::WarNews, ScreenId::showGameNewsWar},
 };
 
-// The first in the world enters the Hall of Fame after a week at the top.
 std::string subTitleOf(const GameState& game, const Clock& clock) {
-    constexpr int secondsAtTheTop = 604'800;
     if (game.worldRankZ != 1 || game.timeEnterHallOfFame < 1) return text(Key::multiplayer185);
     return labelled(Key::multiplayer510,
                     Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, game.timeEnterHallOfFame, secondsAtTheTop)));
@@ -163,18 +161,7 @@ private:
         open(ScreenId::showGameDiplomacySendShipment);
     }
 
-    void sendFriendInviteOption() {
-        if (game.isOut(requests::SendFriendsInvite)) return;
-        game.selectedPlayerID = game.uIDZ;
-        const auto confirm = [this] {
-            game.typeMessageShow = codeOf(SentKind::FriendInvitation);
-            open(ScreenId::popMessageSent);
-        };
-        send(requests::SendFriendsInvite, {{successCode, confirm},
-                                           {2, Message::AlreadyInvited, ReturnTo::PlayerCard},
-                                           {3, Message::CountryNotLoaded},
-                                           {4, Message::RequestRejected}});
-    }
+    void sendFriendInviteOption() { inviteFriend(*this, game.uIDZ, ReturnTo::PlayerCard); }
 
     void sendSpyOption() { makeTarget(PickerPurpose::SpyTarget, PlayerLoad::SpyTarget, ScreenId::showGameSpyCenter); }
 

@@ -18,7 +18,6 @@ namespace taldris {
 namespace {
 
 constexpr int generalNewsScreen = 100;
-constexpr int totalPowerRanking = 1;
 // The values of `registerActive` from 1 to this one are seasons with rewards.
 constexpr int lastRewardKind = 3;
 
@@ -137,7 +136,7 @@ private:
     }
 
     void loadRanking() {
-        game.powerSelection = totalPowerRanking;
+        game.powerSelection = codeOf(Ranking::Total);
         game.cPage = 1;
         const auto show = [this] { openRanking(); };
         send(requests::PowerGetData, {{successCode, show}, {noRowsCode, show}}, refusals::ofList);
@@ -151,7 +150,7 @@ private:
             game.optionInformationType = 0;
             return open(ScreenId::popOptionInformation);
         }
-        game.rankAndPowerScreen = 1;
+        game.rankAndPowerScreen = codeOf(RankingList::Power);
         open(ScreenId::showGameRanksAndPower);
     }
 

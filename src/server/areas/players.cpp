@@ -32,24 +32,13 @@ Json selection(const Json& known, const ReplyKeys& keys) {
 // The card's keys for what every other load calls otherwise.
 Json cardValues(const GameState& country, std::int64_t now) {
     const bool isActive = isComputer(country.PlayerIDX) || now - country.LastPlayTimeX < activeForSeconds;
-    return {{"uIDZ", country.PlayerIDX},
-            {"leaderNameZ", country.LeaderNameX},
-            {"leaderTitleZ", country.LeaderTitleX},
-            {"countryNameZ", country.CountryNameX},
-            {"capitalNameZ", country.CapitalNameX},
-            {"governmentTypeZ", country.GovernmentTypeX},
-            {"playerStatusZ", country.PlayerStatusX},
-            {"langIDZ", country.PlayerLangX},
-            {"allianceIDZ", country.PlayerAllianceX},
-            {"allianceNameZ", country.PlayerAllianceNameX},
-            {"rankMilitaryZ", country.RankMilitaryX},
-            {"rankEconomyZ", country.RankEconomyX},
-            {"rankTotalPowerZ", country.RankTotalPowerX},
-            {"worldRankZ", country.WorldRankX},
-            {"activityZ", isActive ? 1 : 0},
-            {"fromCountryZ", country.FromCountryX},
-            {"contactAllowZ", country.contactAllow},
-            {"contactOptionZ", country.contactOption}};
+    Json values = rankedValues(country);
+    values.update({{"playerStatusZ", country.PlayerStatusX},
+                   {"worldRankZ", country.WorldRankX},
+                   {"activityZ", isActive ? 1 : 0},
+                   {"contactAllowZ", country.contactAllow},
+                   {"contactOptionZ", country.contactOption}});
+    return values;
 }
 
 Json identityPayload(Call& call, int playerId, const ReplyKeys& keys) {
@@ -77,6 +66,22 @@ Answer loadPlayer(Call& call) {
 }
 
 }  // namespace
+
+Json rankedValues(const GameState& country) {
+    return {{"uIDZ", country.PlayerIDX},
+            {"leaderNameZ", country.LeaderNameX},
+            {"leaderTitleZ", country.LeaderTitleX},
+            {"countryNameZ", country.CountryNameX},
+            {"capitalNameZ", country.CapitalNameX},
+            {"governmentTypeZ", country.GovernmentTypeX},
+            {"langIDZ", country.PlayerLangX},
+            {"allianceIDZ", country.PlayerAllianceX},
+            {"allianceNameZ", country.PlayerAllianceNameX},
+            {"rankMilitaryZ", country.RankMilitaryX},
+            {"rankEconomyZ", country.RankEconomyX},
+            {"rankTotalPowerZ", country.RankTotalPowerX},
+            {"fromCountryZ", country.FromCountryX}};
+}
 
 Json cardPayload(Call& call, int playerId) {
     const GameState country = call.described(playerId);

@@ -1,9 +1,0 @@
-#include "server/areas.h"
-
-namespace taldris::server {
-
-Area socialArea() {
-    return {};
-}
-
-}  // namespace taldris::server

@@ -1,0 +1,50 @@
+#include "social/gift_texts.h"
+
+#include "diplomacy/friend_gifts.h"
+#include "presentation/wording.h"
+
+namespace taldris::Player {
+namespace {
+
+enum class Exchange { Both, Sent, Got, None };
+
+Exchange exchangeOf(int sent, int got) {
+    if (sent < 0 || got < 0) return Exchange::None;
+    if (sent > 0) return got > 0 ? Exchange::Both : Exchange::Sent;
+    return got > 0 ? Exchange::Got : Exchange::None;
+}
+
+std::string sentenceOf(Exchange exchange) {
+    constexpr Key youSent = Key::multiplayer226;
+    constexpr Key gift = Key::multiplayer416;
+    constexpr Key received = Key::united_nations_59;
+    switch (exchange) {
+        case Exchange::Both:
+            return words(youSent, gift, "&", received, Key::multiplayer417);
+        case Exchange::Sent:
+            return words(youSent, gift, "-", Key::multiplayer528);
+        case Exchange::Got:
+            return words(gift, received, "-", Key::multiplayer529, Key::daily_bonus);
+        case Exchange::None:
+            break;
+    }
+    return words(Key::daily_bonus, Key::multiplayer530) + ".";
+}
+
+}  // namespace
+
+std::string checkFriendsImage(int allowGiftsSend, int allowGiftsGot) {
+    // By `Exchange`.
+    constexpr std::array sprites{"icon_gift_sent_got", "icon_gift_sent", "icon_gift_got", "icon_gift_not_sent"};
+    return sprites[codeOf(exchangeOf(allowGiftsSend, allowGiftsGot))];
+}
+
+std::string checkFriendsText(int allowGiftsSend, int allowGiftsGot, int typeGiftGot) {
+    const std::string sentence = sentenceOf(exchangeOf(allowGiftsSend, allowGiftsGot));
+    const auto* gift = FriendGifts::find(typeGiftGot);
+    if (allowGiftsGot < 1 || !gift) return sentence;
+    return lines(sentence, words(Key::daily_bonus, labelled(Key::united_nations_59, "+" + std::to_string(gift->amount)),
+                                 gift->unit));
+}
+
+}  // namespace taldris::Player

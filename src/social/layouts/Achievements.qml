@@ -1,0 +1,28 @@
+import QtQuick
+import Taldris
+
+PageFrame {
+    content: [
+        Caption { of: screen.subTitle; ordinaryColor: Theme.dim },
+        RowColumn {
+            of: screen.rows
+
+            Card {
+                Line {
+                    spacing: Theme.padding
+
+                    Rectangle {
+                        implicitWidth: 48
+                        implicitHeight: 48
+                        radius: 24
+                        color: row.mClaimBtn.color
+
+                        Picture { of: row.mClaimBtn; size: 28; anchors.centerIn: parent }
+                    }
+                    Caption { of: row.mInfo_txt }
+                    ActionButton { of: row.claim; compact: true }
+                }
+            }
+        }
+    ]
+}

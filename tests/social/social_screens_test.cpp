@@ -1,0 +1,131 @@
+#include "social/gift_texts.h"
+#include "support/test_game.h"
+
+namespace taldris::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(FriendGifts, AreSentOnceARunButAgainAfterAFailure) {
+    constexpr auto script = "friends_send_all_gifts";
+    TestGame play;
+    const auto sendGifts = [&] {
+        play.show(ScreenId::menuSelectFriendsOptions);
+        play.press("options/Gifts/choose");
+    };
+
+    sendGifts();
+    play.press("options/Gifts/choose");
+    EXPECT_EQ(play.device.http.count(script), 1);
+    play.answer(script, 3);
+    EXPECT_EQ(play.message(), Message::PartnershipNotFound);
+
+    sendGifts();
+    play.failToConnect(script);
+    EXPECT_EQ(play.message(), Message::ConnectionFailed);
+
+    sendGifts();
+    play.press("options/Invite/choose");  // the menu is left before the refusal comes
+    play.answer(script, 4);
+
+    sendGifts();
+    play.answer(script, 1);
+    EXPECT_TRUE(play.isOn(ScreenId::popMessageSent));
+
+    sendGifts();
+    EXPECT_EQ(play.message(), Message::GiftsAlreadySent);
+    EXPECT_EQ(play.device.http.count(script), 4);
+}
+
+TEST(FriendGifts, ShowTheStateOfBothSides) {
+    const struct {
+        int sent, got, kind;
+        std::string sprite, sentence;
+    } cases[] = {
+        {1, 2, 814, "icon_gift_sent_got",
+         "You sent Friend Gift & received one in return\r\nDaily Bonus received: +7 Turns"},
+        {1, 0, 801, "icon_gift_sent", "You sent Friend Gift - none in return yet"},
+        {0, 1, 815, "icon_gift_got", "Friend Gift received - return it with your Daily Bonus"},
+        {1, -1, 801, "icon_gift_not_sent", "Daily Bonus not sent yet."},
+        {-1, 1, 810, "icon_gift_not_sent", "Daily Bonus not sent yet.\r\nDaily Bonus received: +150 Civilians"},
+    };
+    TestGame play;
+    play.show(ScreenId::menuSelectFriendsOptions);
+    for (const auto& each : cases) {
+        EXPECT_EQ(Player::checkFriendsImage(each.sent, each.got), each.sprite);
+        EXPECT_EQ(Player::checkFriendsText(each.sent, each.got, each.kind), each.sentence);
+    }
+}
+
+TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {
+    TestGame play;
+    play.game.offerSelectedType = 5;
+    play.game.cPage = 3;
+    play.show(ScreenId::menuSelectFriendsOptions);
+    play.press("options/Requests/choose");
+    EXPECT_EQ(play.device.http.last("friends_requests_get").field("offerSelectedType"), "5");
+    EXPECT_EQ(play.device.http.last("friends_requests_get").field("cPage"), "3");
+
+    play.answer("friends_requests_get", 4);
+    EXPECT_TRUE(play.isShown("animationLL"));
+    EXPECT_FALSE(play.isShown("imageBack"));
+}
+
+TEST(FriendRequests, GetOneAnswerAtATimeAndNoneFromTheBackKey) {
+    constexpr auto script = "friends_send_request_respond";
+    TestGame play;
+    play.show(ScreenId::popFriendsAnswerRequest);
+    play.pressKey();
+    EXPECT_TRUE(play.isOn(ScreenId::showGameFriendsRequestsList));
+
+    play.show(ScreenId::popFriendsAnswerRequest);
+    play.press("answerYes");
+    play.press("answerNo");
+    EXPECT_EQ(play.device.http.count(script), 1);
+    EXPECT_EQ(play.device.http.last(script).field("requestAnswer"), "1");
+    play.answer(script, 4);
+    EXPECT_EQ(play.message(), Message::TooManyFriends);
+    EXPECT_EQ(play.returnTo(), ReturnTo::AnswerFriendRequest);
+}
+
+TEST(Achievements, AreClaimableFromTheirThresholdAndOnlyWithAClearFlag) {
+    TestGame play;
+    play.game.LandX = 7500;
+    play.game.achievement1 = 2;
+    play.game.achievement6 = 1;
+    play.show(ScreenId::showAchievementsScreen);
+
+    const std::array captions{" --- ", "Claim", "Claim", " --- ", " --- ", "Claimed", " --- "};
+    for (std::size_t index = 0; index < captions.size(); ++index) {
+        const std::string button = "rows/" + std::to_string(index + 1) + "/claim";
+        EXPECT_EQ(play.read(button), captions[index]);
+        EXPECT_EQ(play.isEnabled(button), play.read(button) == "Claim");
+    }
+}
+
+TEST(Achievements, PayOnceWithoutASyncAndAreReported) {
+    TestGame play;
+    play.game.LandX = 3000;
+    play.show(ScreenId::showAchievementsScreen);
+    EXPECT_EQ(play.read("title"), "Achievements - Ada");
+    EXPECT_THAT(play.device.log.lines, Contains("Local player: Ada"));
+    const int before = play.game.tokensNum;
+
+    play.press("rows/2/claim");
+    play.press("rows/1/claim");
+    play.answer("achievements_update", 1);
+    EXPECT_EQ(play.device.http.posts.size(), 1U);
+    EXPECT_EQ(play.game.tokensNum, before + 750);
+    EXPECT_THAT(play.device.gameService.reported, ElementsAre(Pair(play.game.settings.AchievementIDs[1], 100.0)));
+
+    play.press("rows/1/claim");
+    play.answer("achievements_update", 2);
+    EXPECT_EQ(play.message(), Message::CountryDefeated);
+    EXPECT_EQ(play.game.tokensNum, before + 750);
+    EXPECT_FALSE(play.device.gameService.authHandler);
+}
+
+}  // namespace
+}  // namespace taldris::test
