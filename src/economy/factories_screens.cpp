@@ -64,7 +64,7 @@ private:
     void redraw() override {
         GoodsScreen::redraw();
         Factories::updateLandTotals(game);
-        mLand_txt.setText(labelled(Key::resource26, N0(game.totalFreeLandCanUse)));  // free land
+        figures.mLand_txt.setText(labelled(Key::resource26, N0(game.totalFreeLandCanUse)));  // free land
         subTitle_txt.setText(words(Key::resource35, numberText(Constants::needTurnsBuildFactory), Key::MULTIPL138));
         factories_txt.setText(text(Key::resource5));
         you_get_every_turn_txt.setText(text(Key::resource11));

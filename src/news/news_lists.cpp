@@ -3,13 +3,13 @@
 #include "combat/operation_texts.h"
 #include "core/functions.h"
 #include "core/numbers.h"
-#include "core/replace_all.h"
 #include "espionage/spy_names.h"
 #include "news/news_requests.h"
 #include "news/news_routes.h"
 #include "news/news_rules.h"
 #include "news/news_screens.h"
 #include "news/news_stories.h"
+#include "presentation/full_stops.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/news/general_news.h"
@@ -71,13 +71,9 @@ private:
     void fillRow(ListRow& row, const TblGeneralNews& news) override {
         const NewsType type{news.newsType};
         const std::string sentence = News::generalNewsText(type, parseInt(news.newsData).value_or(0));
-        // A full stop would land at the wrong end of a right-to-left line.
-        const bool breaksAtStops = isRightToLeft(Language::GlobalLanguageVariable);
-        const auto shown = [=](const std::string& part) {
-            return breaksAtStops ? replaceAll(part, ".", lineBreak) : part;
-        };
-        row.body.setText(shown(breaksAtStops ? sentence : sentence + "."));
-        row.footnote.setText(shown(dateLine(news.timeSent)));
+        row.body.setText(
+            withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : sentence + "."));
+        row.footnote.setText(withReadableStops(dateLine(news.timeSent)));
         row.picture.setSprite(News::generalNewsImage(type));
         row.picture.setSpoken(lines(row.body.text(), row.footnote.text()));
     }

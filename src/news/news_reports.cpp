@@ -159,7 +159,7 @@ private:
                      .attackerCaption = lines(attacker, Key::attack_results23),
                      .defenderCaption = lines(defender, againstRebels ? Key::attack_results23 : Key::attack_results3),
                      .attackerName = attacker,
-                     .defenderName = defender,
+                     .defenderName = news().defenderCountryName,
                      .operation = operation(),
                      .result = result},
                     isReaderOn());

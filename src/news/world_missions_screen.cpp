@@ -1,5 +1,3 @@
-#include <variant>
-
 #include "core/account_requests.h"
 #include "core/cooldowns.h"
 #include "core/functions.h"
@@ -11,6 +9,7 @@
 #include "presentation/news/world_missions.h"
 #include "screens/base/confirm_sent.h"
 #include "screens/base/cooldown_request.h"
+#include "screens/base/country_figures.h"
 #include "screens/base/option_catalogue.h"
 #include "screens/base/page_screen.h"
 
@@ -19,36 +18,6 @@ namespace {
 
 constexpr Key civilians = Key::GAMEDETX2;
 constexpr Key troops = Key::GAMEDETX54;
-
-// The lines that say what a success brings: two that are worded from the rewards, or a fixed text.
-enum class Reward { Levels, Grant };
-using Promise = std::variant<Reward, Key>;
-
-struct MissionWording {
-    Key title;
-    std::vector<Promise> promises;
-};
-
-const std::array<MissionWording, worldMissionCount> wordings{{
-    {Key::GAMEUPDATE1614, {Reward::Levels}},                            // quantum computer
-    {Key::GAMEUPDATE1053, {Reward::Levels, Reward::Grant}},             // Moon colony
-    {Key::GAMEUPDATE1054, {Reward::Levels, Reward::Grant}},             // alien life
-    {Key::GAMEUPDATE1055, {Key::GAMEUPDATE1624, Key::GAMEUPDATE1625}},  // the Ark
-    {Key::GAMEUPDATE1056, {Reward::Levels, Reward::Grant}},             // alien technology
-    {Key::GAMEUPDATE1057, {Reward::Levels, Key::GAMEUPDATE1629}},       // space station
-    {Key::GAMEUPDATE1630, {Reward::Levels, Key::GAMEUPDATE1632}},       // human genome
-    {Key::GAMEUPDATE1633, {Reward::Levels}},                            // artificial intelligence
-    {Key::GAMEUPDATE1635, {Key::GAMEUPDATE1636}},                       // ocean treasures
-    {Key::GAMEUPDATE1637, {Key::GAMEUPDATE1638, Key::GAMEUPDATE1639}},  // holy artifacts
-    {Key::GAMEUPDATE1640, {Reward::Levels, Reward::Grant}},             // teleportation
-    {Key::GAMEUPDATE1643, {Reward::Levels, Key::GAMEUPDATE1645}},       // machines
-}};
-
-std::string promiseText(WorldMission mission, Promise promise) {
-    if (promise == Promise{Reward::Levels}) return labelled(Key::GAMEUPDATE1615, News::missionGainsText(mission));
-    if (promise == Promise{Reward::Grant}) return labelled(Key::GAMEUPDATE1623, News::missionGrantText(mission));
-    return text(std::get<Key>(promise));
-}
 
 std::string costOf(const WorldMissionInfo& mission) {
     std::string cost = "$" + N0(mission.money);
@@ -93,7 +62,7 @@ private:
     void redraw() override {
         PageScreen::redraw();
         imageViewHelp.setSpoken(text(Key::GAMEDETX51));
-        mMoney_txt.setText(labelled(Key::money, millions(game.MoneyX)));
+        mMoney_txt.setText(moneyLine(game));
         mTroops_txt.setText(labelled(troops, N0(game.TroopsX)));
         mCivilians_txt.setText(labelled(civilians, N0(game.CiviliansX)));
         subTitle.setText(game.coolDownType26 < 1 ? text(Key::GAMEUPDATE1048) : cooldownText());
@@ -101,7 +70,7 @@ private:
         chanceText.setText(text(Key::GAMEUPDATE1648));
         informationText.setText(text(Key::GAMEUPDATE1620));
         for (std::size_t index = 0; index < worldMissions.size(); ++index) {
-            describe(rows[index], worldMissions[index], wordings[index]);
+            describe(rows[index], worldMissions[index]);
             showState(rows[index], worldMissions[index]);
         }
     }
@@ -112,18 +81,16 @@ private:
         return lines(Key::GAMEUPDATE1477, labelled(Key::multiplayer370, Map::setShipmentTimeText(timeLeft)));
     }
 
-    void describe(MissionRow& row, const WorldMissionInfo& mission, const MissionWording& wording) const {
+    void describe(MissionRow& row, const WorldMissionInfo& mission) const {
         const auto named = [this](Key name, const std::string& value) {
             return isReaderOn() ? words(name, value) : value;
         };
-        row.missionTitle.setText(text(wording.title));
+        row.missionTitle.setText(News::missionTitle(mission.id));
         row.missionCostTxt.setText(named(Key::GAMEDETX49, costOf(mission)));
         row.missionChanceTxt.setText(named(Key::GAMEUPDATE1611, numberText(game.*mission.points()) + "/" +
                                                                     N0(News::pointsForCertainSuccess(mission.id))));
-        std::string information = text(isReaderOn() ? Key::GAMEUPDATE1620 : Key::GAMEUPDATE1612);
-        for (const Promise promise : wording.promises)
-            information = lines(information, promiseText(mission.id, promise));
-        row.missionInfoTxt.setText(information);
+        row.missionInfoTxt.setText(
+            lines(isReaderOn() ? Key::GAMEUPDATE1620 : Key::GAMEUPDATE1612, News::missionPromiseText(mission.id)));
     }
 
     void showState(MissionRow& row, const WorldMissionInfo& mission) const {
@@ -161,13 +128,7 @@ private:
         confirmSent(*this, SentKind::WorldMission);
     }
 
-    void openOptionInformation() {
-        game.optionInformationScreen = codeOf(OptionCatalogue::WorldMissions);
-        game.optionInformationType = 0;
-        leaveFor(ScreenId::popOptionInformation);
-    }
-
-    Button imageViewHelp{this, "imageViewHelp", [this] { openOptionInformation(); }};
+    Button imageViewHelp{this, "imageViewHelp", [this] { openExplanation(*this, OptionCatalogue::WorldMissions); }};
     Label mMoney_txt{this, "mMoney_txt"};
     Label mTroops_txt{this, "mTroops_txt"};
     Label mCivilians_txt{this, "mCivilians_txt"};

@@ -4,10 +4,8 @@
 
 #include "core/functions.h"
 #include "core/numbers.h"
-#include "core/replace_all.h"
 #include "economy/land_rules.h"
-#include "presentation/language.h"
-#include "presentation/language_id.h"
+#include "presentation/full_stops.h"
 #include "presentation/map_leaders.h"
 #include "presentation/wording.h"
 #include "technology/technology_rules.h"
@@ -60,7 +58,7 @@ constexpr Card allCards[] = {
 };
 
 std::string sentencesOf(Key key) {
-    return isRightToLeft(Language::GlobalLanguageVariable) ? replaceAll(text(key), ".", lineBreak) : text(key);
+    return withReadableStops(text(key));
 }
 
 std::string urbanizationFigures(const GameState& country) {

@@ -1,10 +1,12 @@
 #include "core/government_type.h"
 #include "core/numbers.h"
 #include "economy/turns.h"
+#include "presentation/full_stops.h"
 #include "presentation/map_countries.h"
 #include "presentation/map_leaders.h"
 #include "presentation/map_time.h"
 #include "screens/base/compose_screen.h"
+#include "screens/base/country_figures.h"
 #include "screens/base/picker_purpose.h"
 #include "united_nations/request_rules.h"
 #include "united_nations/united_nations_requests.h"
@@ -30,7 +32,7 @@ std::string targetSummary(const GameState& game) {
         summary, labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY)),
         labelled(Key::multiplayer103, N0(game.WorldRankY)), labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
         labelled(Key::multiplayer105, N0(game.RankEconomyY)), labelled(Key::multiplayer106, N0(game.RankTotalPowerY)));
-    if (game.selectedBribePool < 1) return summary;
+    if (game.selectedBribePool < 1 || !takesBribe(game.selectedUNType)) return summary;
     return lines(summary, labelled(Key::united_nations_32, wholeMillions(game.selectedBribePool)),
                  labelled(Key::united_nations_47, "$" + N0(game.selectedBribePoolPerCiv)));
 }
@@ -53,8 +55,7 @@ public:
         choices.addOption(
             {"Target", [this] { return targetCaption(); }, "un_target", [this] { showSelectPlayerNumber(); }});
         choices.addOption({"Bribe", [this] { return bribeCaption(); }, "un_bribe_pool",
-                           [this] { showSelectBribePoolMenu(); },
-                           [this] { return RequestType{game.selectedUNType} != RequestType::GiveFreedom; }});
+                           [this] { showSelectBribePoolMenu(); }, [this] { return takesBribe(game.selectedUNType); }});
         links.addOption({.name = "Menu",
                          .label = [] { return words(Key::united_nations_1, Key::united_nations_60); },
                          .sprite = "un_agenda",
@@ -72,9 +73,7 @@ private:
 
     void redraw() override {
         ComposeScreen::redraw();
-        mMoney_txt.setText(labelled(Key::money, millions(game.MoneyX)));
-        mTurns_txt.setText(labelled(Key::MULTIPL138, N0(game.TurnsX)));
-        mLand_txt.setText(labelled(Key::rpland, N0(game.LandX)));
+        figures.redraw(game);
         choices[0].choose.setSprite(requestTypeImage(game.selectedUNType));
         summary.setText(summaryText());
     }
@@ -82,8 +81,8 @@ private:
     std::int64_t now() const { return Map::getServerTime(services().clock); }
 
     std::string summaryText() const {
-        if (!isEstablished(game, now())) return lines(Key::multiplayer404, Key::united_nations_33);
-        return hasTarget(game) ? targetSummary(game) : "";
+        if (!isEstablished(game, now())) return withReadableStops(lines(Key::multiplayer404, Key::united_nations_33));
+        return hasTarget(game) && game.PlayerAllianceY >= 0 ? targetSummary(game) : "";
     }
 
     std::string targetCaption() const {
@@ -122,6 +121,9 @@ private:
     }
     void noteTurnsNeeded() { game.turnsNeed = Constants::SendingUNRequestNeedTurns; }
 
+    // An accepted request keeps this screen up until the list is loaded.
+    bool isSending() const override { return ComposeScreen::isSending() || game.isOut(requests::UNGetData); }
+
     std::optional<Message> findRefusal() override {
         settleBribe(game);
         const auto refusal = findFilingRefusal(game, now());
@@ -157,9 +159,7 @@ private:
         openUnitedNationsList(*this, UnitedNationsFilter::OwnRequests);
     }
 
-    Label mMoney_txt{this, "mMoney_txt"};
-    Label mTurns_txt{this, "mTurns_txt"};
-    Label mLand_txt{this, "mLand_txt"};
+    CountryFigures figures{this};
 };
 
 }  // namespace

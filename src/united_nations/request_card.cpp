@@ -4,8 +4,8 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_sheet_player.h"
 #include "screens/base/area_screen.h"
+#include "screens/base/confirm_sent.h"
 #include "screens/base/player_card_link.h"
-#include "screens/base/sent_kind.h"
 #include "united_nations/request_summary.h"
 #include "united_nations/united_nations_requests.h"
 #include "united_nations/united_nations_screens.h"
@@ -133,17 +133,12 @@ private:
         game.MoneyX += game.bribeGot;
         setCurrentRequest(game, request);
         makeUNPackage(game);
-        send(requests::UNSendVote, {{successCode, [this] { confirmVote(); }},
+        send(requests::UNSendVote, {{successCode, [this] { confirmSent(*this, SentKind::UnitedNationsVote); }},
                                     {2, Message::CountryNotLoaded, ReturnTo::StartScreen},
                                     {3, Message::RequestNotFound, ReturnTo::UnitedNations},
                                     {4, Message::AlreadyVoted, ReturnTo::UnitedNationsList},
                                     {6, Message::ConnectedAccountVoted, ReturnTo::UnitedNationsList},
                                     {7, Message::TooNewToVote, ReturnTo::UnitedNations}});
-    }
-
-    void confirmVote() {
-        game.typeMessageShow = codeOf(SentKind::UnitedNationsVote);
-        open(ScreenId::popMessageSent);
     }
 
     void showUnitedNationsVotesList() {

@@ -18,9 +18,12 @@ struct ListChoice {
     const char* name;
     UnitedNationsFilter filter;
     Key kind;
-    const char* separator;
+    const char* separator;  // null sets `which` on a line of its own
     Key which;
     const char* sprite;
+
+    std::string label() const { return separator ? joinedBy(separator, kind, which) : text(kind); }
+    std::string detail() const { return separator ? "" : text(which); }
 };
 
 constexpr Key requestsWord = Key::multiplayer345;
@@ -28,12 +31,12 @@ constexpr Key resolutionsWord = Key::multiplayer346;
 
 // clang-format off
 constexpr ListChoice listChoices[] = {
-    {"Requests", UnitedNationsFilter::AllRequests, requestsWord, " ", Key::MULTIPL199, "un_agenda"},
+    {"Requests", UnitedNationsFilter::AllRequests, requestsWord, nullptr, Key::MULTIPL199, "un_agenda"},
     {"Bribes", UnitedNationsFilter::RequestsWithBribe, requestsWord, " + ", Key::united_nations_29, "un_bribe_pool"},
     {"OwnRequests", UnitedNationsFilter::OwnRequests, requestsWord, " ", Key::multiplayer402, "un_own_requests"},
     {"RequestsAgainst", UnitedNationsFilter::RequestsAgainstOwnCountry, requestsWord, " ", Key::multiplayer403,
      "un_target"},
-    {"Resolutions", UnitedNationsFilter::AllResolutions, resolutionsWord, " ", Key::MULTIPL199, "un_resolutions"},
+    {"Resolutions", UnitedNationsFilter::AllResolutions, resolutionsWord, nullptr, Key::MULTIPL199, "un_resolutions"},
     {"OwnResolutions", UnitedNationsFilter::OwnResolutions, resolutionsWord, " ", Key::multiplayer402,
      "un_own_resolutions"},
     {"ResolutionsAgainst", UnitedNationsFilter::ResolutionsAgainstOwnCountry, resolutionsWord, " ", Key::multiplayer403,
@@ -49,8 +52,11 @@ public:
                            [this] { leaveFor(ScreenId::showGameUnitedNations); },
                            [this] { return game.PlayerStatusX == 0; }});
         for (const ListChoice& list : listChoices) {
-            options.addOption({list.name, [&list] { return joinedBy(list.separator, list.kind, list.which); },
-                               list.sprite, [this, &list] { loadUNMenu(list.filter); }});
+            options.addOption({.name = list.name,
+                               .label = [&list] { return list.label(); },
+                               .sprite = list.sprite,
+                               .choose = [this, &list] { loadUNMenu(list.filter); },
+                               .detail = [&list] { return list.detail(); }});
         }
         options.addOption(
             {"Home", Key::game_instructions54, "ui_home", [this] { leaveFor(ScreenId::showGameMainScreen); }});
@@ -192,8 +198,8 @@ private:
 
     std::string header() const {
         const Motion request = currentRequest(game);
-        return lines(words(filerText(request), demandText(request)),
-                     requestTypeText2(request.voteType, request.unStatus), tallyText(request, services().clock));
+        return lines(filerText(request), demandText(request), requestTypeText2(request.voteType, request.unStatus),
+                     tallyText(request, services().clock));
     }
 
     void fillRow(ListRow& row, const TblUnitedNationsVotes& vote) override {

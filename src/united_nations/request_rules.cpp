@@ -51,7 +51,7 @@ bool hasTarget(const GameState& game) {
 }
 
 void settleBribe(GameState& game) {
-    if (game.selectedBribePool < 1 || game.selectedBribePoolPerCiv < 1) {
+    if (game.selectedBribePool < 1 || game.selectedBribePoolPerCiv < 1 || !takesBribe(game.selectedUNType)) {
         game.selectedBribePool = game.selectedBribePoolPerCiv = 0;
     }
     game.totalMoneyCheck = saturate(std::int64_t{game.selectedBribePool} + Constants::sendingRequestPrice);
@@ -74,10 +74,12 @@ std::optional<Message> findFilingRefusal(const GameState& game, std::int64_t now
 
 std::optional<int> poolFor(int rowValue, double money, bool isTopUp) {
     if (rowValue == noPoolRow) return 0;
-    // The row for all the money counts with its value here, like any other.
     const int price = isTopUp ? 0 : Constants::sendingRequestPrice;
-    if (money < rowValue + price) return std::nullopt;
-    return rowValue == allMoneyRow ? saturate(money) - price : rowValue;
+    int pool = rowValue;
+    if (rowValue == allMoneyRow && money > 0) pool = money > price ? saturate(money - price) : 1;
+    // The row for all the money counts with its value here, like any other.
+    if (pool >= 1 && money < rowValue + price) return std::nullopt;
+    return pool;
 }
 
 int bribeFrom(int pool, int rate, std::int64_t civilians) {

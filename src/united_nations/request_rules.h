@@ -31,7 +31,7 @@ bool isEstablished(const GameState& country, std::int64_t now);
 
 // A list of another player's requests also writes `targetSelection`, but loads no country.
 bool hasTarget(const GameState& game);
-// A pool without a rate, or a rate without a pool, is no bribe.
+// Drops a pool without a rate, a rate without a pool, and a bribe that a top-up has left under a type that takes none.
 void settleBribe(GameState& game);
 std::optional<Message> findFilingRefusal(const GameState& game, std::int64_t now);
 

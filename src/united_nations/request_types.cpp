@@ -26,8 +26,8 @@ bool chooseRequestType(GameState& game, int unType) {
     game.selectedUNType = unType;
     game.totalPrice = Constants::sendingRequestPrice;
     game.selectedUNTypeOP = true;
-    // Freedom cannot be bought: this type has no bribe button that could take an earlier pool back.
-    if (info->type == RequestType::GiveFreedom) game.selectedBribePool = game.selectedBribePoolPerCiv = 0;
+    // Such a type has no bribe button that could take an earlier pool back.
+    if (!takesBribe(unType)) game.selectedBribePool = game.selectedBribePoolPerCiv = 0;
     return true;
 }
 

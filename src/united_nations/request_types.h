@@ -65,6 +65,11 @@ constexpr const RequestTypeInfo* findRequestType(int unType) {
                                                              : nullptr;
 }
 
+// Freedom cannot be bought.
+constexpr bool takesBribe(int unType) {
+    return RequestType{unType} != RequestType::GiveFreedom;
+}
+
 // Makes `unType` the type of the request being filed, whatever the balance. False, with nothing changed, for a type
 // that is unknown or still locked.
 bool chooseRequestType(GameState& game, int unType);

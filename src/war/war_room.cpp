@@ -4,6 +4,7 @@
 #include "economy/turns.h"
 #include "presentation/map.h"
 #include "screens/base/compose_screen.h"
+#include "screens/base/country_figures.h"
 #include "war/admission.h"
 #include "war/operations.h"
 #include "war/target_rules.h"
@@ -112,9 +113,7 @@ private:
     void redraw() override {
         game.getTokensInformation();
         ComposeScreen::redraw();
-        mMoney_txt.setText(labelled(Key::money, millions(game.MoneyX)));
-        mTurns_txt.setText(labelled(Key::MULTIPL138, N0(game.TurnsX)));
-        mLand_txt.setText(labelled(Key::rpland, N0(game.LandX)));
+        figures.redraw(game);
         subTitle.setText(text(Key::GAMEDETX400));
         picture.setSprite(War::sendWarImage(game.windowType));
         operationRow_->choose.setSprite(War::CheckWarImage(game.selectedMission));
@@ -185,9 +184,7 @@ private:
                 {codeOf(NotEnoughMoney), Message::NotEnoughMoney, here}};
     }
 
-    Label mMoney_txt{this, "mMoney_txt"};
-    Label mTurns_txt{this, "mTurns_txt"};
-    Label mLand_txt{this, "mLand_txt"};
+    CountryFigures figures{this};
     Rows<ArmyRow> forces{this, "forces"};
     OptionRow* operationRow_ = nullptr;
 };

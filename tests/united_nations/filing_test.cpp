@@ -38,10 +38,11 @@ TEST(BribePool, NeedsTheValueOfItsRow) {
         bool isTopUp;
         std::optional<int> pool;
     } cases[] = {
-        {noPoolRow, -5, false, 0},     {1000, 1099.9, false, {}},          {1000, 1100, false, 1000},
-        {1000, 999, true, {}},         {1000, 1000, true, 1000},           {allMoneyRow, 5000.7, false, 4900},
-        {allMoneyRow, 122, false, {}}, {allMoneyRow, 123, false, 23},      {allMoneyRow, 22, true, {}},
-        {allMoneyRow, 23.9, true, 23}, {allMoneyRow, 1e12, true, INT_MAX},
+        {noPoolRow, -5, false, 0},      {1000, 1099.9, false, {}},          {1000, 1100, false, 1000},
+        {1000, 999, true, {}},          {1000, 1000, true, 1000},           {allMoneyRow, 5000.7, false, 4900},
+        {allMoneyRow, 122, false, {}},  {allMoneyRow, 123, false, 23},      {allMoneyRow, 22, true, {}},
+        {allMoneyRow, 23.9, true, 23},  {allMoneyRow, 1e12, true, INT_MAX}, {allMoneyRow, 90, false, {}},
+        {allMoneyRow, 100.5, false, 0},
     };
     for (const auto& row : cases)
         EXPECT_EQ(poolFor(row.row, row.money, row.isTopUp), row.pool) << row.row << " " << row.money;
@@ -83,6 +84,7 @@ TEST_F(Filing, IsPostedOnceAndSpendsItsTurnsOnlyWhenAccepted) {
     EXPECT_EQ(std::tuple(game.MoneyX, game.TurnsX, game.coolDownType18, game.coolDownTime18),
               std::tuple(12.5, 0, 1, 777));
     EXPECT_EQ(device.http.last("un_get_data").field("unActionSelection"), "103");
+    press("sendButton");  // which must not run into the cooldown that has just begun
     answer("un_get_data", 4);
     EXPECT_TRUE(isOn(ScreenId::showGameUnitedNationsList));
 }
@@ -137,6 +139,12 @@ TEST_F(Filing, TheExplanationChoosesATypeUnderTheSameRules) {
     EXPECT_TRUE(isOn(ScreenId::showGameUnitedNations));
     EXPECT_EQ(std::tuple(game.selectedUNType, game.selectedBribePool, game.selectedBribePoolPerCiv),
               std::tuple(10, 0, 0));
+}
+
+TEST_F(Filing, ThePoolOfALaterTopUpIsNotSentWithFreedom) {
+    game.selectedUNType = 10;
+    press("sendButton");
+    EXPECT_EQ(device.http.last(filingScript).field("senderBribePool"), "0");
 }
 
 TEST_F(Filing, APoolWithoutARateIsNotSent) {

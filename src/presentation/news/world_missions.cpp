@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <variant>
 
 #include "core/code_of.h"
 #include "core/functions.h"
@@ -49,9 +50,15 @@ struct Grant {
     Key unit{};
 };
 
+// A line that says beforehand what a success brings: one that is worded from the rewards, or a fixed text.
+enum class Reward { Levels, Grant };
+using Promise = std::variant<Reward, Key>;
+
 // The rewards are only told here: the server grants them.
 struct MissionStory {
+    Key title;
     std::string_view image;
+    std::vector<Promise> promises;
     Sentence failure;
     Sentence success;
     std::vector<Gain> gains{};
@@ -60,42 +67,58 @@ struct MissionStory {
 };
 
 const std::array<MissionStory, worldMissionCount> stories{{
-    {.image = "icon_mission_quantum",
+    {.title = Key::GAMEUPDATE1614,
+     .image = "icon_mission_quantum",
+     .promises = {Reward::Levels},
      .failure = {Key::GAMEUPDATE1685, CRLF, Key::GAMEUPDATE1686},
      .success = {Key::GAMEUPDATE1651},
      .gains = {{1, science}, {7, education}, {5, urbanization}, {7, counterEspionage}}},
-    {.image = "icon_mission_moon",
+    {.title = Key::GAMEUPDATE1053,
+     .image = "icon_mission_moon",
+     .promises = {Reward::Levels, Reward::Grant},
      .failure = {Key::GAMEUPDATE1687, CRLF, Key::GAMEUPDATE1688},
      .success = {Key::GAMEUPDATE1653},
      .gains = {{1, factories}, {15, space}, {10, robotics}, {7, urbanization}, {5, robots}},
      .grant = {3'000, Key::rpland}},
-    {.image = "icon_mission_detect_life",
+    {.title = Key::GAMEUPDATE1054,
+     .image = "icon_mission_detect_life",
+     .promises = {Reward::Levels, Reward::Grant},
      .failure = {Key::GAMEUPDATE1689, CRLF, Key::GAMEUPDATE1690},
      .success = {Key::GAMEUPDATE1656, "...", CRLF, Key::GAMEUPDATE1657},
      .gains = {{10, education}, {7, agriculture}, {2, science}, {15, space}, {35, biological}, {25, chemical}},
      .grant = {1'000'000, Key::million}},
-    {.image = "icon_mission_ark",
+    {.title = Key::GAMEUPDATE1055,
+     .image = "icon_mission_ark",
+     .promises = {Key::GAMEUPDATE1624, Key::GAMEUPDATE1625},
      .failure = {Key::GAMEUPDATE1691, CRLF, Key::GAMEUPDATE1692},
      .success = {Key::GAMEUPDATE1660, CRLF, Key::GAMEUPDATE1661, CRLF, Key::GAMEUPDATE1662},
      .gains = {{25, troops}, {25, armyUpkeep}},
      .grant = {10'000, antiBallisticMissiles}},
-    {.image = "icon_mission_alien_technology",
+    {.title = Key::GAMEUPDATE1056,
+     .image = "icon_mission_alien_technology",
+     .promises = {Reward::Levels, Reward::Grant},
      .failure = {Key::GAMEUPDATE1693, CRLF, Key::GAMEUPDATE1694},
      .success = {Key::GAMEUPDATE1663, CRLF, Key::GAMEUPDATE1664},
      .gains =
          {{2, science}, {15, space}, {10, education}, {10, search}, {3, energy}, {10, militaryIndustry}, {7, jets}},
      .grant = {50'000, Key::antiair}},
-    {.image = "icon_mission_space_station",
+    {.title = Key::GAMEUPDATE1057,
+     .image = "icon_mission_space_station",
+     .promises = {Reward::Levels, Key::GAMEUPDATE1629},
      .failure = {Key::GAMEUPDATE1695, CRLF, Key::GAMEUPDATE1696},
      .success = {Key::GAMEUPDATE1666},
      .gains = {{10, space}, {7, education}, {7, search}, {5, urbanization}},
      .grant = {10'000, ballisticMissiles}},
-    {.image = "icon_mission_human_genome",
+    {.title = Key::GAMEUPDATE1630,
+     .image = "icon_mission_human_genome",
+     .promises = {Reward::Levels, Key::GAMEUPDATE1632},
      .failure = {Key::GAMEUPDATE1697, CRLF, Key::GAMEUPDATE1698},
      .success = {Key::GAMEUPDATE1669},
      .gains = {{5, education}, {10, agriculture}, {10, urbanization}},
      .ending = {CRLF, Key::GAMEUPDATE1671}},
-    {.image = "icon_mission_artificial_intelligence",
+    {.title = Key::GAMEUPDATE1633,
+     .image = "icon_mission_artificial_intelligence",
+     .promises = {Reward::Levels},
      .failure = {Key::GAMEUPDATE1699, CRLF, Key::GAMEUPDATE1700},
      .success = {Key::GAMEUPDATE1672},
      .gains = {{1, science},
@@ -106,19 +129,27 @@ const std::array<MissionStory, worldMissionCount> stories{{
                {3, militaryIndustry},
                {3, espionage},
                {3, counterEspionage}}},
-    {.image = "icon_mission_ocean_treasures",
+    {.title = Key::GAMEUPDATE1635,
+     .image = "icon_mission_ocean_treasures",
+     .promises = {Key::GAMEUPDATE1636},
      .failure = {Key::GAMEUPDATE1701, CRLF, Key::GAMEUPDATE1702},
      .success = {Key::GAMEUPDATE1674}},
-    {.image = "icon_mission_holy_artifacts",
+    {.title = Key::GAMEUPDATE1637,
+     .image = "icon_mission_holy_artifacts",
+     .promises = {Key::GAMEUPDATE1638, Key::GAMEUPDATE1639},
      .failure = {Key::GAMEUPDATE1703, CRLF, Key::GAMEUPDATE1704},
      .success = {Key::GAMEUPDATE1676, CRLF, Key::GAMEUPDATE1677, CRLF, Key::GAMEUPDATE1678},
      .gains = {{10, search}, {10, urbanization}}},
-    {.image = "icon_mission_teleportation",
+    {.title = Key::GAMEUPDATE1640,
+     .image = "icon_mission_teleportation",
+     .promises = {Reward::Levels, Reward::Grant},
      .failure = {Key::GAMEUPDATE1705, CRLF, Key::GAMEUPDATE1706},
      .success = {Key::GAMEUPDATE1679},
      .gains = {{10, education}, {7, militaryIndustry}, {7, urbanization}, {7, espionage}, {7, counterEspionage}},
      .grant = {300, turns}},
-    {.image = "icon_mission_machines",
+    {.title = Key::GAMEUPDATE1643,
+     .image = "icon_mission_machines",
+     .promises = {Reward::Levels, Key::GAMEUPDATE1645},
      .failure = {Key::GAMEUPDATE1707, CRLF, Key::GAMEUPDATE1708},
      .success = {Key::GAMEUPDATE1682},
      .gains = {{10, education}, {10, militaryIndustry}, {20, robotics}, {10, robots}},
@@ -133,7 +164,17 @@ std::string rewardLine(Key label, const std::string& reward) {
     return reward.empty() ? reward : compose({CRLF, label, ": ", reward});
 }
 
+std::string promiseLine(WorldMission mission, Promise promise) {
+    if (promise == Promise{Reward::Levels}) return compose({Key::GAMEUPDATE1615, ": ", missionGainsText(mission)});
+    if (promise == Promise{Reward::Grant}) return compose({Key::GAMEUPDATE1623, ": ", missionGrantText(mission)});
+    return text(std::get<Key>(promise));
+}
+
 }  // namespace
+
+std::string missionTitle(WorldMission mission) {
+    return text(storyOf(mission).title);
+}
 
 std::string missionImage(WorldMission mission) {
     return std::string(storyOf(mission).image);
@@ -151,6 +192,14 @@ std::string missionGrantText(WorldMission mission) {
     const auto [amount, unit] = storyOf(mission).grant;
     if (amount == 0) return {};
     return fmt::format("{}{} {}", unit == Key::million ? "$" : "", Functions::getFormatedAmount(amount), text(unit));
+}
+
+std::string missionPromiseText(WorldMission mission) {
+    std::string lines;
+    for (const Promise promise : storyOf(mission).promises) {
+        lines += lines.empty() ? promiseLine(mission, promise) : compose({CRLF, promiseLine(mission, promise)});
+    }
+    return lines;
 }
 
 std::vector<LevelGain> missionGains(WorldMission mission) {

@@ -9,6 +9,7 @@
 // The twelve world missions in words and pictures. `mission` is always one of the twelve.
 namespace taldris::News {
 
+std::string missionTitle(WorldMission mission);
 std::string missionImage(WorldMission mission);
 
 // The technology levels that a success brings: "+1 Science, +7 Education". Empty when it brings none.
@@ -24,6 +25,9 @@ struct LevelGain {
 };
 std::vector<LevelGain> missionGains(WorldMission mission);
 int missionGrant(WorldMission mission);
+
+// What a success will bring, a line for each reward.
+std::string missionPromiseText(WorldMission mission);
 
 std::string missionFailureText(WorldMission mission);
 

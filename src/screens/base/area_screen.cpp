@@ -8,9 +8,7 @@ AreaScreen::AreaScreen(Stage& sharedStage, ScreenId id, Setup setup) : PageScree
 
 void AreaScreen::redraw() {
     PageScreen::redraw();
-    mMoney_txt.setText(labelled(Key::money, millions(game.MoneyX)));
-    mTurns_txt.setText(labelled(Key::MULTIPL138, N0(game.TurnsX)));
-    mLand_txt.setText(labelled(Key::rpland, N0(game.LandX)));
+    figures.redraw(game);
     ScrollIcon.setSpoken(text(Key::GAMEUPDATE1007));
 }
 

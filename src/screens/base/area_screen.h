@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/base/country_figures.h"
 #include "screens/base/page_screen.h"
 
 namespace taldris {
@@ -12,9 +13,7 @@ protected:
 
     void redraw() override;
 
-    Label mMoney_txt{this, "mMoney_txt"};
-    Label mTurns_txt{this, "mTurns_txt"};
-    Label mLand_txt{this, "mLand_txt"};
+    CountryFigures figures{this};
     Label subTitle_txt{this, "subTitle_txt"};
     Button ScrollIcon{this, "ScrollIcon", [this] { fastScrollUpDown(); }};
 

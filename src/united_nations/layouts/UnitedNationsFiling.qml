@@ -8,14 +8,8 @@ PageFrame {
         Line {
             spacing: Theme.padding
 
-            Picture { of: screen.picture; size: 64 }
-            Section {
-                spacing: 2
-
-                Caption { of: screen.mMoney_txt; font.bold: true }
-                Caption { of: screen.mTurns_txt; ordinaryColor: Theme.dim }
-                Caption { of: screen.mLand_txt; ordinaryColor: Theme.dim }
-            }
+            Picture { of: screen.picture; size: 56 }
+            CountryFigures {}
         }
         Caption { of: screen.subTitle }
     }

@@ -15,11 +15,7 @@ PageFrame {
                 spacing: 2
 
                 Note { of: screen.subTitle }
-                Caption { of: screen.mMoney_txt; font.bold: true }
-                Line {
-                    Caption { of: screen.mTurns_txt; ordinaryColor: Theme.dim }
-                    Caption { of: screen.mLand_txt; ordinaryColor: Theme.dim }
-                }
+                CountryFigures {}
             }
         }
     }
