@@ -78,7 +78,7 @@ bool Driver::run(std::istream& commands, std::ostream& answers, bool stopAtFailu
         QJsonObject answer = execute(line);
         if (!answer["ok"].toBool()) {
             allSucceeded = false;
-            answer["line"] = lineNumber;
+            answer["error"] = QString("line %1: ").arg(lineNumber) + answer["error"].toString();
         }
         answers << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
         if (!allSucceeded && stopAtFailure) break;
