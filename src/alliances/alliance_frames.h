@@ -14,6 +14,7 @@ protected:
 
     void onShow() override {
         PageScreen::onShow();
+        stage.notice = {};
         scrollViewCheck.scrollToTop();
     }
 
@@ -33,6 +34,11 @@ protected:
         : ComposeScreen(sharedStage, id, asForm(std::move(setup)), std::move(sending)) {
         links.addOption(
             {"AllianceMenu", Key::multiplayer237, "ui_alliances", [this] { leaveFor(ScreenId::menuSelectAlliance); }});
+    }
+
+    void onShow() override {
+        ComposeScreen::onShow();
+        stage.notice = {};
     }
 
 private:

@@ -167,14 +167,14 @@ private:
     }
 
     void leaveAllianceOption() {
-        if (game.isOut(requests::AllianceLeave)) return;
+        // The button stays on screen until the list of alliances is there.
+        if (!isMember(game) || game.isOut(requests::AllianceLeave)) return;
         const auto showOthers = [this] {
             game.PlayerAllianceX = 0;
             game.PlayerAllianceNameX.clear();
             setScreenNumber(ScreenNumber::Alliances);
             openAlliances(*this);
         };
-        game.allianceID = game.PlayerAllianceX;
         send(requests::AllianceLeave, {{successCode, showOthers},
                                        {2, Message::PlayerNotFound},
                                        {3, Message::NoAllianceToLeave, hub},

@@ -2,7 +2,6 @@
 
 #include "alliances/alliance_rules.h"
 #include "core/numbers.h"
-#include "diplomacy/diplomacy_texts.h"
 #include "presentation/map_time.h"
 #include "presentation/wording.h"
 
@@ -19,10 +18,6 @@ std::optional<Key> aimOf(int kind) {
 }
 
 }  // namespace
-
-std::string withNumber(const std::string& name, int number) {
-    return fmt::format("{} ({})", name, number);
-}
 
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
     return words(Key::multiplayer182, withNumber(Diplomacy::leaderText(leaderTitle, leaderName, countryName), number));

@@ -4,13 +4,14 @@
 
 #include "core/game_state.h"
 #include "core/table_rows.h"
+#include "diplomacy/diplomacy_texts.h"
 #include "engine/services.h"
 
 // The texts and sprite names that several alliance screens show.
 namespace taldris::Alliance {
 
-// "Northland (42)"
-std::string withNumber(const std::string& name, int number);
+using Diplomacy::withNumber;
+
 // "The Honorable President Ada of Northland (42)"
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number);
 

@@ -73,8 +73,8 @@ private:
         const std::string movement =
             entry.dType == codeOf(BankAction::Deposit) ? Key::multiplayer291 + " +$" : Key::multiplayer292 + " -$";
         row.picture.setSprite(transactionImage(entry.dType));
-        row.body.setText(words(playerText(entry.dLeaderTitle, entry.dLeaderName, entry.dCountryName, entry.dPlayerID),
-                               movement + N0(entry.dMoney), Key::million + "."));
+        row.heading.setText(playerText(entry.dLeaderTitle, entry.dLeaderName, entry.dCountryName, entry.dPlayerID));
+        row.body.setText(words(movement + N0(entry.dMoney), Key::million + "."));
         row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(entry.dTime)));
         offerCard(row, entry.dPlayerID, CardOrigin::AllianceBank, ReturnTo::AllianceBank);
     }
@@ -173,6 +173,11 @@ public:
                        transferAmounts) {}
 
 private:
+    void onShow() override {
+        AmountLadder::onShow();
+        stage.notice = {};
+    }
+
     void onBack() override { leaveFor(ScreenId::showGameAllianceBankAction); }
 
     void redraw() override {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "alliances/alliance_frames.h"
 #include "alliances/alliance_requests.h"
 #include "alliances/alliance_routes.h"
@@ -36,9 +38,9 @@ private:
 
     // "26:00:00"
     std::string timeLeft() const {
-        const auto seconds =
-            std::max<std::int64_t>(0, saturatingSubtract(game.electionsTimeEnd, services().clock.unixSeconds()));
-        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        const std::int64_t seconds = saturatingSubtract(game.electionsTimeEnd, services().clock.unixSeconds());
+        const std::chrono::hh_mm_ss left{std::chrono::seconds{std::max<std::int64_t>(seconds, 0)}};
+        return fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count());
     }
 
     void fillRow(ListRow& row, const TblAllianceElectionsLeaders& nominee) override {

@@ -107,7 +107,7 @@ private:
     }
 
     void leaveAttack() {
-        if (game.isOut(requests::AllianceLeaveJointAttack)) return;
+        if (game.isOut(requests::AllianceLeaveJointAttack) || game.isOut(requests::AllianceJointAttackList)) return;
         send(requests::AllianceLeaveJointAttack, {{successCode, [this] { openJointAttacks(*this); }}},
              attackRefusals(here));
     }

@@ -107,7 +107,7 @@ private:
             game.allianceNumberScreenNum = codeOf(purposes_.alliance);
             open(ScreenId::popSelectAllianceNumber);
         } else if (targetKind() == Subject::Player) {
-            game.selectedPlayerID = 0;
+            if (purposes_.player != PickerPurpose::JointAttackTarget) game.selectedPlayerID = 0;
             game.selectScreenForPlayerID = codeOf(purposes_.player);
             open(ScreenId::popSelectPlayerNumber);
         }
@@ -167,6 +167,11 @@ private:
     void optionClicked(int totalClicked) {
         game.attackTime = totalClicked;
         open(ScreenId::showGameAllianceJointAttackSend);
+    }
+
+    void onShow() override {
+        OptionMenu::onShow();
+        stage.notice = {};
     }
 
     void onBack() override { leaveFor(ScreenId::showGameAllianceJointAttackSend); }

@@ -21,6 +21,7 @@ inline constexpr int expelledFromAlliance = 509;
 // These name an alliance, and those from `attackOnPlayer` on, in whole thousands, a player.
 inline constexpr int attackOnAlliance = 701;
 inline constexpr int lastAboutAlliance = 704;
+inline constexpr int lastReservedForAlliances = 799;
 inline constexpr int attackOnPlayer = 1000;
 inline constexpr int lastAboutPlayer = 7000;
 // The gifts of friends, which only the server sends.
@@ -31,7 +32,7 @@ enum class Subject { None, Alliance, Player };
 
 constexpr Subject subjectOf(int number) {
     if (number >= attackOnPlayer) return Subject::Player;
-    return number >= attackOnAlliance && number <= lastAboutAlliance ? Subject::Alliance : Subject::None;
+    return number >= attackOnAlliance && number <= lastReservedForAlliances ? Subject::Alliance : Subject::None;
 }
 
 constexpr bool namesPlayer(int number) {

@@ -23,18 +23,14 @@ std::string kindText(int kind, Key PartnershipInfo::*column, std::string otherwi
     return info ? text(info->*column) : std::move(otherwise);
 }
 
-std::string numbered(const std::string& name, int playerNumber) {
-    return fmt::format("{} ({})", name, playerNumber);
-}
-
 std::string partnerHeading(int uID, const TblPartners& pair) {
     if (uID != pair.senderID && uID != pair.receiverID) return " ";
     const std::string other =
         uID == pair.senderID
-            ? numbered(leaderText(pair.receiverLeaderTitle, pair.receiverLeaderName, pair.receiverCountryName),
-                       pair.receiverID)
-            : numbered(leaderText(pair.senderLeaderTitle, pair.senderLeaderName, pair.senderCountryName),
-                       pair.senderID);
+            ? withNumber(leaderText(pair.receiverLeaderTitle, pair.receiverLeaderName, pair.receiverCountryName),
+                         pair.receiverID)
+            : withNumber(leaderText(pair.senderLeaderTitle, pair.senderLeaderName, pair.senderCountryName),
+                         pair.senderID);
     return words(Key::multiplayer146, other);
 }
 
@@ -53,9 +49,9 @@ std::string cargoText(int shipmentType, int quantity) {
 
 std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
     const std::string cargo = cargoText(shipment.shipmentType, shipment.shipmentQuantity);
-    const std::string receiver = numbered(shipment.receiverCountryName, shipment.receiverID);
+    const std::string receiver = withNumber(shipment.receiverCountryName, shipment.receiverID);
     const std::string senderSent =
-        words(Key::thecountry, numbered(shipment.senderCountryName, shipment.senderID), Key::multiplayer165, cargo);
+        words(Key::thecountry, withNumber(shipment.senderCountryName, shipment.senderID), Key::multiplayer165, cargo);
     const std::string escort = labelled(Key::multiplayer375, std::to_string(shipment.shipmentTroops));
     switch (view) {
         case ShipmentView::Sender:
@@ -69,6 +65,10 @@ std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
 }
 
 }  // namespace
+
+std::string withNumber(const std::string& name, int number) {
+    return fmt::format("{} ({})", name, number);
+}
 
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
     return words(Map::leaderTitleText(leaderTitle), leaderName, Key::GAMEDETX695, countryName);
@@ -152,7 +152,7 @@ std::string shipmentTextShow(const GameState& game) {
 
 std::string shipmentSentTextShow(const GameState& game) {
     return words(Key::multiplayer226, cargoText(game.shipmentType, game.shipmentQuantity), Key::multiplayer164,
-                 numbered(game.receiverCountryName, game.shipmentCountryID));
+                 withNumber(game.receiverCountryName, game.shipmentCountryID));
 }
 
 }  // namespace taldris::Diplomacy

@@ -9,6 +9,8 @@
 // The texts and sprite names of messages, partnerships and shipments. Any number has one.
 namespace taldris::Diplomacy {
 
+// "Northland (42)"
+std::string withNumber(const std::string& name, int number);
 // "President Ada of Northland"
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName);
 // The same for the receiver of the offer or shipment that is being prepared.

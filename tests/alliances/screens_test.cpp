@@ -161,6 +161,16 @@ TEST_F(InAlliance, TheMembersAreThoseOfTheAllianceShownOrOfTheOwnOne) {
     EXPECT_EQ(device.http.last("alliance_get_members").field("allianceID"), "7");
 }
 
+TEST_F(InAlliance, LeavingIsNotRepeatedWhileTheNextListLoads) {
+    show(hub);
+    choose("actions/leaveAlliance");
+    answer("alliance_leave", 1);
+    choose("actions/leaveAlliance");
+    EXPECT_EQ(device.http.count("alliance_leave"), 1);
+    answer("alliance_get_lists", 4);
+    EXPECT_TRUE(isOn(ScreenId::showGameAlliancesList));
+}
+
 TEST_F(InAlliance, FoundingChecksInOrderAndIsChargedOnce) {
     giveTokens(99);
     show(ScreenId::showGameAllianceCreate);

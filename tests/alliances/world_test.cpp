@@ -63,6 +63,36 @@ TEST_F(AllianceWorld, AKickedMemberWaitsThreeDays) {
     EXPECT_EQ(join(dawn), success);
 }
 
+TEST_F(AllianceWorld, ALeaderKicksFiveADay) {
+    const std::vector<int> members{3, 6, 8, 11, 13, 16};
+    practice.world.transact([&](server::Transaction& world) {
+        for (const int member : members) world.country(member).PlayerAllianceX = dawn;
+    });
+    for (const int member : members) EXPECT_EQ(kick(member), member == members.back() ? 5 : success);
+    services.clock.now += day;
+    EXPECT_EQ(kick(members.back()), success);
+}
+
+TEST_F(AllianceWorld, ABattleBarsOnlyTheOpponentsAlliance) {
+    practice.world.transact([&](server::Transaction& world) {
+        world.sql.run(
+            "INSERT INTO war_news (attackerID, defenderID, missionType, missionWin, missionData, timeSent, seen) "
+            "VALUES (?, ?, 1, 1, '', ?, 1)",
+            ada, bert, world.now);
+    });
+    EXPECT_EQ(join(dawn), 6);
+    EXPECT_EQ(join(largestAlliance), success);
+}
+
+TEST_F(AllianceWorld, TheRedPhoneCarriesAMessageChosenForTheLeadersButOnlyALeadersPassword) {
+    ASSERT_EQ(join(dawn), success);
+    ASSERT_EQ(post("ada", "use_red_phone", {{"mMessage", "502"}}), success);
+    const std::string guestPassword = newestMessageToBert()["targetCountryName"];
+    ASSERT_EQ(post("bert", "use_red_phone", {{"mMessage", "502"}}), success);
+    ASSERT_EQ(post("bert", "leave"), success);
+    EXPECT_EQ(join(dawn, guestPassword), success);  // Bert's call has not replaced it
+}
+
 TEST_F(AllianceWorld, AnInvitationOpensTheDoorUntilThePasswordChanges) {
     ASSERT_EQ(post("bert", "create", charter("Dusk")), success);
     ASSERT_EQ(post("ada", "send_message_to_all_alliances_leaders", {{"mMessage", "502"}}), success);

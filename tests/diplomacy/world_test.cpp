@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "server/areas/diplomacy.h"
 #include "support/practice_world.h"
+#include "united_nations/request_types.h"
 
 namespace taldris::test {
 namespace {
@@ -125,6 +126,24 @@ TEST_F(DiplomacyWorld, GoodsLeaveAtOnceAndAreClaimedOnceAfterADay) {
     EXPECT_EQ(claim("bo", number), 1);
     EXPECT_EQ(claim("bo", number), 2);
     EXPECT_EQ(std::pair(practice.country(ada).TanksX, practice.country(bo).TanksX), std::pair(980, 1020));
+}
+
+TEST_F(DiplomacyWorld, ResolutionsStopOffersAndShipments) {
+    using UnitedNations::RequestType;
+    const auto resolve = [&](RequestType type, int target) {
+        practice.world.transact([&](Transaction& world) {
+            world.sql.run(
+                "INSERT INTO un_requests (senderID, senderBribePool, senderBribeCiv, receiverID, receiverBribePool, "
+                "receiverBribeCiv, unType, unTime, unStatus) VALUES (9, 0, 0, ?, 0, 0, ?, ?, ?)",
+                target, codeOf(type), world.now, codeOf(UnitedNations::RequestStatus::Closed));
+        });
+    };
+    ally();
+    resolve(RequestType::LowerRelations, ada);
+    EXPECT_EQ(offer("ada", bo, 2), 5);
+    EXPECT_EQ(offer("bo", ada, 2), 1);
+    resolve(RequestType::BanTrade, bo);
+    EXPECT_EQ(ship(tanks, 1), 8);
 }
 
 TEST_F(DiplomacyWorld, ASeizedShipmentNeverArrivesAndTheComputersConvoysNeverEnd) {

@@ -25,7 +25,7 @@ Card {
     Line {
         visible: row.action.active || row.secondAction.active
 
-        ActionButton { of: row.action; tone: "plain" }
-        ActionButton { of: row.secondAction; tone: "plain" }
+        ActionButton { of: row.action; tone: "plain"; Layout.fillHeight: true }
+        ActionButton { of: row.secondAction; tone: "plain"; Layout.fillHeight: true }
     }
 }

@@ -117,21 +117,25 @@ Answer listAttackers(Call& call) {
 }
 
 // The alliance's own password is kept only as a hash, so an invitation carries a new one that opens the door as well.
-std::string guestPassword(Transaction& world, int allianceId) {
-    if (!world.sql.exists("SELECT 1 FROM alliances WHERE allianceID = ? AND passwordHash != ''", allianceId))
-        return "---";
+// Only the leader can give one out.
+std::string guestPassword(Call& call) {
+    const int allianceId = call.ownCountry().PlayerAllianceX;
+    const bool isLocked =
+        call.sql.exists("SELECT 1 FROM alliances WHERE allianceID = ? AND passwordHash != ''", allianceId);
+    if (!isLocked || leaderOf(call, allianceId) != call.playerId) return "---";
     const std::string password = randomSecret(guestPasswordBytes);
-    world.sql.run("UPDATE alliances SET invitationHash = ? WHERE allianceID = ?", hashSecret(password), allianceId);
+    call.sql.run("UPDATE alliances SET invitationHash = ? WHERE allianceID = ?", hashSecret(password), allianceId);
     return password;
 }
 
-void broadcast(Call& call, Purpose purpose, const std::vector<int>& readers) {
-    Letter letter{call.playerId, 0, postedMessage(call, purpose)};
+// The forms share the chosen message, so the red phone may carry any that was chosen for the leaders.
+void broadcast(Call& call, const std::vector<int>& readers) {
+    Letter letter{call.playerId, 0, postedMessage(call, Purpose::AllLeaders)};
     if (Catalogue::subjectOf(letter.number) != Subject::None) {
         letter.targetId = call.integer("targetID");
         letter.targetName = targetName(call, letter.number, letter.targetId);
     } else if (letter.number == Catalogue::invitationWithPassword) {
-        letter.targetName = guestPassword(call, call.ownCountry().PlayerAllianceX);
+        letter.targetName = guestPassword(call);
     }
     for (const int reader : readers) {
         letter.receiverId = reader;
@@ -140,14 +144,14 @@ void broadcast(Call& call, Purpose purpose, const std::vector<int>& readers) {
 }
 
 Answer useRedPhone(Call& call) {
-    broadcast(call, Purpose::RedPhone, membersOf(call, checkSender(call, Constants::TokensCostRedPhone)));
+    broadcast(call, membersOf(call, checkSender(call, Constants::TokensCostRedPhone)));
     return {};
 }
 
 Answer writeToLeaders(Call& call) {
     const int allianceId = checkSender(call, Constants::TokensNeedForSendMessageAllAlliancesLeaders);
     require(leaderOf(call, allianceId) == call.playerId, Send::NotEntitled);
-    broadcast(call, Purpose::AllLeaders, call.sql.column("SELECT allianceLeaderID FROM alliances"));
+    broadcast(call, call.sql.column("SELECT allianceLeaderID FROM alliances"));
     return {};
 }
 
