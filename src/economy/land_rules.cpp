@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/functions.h"
 #include "core/governments.h"
 #include "core/numbers.h"
 #include "core/resources.h"
+#include "economy/economy_texts.h"
 #include "presentation/map_goods.h"
 #include "presentation/text.h"
 
@@ -54,7 +54,7 @@ std::string exploreLandResultsText(int selectedResource) {
 namespace taldris::Economy {
 
 std::string GovernmentTaxByCivilian(int GovernmentTypeX, int TechEducationX) {
-    return Functions::getFixedNumber(incomePerCivilian(GovernmentTypeX, TechEducationX), 6);
+    return taxRateText(incomePerCivilian(GovernmentTypeX, TechEducationX));
 }
 
 }  // namespace taldris::Economy

@@ -1,6 +1,6 @@
-#include "core/functions.h"
 #include "core/governments.h"
 #include "economy/economy_screens.h"
+#include "economy/economy_texts.h"
 #include "economy/partner_rules.h"
 #include "screens/base/area_screen.h"
 
@@ -20,8 +20,8 @@ struct TopicRow : Row {
     }
 };
 
-std::string fixedOrZero(double value, int decimals) {
-    return value == 0 ? "0" : Functions::getFixedNumber(value, decimals);
+std::string holdings(const std::string& count, Key valueName, const std::string& value) {
+    return count + Economy::figureBreak + labelled(valueName, "$" + value);
 }
 
 // What the country earns and owns. The technology prices go by the research bonus that was last worked out here.
@@ -44,34 +44,27 @@ private:
         return row;
     }
 
-    double taxIncome() const { return game.totalProfitTaxes * static_cast<double>(game.CiviliansX); }
-
     void updateFigures() {
         game.totalProfitTaxes = incomePerCivilian(game.GovernmentTypeX, game.TechEducationX);
-        game.totalProfitTaxesS = Functions::getFixedNumber(game.totalProfitTaxes, 6);
+        game.totalProfitTaxesS = Economy::taxRateText(game.totalProfitTaxes);
         game.totalTradeProfit = Economy::tradeProfit(game.tradePartnersX, game.CiviliansX);
         game.totalResearchBonus = Economy::researchBonus(game.researchPartnersX, game.CiviliansX);
+        const double taxIncome = game.totalProfitTaxes * static_cast<double>(game.CiviliansX);
         game.economyValue =
-            game.MoneyX + taxIncome() + game.totalTradeProfit + game.totalFactoriesValueX + game.totalResourcesValueX;
+            game.MoneyX + taxIncome + game.totalTradeProfit + game.totalFactoriesValueX + game.totalResourcesValueX;
     }
 
     void redraw() override {
         AreaScreen::redraw();
         updateFigures();
         subTitle_txt.setText(labelled(Key::multiplayer98, "$" + N2(game.economyValue)));
-        taxes.show(Key::GAMEDETX65,
-                   lines(labelled(Key::GAMEDETX2, N0(game.CiviliansX)),
-                         words(labelled(Key::multiplayer92, "$" + game.totalProfitTaxesS), Key::multiplayer93),
-                         labelled(Key::multiplayer88, "$" + N2(taxIncome()))));
+        taxes.show(Key::GAMEDETX65, Economy::taxFigures(Key::multiplayer92, game.totalProfitTaxes, game.CiviliansX));
         partners.show(Key::multiplayer228,
-                      lines(labelled(Key::multiplayer94, N0(game.tradePartnersX)),
-                            labelled(Key::GAMEDETX70, "$" + fixedOrZero(game.totalTradeProfit, 2)),
-                            labelled(Key::multiplayer227, N0(game.researchPartnersX)),
-                            labelled(Key::multiplayer95, fixedOrZero(game.totalResearchBonus, 3))));
-        factories.show(Key::resource5, lines(labelled(Key::multiplayer97, N0(game.totalFactoriesX)),
-                                             labelled(Key::multiplayer89, "$" + N0(game.totalFactoriesValueX))));
-        stocks.show(Key::resource1, lines(labelled(Key::multiplayer96, N0(game.totalResourcesX)),
-                                          labelled(Key::multiplayer90, "$" + N2(game.totalResourcesValueX))));
+                      Economy::partnerFigures(game.tradePartnersX, game.researchPartnersX, game.CiviliansX));
+        factories.show(Key::resource5, holdings(labelled(Key::multiplayer97, N0(game.totalFactoriesX)),
+                                                Key::multiplayer89, N0(game.totalFactoriesValueX)));
+        stocks.show(Key::resource1, holdings(labelled(Key::multiplayer96, N0(game.totalResourcesX)), Key::multiplayer90,
+                                             N2(game.totalResourcesValueX)));
     }
 
     Rows<TopicRow> rows{this, "rows"};

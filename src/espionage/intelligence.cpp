@@ -1,9 +1,8 @@
 #include "espionage/intelligence.h"
 
-#include "core/functions.h"
 #include "core/governments.h"
 #include "core/technologies.h"
-#include "economy/partner_rules.h"
+#include "economy/economy_texts.h"
 #include "presentation/wording.h"
 #include "war/target_rules.h"
 
@@ -96,23 +95,13 @@ Intelligence technological(const GameState& game) {
 }
 
 Intelligence economic(const GameState& game) {
-    const auto block = [](const auto&... parts) { return joinedBy(" \r\n", parts...); };
-    const auto figure = [](double value, int decimals) {
-        return value == 0 ? "0" : Functions::getFixedNumber(value, decimals);
-    };
+    const auto block = [](Key topic, const std::string& figures) { return topic + Economy::figureBreak + figures; };
     const double taxRate = incomePerCivilian(game.GovernmentTypeY, game.TechEducationY);
-    const std::string taxes =
-        block(Key::GAMEDETX65, labelled(Key::GAMEDETX2, N0(game.CiviliansY)),
-              labelled(Key::multiplayer374, words("$" + Functions::getFixedNumber(taxRate, 6), Key::multiplayer93)),
-              labelled(Key::multiplayer88, "$" + N2(taxRate * static_cast<double>(game.CiviliansY))));
-    const std::string partners =
-        block(Key::multiplayer228, labelled(Key::multiplayer94, N0(game.tradePartnersY)),
-              labelled(Key::GAMEDETX70, "$" + figure(Economy::tradeProfit(game.tradePartnersY, game.CiviliansY), 2)),
-              labelled(Key::multiplayer227, N0(game.researchPartnersY)),
-              labelled(Key::multiplayer95, figure(Economy::researchBonus(game.researchPartnersY, game.CiviliansY), 3)));
+    const std::string taxes = Economy::taxFigures(Key::multiplayer374, taxRate, game.CiviliansY);
+    const std::string partners = Economy::partnerFigures(game.tradePartnersY, game.researchPartnersY, game.CiviliansY);
     return {text(Key::spy_mission2),
-            {{"icon_economy", taxes},
-             {"moneyicon", partners},
+            {{"icon_economy", block(Key::GAMEDETX65, taxes)},
+             {"moneyicon", block(Key::multiplayer228, partners)},
              {"icons_factories", block(Key::resource5, labelled(Key::multiplayer97, N0(game.totalFactoriesY)))},
              {"icons_resources", block(Key::resource1, labelled(Key::multiplayer96, N0(game.totalResourcesY)))}}};
 }

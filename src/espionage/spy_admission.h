@@ -11,7 +11,7 @@
 // fails.
 namespace taldris::Spy {
 
-// Whether the country has the option, the technology or the UAV for it. Nothing but the mission picker asks this.
+// Whether the country has the option, the technology or the UAV for it. A send does not ask this again.
 bool isOpen(const GameState& game, const SpyMissionInfo& mission);
 Message cooldownMessage(const SpyMissionInfo& mission);
 

@@ -4,37 +4,34 @@
 #include <array>
 #include <string_view>
 
-#include "core/constants.h"
+#include "core/governments.h"
 #include "core/numbers.h"
 #include "presentation/text.h"
 
 namespace taldris::Map {
 namespace {
 
-struct Government {
+struct GovernmentName {
     GovernmentType type;
     Key name;
-    int armyShare;
     std::string_view nameSuffix;
 };
 
-constexpr std::array<Government, governmentTypeCount> governments{{
-    {GovernmentType::DemocracyPlus, Key::multiplayer27, Constants::CanJoinTheArmyDemocracyPlus, "+ "},
-    {GovernmentType::Democracy, Key::multiplayer27, Constants::CanJoinTheArmyDemocracy},
-    {GovernmentType::Republic, Key::multiplayer36, Constants::CanJoinTheArmyRepublic},
-    {GovernmentType::Monarchy, Key::multiplayer39, Constants::CanJoinTheArmyMonarchy},
-    {GovernmentType::Communism, Key::multiplayer43, Constants::CanJoinTheArmyCommunism},
-    {GovernmentType::Fascism, Key::multiplayer45, Constants::CanJoinTheArmyFascism},
-    {GovernmentType::Dictatorship, Key::multiplayer48, Constants::CanJoinTheArmyDictatorship},
-    {GovernmentType::Theocracy, Key::multiplayer50, Constants::CanJoinTheArmyTheocracy},
+constexpr std::array<GovernmentName, governmentTypeCount> governmentNames{{
+    {GovernmentType::DemocracyPlus, Key::multiplayer27, "+ "},
+    {GovernmentType::Democracy, Key::multiplayer27},
+    {GovernmentType::Republic, Key::multiplayer36},
+    {GovernmentType::Monarchy, Key::multiplayer39},
+    {GovernmentType::Communism, Key::multiplayer43},
+    {GovernmentType::Fascism, Key::multiplayer45},
+    {GovernmentType::Dictatorship, Key::multiplayer48},
+    {GovernmentType::Theocracy, Key::multiplayer50},
 }};
-constexpr Government noGovernment{.name = Key::multiplayer12, .armyShare = 0};  // "Government Type"
+constexpr GovernmentName noGovernment{.name = Key::multiplayer12};  // "Government Type"
 
-constexpr std::int64_t troopsPerUpkeepLevel = 1'000;
-
-const Government& governmentOf(int type) {
-    const auto found = std::ranges::find(governments, GovernmentType{type}, &Government::type);
-    return found == governments.end() ? noGovernment : *found;
+const GovernmentName& governmentOf(int type) {
+    const auto found = std::ranges::find(governmentNames, GovernmentType{type}, &GovernmentName::type);
+    return found == governmentNames.end() ? noGovernment : *found;
 }
 
 }  // namespace
@@ -45,17 +42,18 @@ std::string leaderTitleText(int leaderTitle) {
 }
 
 std::string governmentTypeText(int governmentType) {
-    const Government& government = governmentOf(governmentType);
+    const GovernmentName& government = governmentOf(governmentType);
     return text(government.name) + std::string(government.nameSuffix);
 }
 
 int governmentTypeCanJoinArmy(int GovernmentTypeX) {
-    return governmentOf(GovernmentTypeX).armyShare;
+    const GovernmentInfo* government = findGovernment(GovernmentTypeX);
+    return government ? government->canJoinTheArmy : 0;
 }
 
 std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t CiviliansX, int TechArmyUpkeepX) {
     return saturatingAdd(CiviliansX / 100 * governmentTypeCanJoinArmy(GovernmentTypeX),
-                         TechArmyUpkeepX * troopsPerUpkeepLevel);
+                         std::int64_t{TechArmyUpkeepX} * Constants::ArmyUpkeepTroopsPerLevel);
 }
 
 }  // namespace taldris::Map

@@ -1,6 +1,6 @@
 #include "weapons/build_rules.h"
 
-#include "core/governments.h"
+#include "presentation/map_leaders.h"
 #include "screens/base/refusal.h"
 
 namespace taldris::Factories {
@@ -8,10 +8,8 @@ namespace {
 
 std::int64_t troopRoom(const GameState& country) {
     if (country.CiviliansX < 1) return 0;
-    const GovernmentInfo* government = findGovernment(country.GovernmentTypeX);
-    const int share = government ? government->canJoinTheArmy : 0;
-    const std::int64_t allowance = saturatingAdd(
-        country.CiviliansX / 100 * share, std::int64_t{country.TechArmyUpkeepX} * Constants::ArmyUpkeepTroopsPerLevel);
+    const std::int64_t allowance =
+        Map::governmentTypeTroopsJoinArmy(country.GovernmentTypeX, country.CiviliansX, country.TechArmyUpkeepX);
     // The upkeep alone could allow more troops than there are people.
     return std::clamp<std::int64_t>(saturatingSubtract(allowance, country.TroopsX), 0, country.CiviliansX);
 }

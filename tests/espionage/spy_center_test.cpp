@@ -161,7 +161,7 @@ TEST_F(SpyCenter, AnOperationOfTheWarRoomDoesNotBecomeAMission) {
     EXPECT_EQ(message(), Message::NoMissionChosen);
 }
 
-TEST_F(SpyCenter, ThePickerLocksAndChecksItsMissions) {
+TEST_F(SpyCenter, ThePickerOffersAndChecksItsMissions) {
     game.spyOption5 = 1;
     game.spyOption6 = 2;
     game.updateTokensInformation();

@@ -1,0 +1,33 @@
+#include "economy/economy_texts.h"
+
+#include "core/functions.h"
+#include "economy/partner_rules.h"
+#include "presentation/wording.h"
+
+namespace taldris::Economy {
+namespace {
+
+std::string fixedOrZero(double value, int decimals) {
+    return value == 0 ? "0" : Functions::getFixedNumber(value, decimals);
+}
+
+}  // namespace
+
+std::string taxRateText(double rate) {
+    return Functions::getFixedNumber(rate, 6);
+}
+
+std::string taxFigures(Key rateName, double rate, std::int64_t civilians) {
+    return joinedBy(figureBreak, labelled(Key::GAMEDETX2, N0(civilians)),
+                    words(labelled(rateName, "$" + taxRateText(rate)), Key::multiplayer93),
+                    labelled(Key::multiplayer88, "$" + N2(rate * static_cast<double>(civilians))));  // income
+}
+
+std::string partnerFigures(int tradePartners, int researchPartners, std::int64_t civilians) {
+    return joinedBy(figureBreak, labelled(Key::multiplayer94, N0(tradePartners)),
+                    labelled(Key::GAMEDETX70, "$" + fixedOrZero(tradeProfit(tradePartners, civilians), 2)),
+                    labelled(Key::multiplayer227, N0(researchPartners)),
+                    labelled(Key::multiplayer95, fixedOrZero(researchBonus(researchPartners, civilians), 3)));
+}
+
+}  // namespace taldris::Economy
