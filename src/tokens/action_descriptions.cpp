@@ -1,24 +1,16 @@
 #include "tokens/action_descriptions.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "combat/operation_texts.h"
 #include "espionage/spy_missions.h"
 #include "espionage/spy_names.h"
 #include "presentation/wording.h"
-#include "united_nations/request_types.h"
 
 namespace taldris {
 namespace {
 
 constexpr const char* blankLine = "";
-
-std::string linesOf(const std::vector<Key>& keys) {
-    std::string joined;
-    for (const Key key : keys) joined = joined.empty() ? text(key) : lines(joined, key);
-    return joined;
-}
 
 struct MissionLines {
     SpyMission mission;
@@ -155,6 +147,21 @@ const std::vector<Key> resolutionLines[UnitedNations::requestTypes.size()] = {
 };
 
 }  // namespace
+
+std::string linesOf(const std::vector<Key>& keys) {
+    std::string joined;
+    for (const Key key : keys) joined = joined.empty() ? text(key) : lines(joined, key);
+    return joined;
+}
+
+std::vector<Key> spyMissionLines(SpyMission mission) {
+    const auto* row = std::ranges::find(missionLines, mission, &MissionLines::mission);
+    return row == std::end(missionLines) ? std::vector<Key>{} : row->keys;
+}
+
+Key resolutionEffect(UnitedNations::RequestType type) {
+    return resolutionLines[codeOf(type) - 1].front();
+}
 
 std::optional<Description> describeSpyMission(SpyMission mission) {
     if (mission == SpyMission::EncourageRevolution) {

@@ -2,6 +2,11 @@
 
 namespace taldris {
 
-void addTokensScreens(Stage& /*stage*/) {}
+void addTokensScreens(Stage& stage) {
+    addOptionsScreens(stage);
+    addFreeTokensMenu(stage);
+    addTokenGiftScreens(stage);
+    addAdvertBridge(stage);
+}
 
 }  // namespace taldris

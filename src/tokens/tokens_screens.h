@@ -6,4 +6,10 @@ class Stage;
 
 void addTokensScreens(Stage& stage);
 
+// Its parts, each in a file of its own.
+void addOptionsScreens(Stage& stage);
+void addFreeTokensMenu(Stage& stage);
+void addTokenGiftScreens(Stage& stage);
+void addAdvertBridge(Stage& stage);
+
 }  // namespace taldris

@@ -90,6 +90,8 @@ TEST_F(PracticeServerTest, APlayerJoinsBorrowsLinksAndGoesOnOnAnotherDeviceAfter
 
         using Values = std::vector<std::string>;
         game.tokensNum -= 500;
+        game.tokensUsed += 500;
+        game.boughtOptionNum = 25;
         game.extraOption14 = 1;
         game.beforeDataPlayer = game.cipher.sealProof(Values{"0.5", "1", "1", "1", "25"});
         game.afterDataPlayer = game.cipher.sealProof(Values{"1000.5", "51", "26", "1251", "1000", "50", "25", "1250"});

@@ -10,6 +10,7 @@
 #include "screens/base/option_menu.h"
 #include "screens/start/start_rules.h"
 #include "screens/start/start_screens.h"
+#include "social/achievements_link.h"
 #include "social/social_requests.h"
 #include "war/operations.h"
 #include "weapons/weapons_requests.h"
@@ -56,7 +57,7 @@ private:
             {"News", Key::news, "ui_news", [this] { openWorldSearch(*this); }},
             {"RanksAndPower", Key::game_instructions49, "ui_rankings", [this] { loadRanking(); }},
             {"ExtraScreen", Key::game_instructions80, "ui_options", [this] { open(ScreenId::showGamePackages); }},
-            {"Achievements", Key::achievements1, "ui_achievements", [this] { openAchievements(); }},
+            {"Achievements", Key::achievements1, "ui_achievements", [this] { openAchievements(*this); }},
             {"GameSettings", Key::game_settings, "ui_settings", [this] { open(ScreenId::showGameSettings); }},
             {"InviteFriends", Key::allies2, "ui_invite", [this] { inviteFriends(); }},
             {"FriendsBonus", Key::multiplayer416, "ui_friends",
@@ -152,14 +153,6 @@ private:
         }
         game.rankAndPowerScreen = codeOf(RankingList::Power);
         open(ScreenId::showGameRanksAndPower);
-    }
-
-    void openAchievements() {
-        const auto show = [this] {
-            game.achievementID = 0;
-            open(ScreenId::showAchievementsScreen);
-        };
-        send(requests::GetAchievementsData, {{successCode, show}, {anyOtherCode, Message::RequestRejected}});
     }
 
     void inviteFriends() {

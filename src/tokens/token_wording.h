@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "presentation/wording.h"
+
+namespace taldris {
+
+// "1,000 Tokens"
+inline std::string tokensText(int tokens) {
+    return words(N0(tokens), Key::extra_package1);
+}
+
+inline std::string sendTokensTitle() {
+    return words(Key::send, Key::extra_package1);
+}
+
+// How many tokens may still be given away.
+inline std::string giftAllowanceText(const GameState& account) {
+    return labelled(Key::multiplayer223, tokensText(account.tokensCanSendToFriends));
+}
+
+}  // namespace taldris
