@@ -18,7 +18,6 @@
 namespace taldris {
 namespace {
 
-constexpr int generalNewsScreen = 100;
 // The values of `registerActive` from 1 to this one are seasons with rewards.
 constexpr int lastRewardKind = 3;
 
