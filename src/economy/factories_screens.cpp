@@ -69,6 +69,7 @@ private:
         factories_txt.setText(text(Key::resource5));
         you_get_every_turn_txt.setText(text(Key::resource11));
         resources_txt.setText(text(Key::resource1));
+        price_txt.setText(text(Key::price));
         land_using_txt.setText(text(Key::resource32));
         for (std::size_t index = 0; index < resources.size(); ++index) redrawRow(rows[index], resources[index]);
     }
@@ -120,6 +121,7 @@ private:
     Label factories_txt{this, "factories_txt"};
     Label you_get_every_turn_txt{this, "you_get_every_turn_txt"};
     Label resources_txt{this, "resources_txt"};
+    Label price_txt{this, "price_txt"};
     Label land_using_txt{this, "land_using_txt"};
     Rows<FactoryRow> rows{this, "rows"};
 };

@@ -17,6 +17,8 @@
 namespace taldris {
 namespace {
 
+using Diplomacy::withNumber;
+
 struct RevealedRow : Row {
     RevealedRow(Node* parent, std::string name) : Row(parent, std::move(name)) { commando.setActive(false); }
 
@@ -148,17 +150,13 @@ private:
         const SpyResult listed{action.missionType};
         const std::string detail =
             listed == SpyResult::CountryFramed
-                ? lines(labelled(Key::GAMEDETX543, numbered(report.CountryNameF, report.targetCountryFrame)) + " ",
+                ? lines(labelled(Key::GAMEDETX543, withNumber(report.CountryNameF, report.targetCountryFrame)) + " ",
                         Key::GAMEDETX544)
                 : News::GetSpyText2ByOP(report.result(), report.effect());
         row.picture.setSprite(Spy::CheckSpyImage(report.result()));
         row.body.setText(words(News::GetSpyText1ByOP(listed), Key::target_country,
-                               numbered(action.defenderCountryName, action.defenderID), detail, Key::GAMEDETX345, ":",
+                               withNumber(action.defenderCountryName, action.defenderID), detail, Key::GAMEDETX345, ":",
                                Functions::getDate(action.timeSent)));
-    }
-
-    static std::string numbered(const std::string& countryName, int playerId) {
-        return countryName + " (" + numberText(playerId) + ")";
     }
 };
 

@@ -8,7 +8,10 @@ AreaFrame {
         GoodsCard {
             icon: row.icon
             name: row.type
-            tags: GoodsTag { of: row.price }
+            tags: [
+                GoodsTag { of: screen.price_txt; ordinaryColor: Theme.dim },
+                GoodsTag { of: row.price }
+            ]
             buttons: [
                 ActionButton { of: row.build; tone: "gain"; compact: true },
                 ActionButton { of: row.manage; tone: "plain"; compact: true }

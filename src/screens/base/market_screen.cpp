@@ -32,6 +32,8 @@ void MarketScreen::redraw() {
     subTitle_txt.setColor(canUseMarket() ? colors::green : colors::red);
     own_txt.setText(text(Key::GAMEDETX106));
     available_txt.setText(text(Key::resource14));
+    price_txt.setText(text(Key::price));
+    change_txt.setText(text(Key::resource12));
     for (std::size_t index = 0; index < rows.size(); ++index) redrawRow(rows[index], market_.goods[index]);
 }
 

@@ -64,6 +64,8 @@ private:
     const Market& market_;
     Label own_txt{this, "own_txt"};
     Label available_txt{this, "available_txt"};
+    Label price_txt{this, "price_txt"};
+    Label change_txt{this, "change_txt"};
 };
 
 }  // namespace taldris

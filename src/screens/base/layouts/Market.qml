@@ -9,8 +9,8 @@ AreaFrame {
             icon: row.icon
             name: row.type
             tags: [
-                GoodsTag { of: row.price },
-                GoodsTag { of: row.change }
+                GoodsTag { of: screen.own_txt; ordinaryColor: Theme.dim },
+                GoodsTag { of: row.own }
             ]
             buttons: [
                 ActionButton { of: row.buy; tone: "gain"; compact: true },
@@ -18,7 +18,10 @@ AreaFrame {
             ]
 
             Line {
-                Figure { name: screen.own_txt; of: row.own }
+                spacing: 4
+
+                Figure { name: screen.price_txt; of: row.price }
+                Figure { name: screen.change_txt; of: row.change }
                 Figure { name: screen.output_txt; of: row.output; visible: row.output.text !== "" }
                 Figure { name: screen.available_txt; of: row.available }
             }
