@@ -96,6 +96,18 @@ TEST_F(TokenOptions, AnOptionIsChargedOnceAndTheLoadWaitsForItsSync) {
     EXPECT_EQ(std::tuple(game.tokensNum, game.tokensUsed, game.warOption1), std::tuple(1000, 500, 2));
 }
 
+TEST_F(TokenOptions, BuyingPausingAndResumingOpenAndCloseTheMission) {
+    game.MoneyX = 1000;
+    for (const bool isOpen : {true, false, true}) {
+        press("rows/2/buy");
+        settle();
+        show(ScreenId::menuSelectSpyMission);
+        EXPECT_EQ(isShown("options/4/choose"), isOpen);
+        show(ScreenId::showGamePackages);
+        answer(loadScript, refusedCode);
+    }
+}
+
 TEST_F(TokenOptions, ALoanPostsTheFiguresFromBeforeAndAfter) {
     std::tie(game.MoneyX, game.LandX, game.TurnsX, game.CiviliansX) = std::tuple(0.1 + 0.2, 10, 20, 5'000'000'000);
     game.reasonCheck = 2;
