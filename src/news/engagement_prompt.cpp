@@ -1,3 +1,4 @@
+#include "core/constants.h"
 #include "news/news_page.h"
 #include "news/news_routes.h"
 #include "news/news_rules.h"
@@ -11,9 +12,8 @@ namespace {
 
 using enum EngagementPrompt;
 
-// The prompt only advertises these; it grants nothing itself.
-constexpr int tokensForFollowing = 100;
-constexpr int tokensForInviting = 200;
+// Every page pays the same. The prompt only advertises that; it grants nothing itself.
+constexpr int tokensForFollowing = Constants::BonusGiveLike;
 constexpr Key tokens = Key::extra_package1;
 
 constexpr int reviewRelation = 13;  // whose animation asks for a review
@@ -35,7 +35,7 @@ constexpr Appeal appeals[] = {
 std::string bodyOf(const Appeal& appeal) {
     if (appeal.kind == RateTheGame) return lines(appeal.lead, appeal.message);
     if (appeal.kind == InviteFriends)
-        return lines(appeal.lead, words(appeal.message, "+", N0(tokensForInviting), tokens));
+        return lines(appeal.lead, words(appeal.message, "+", N0(Constants::BonusInviteFriends), tokens));
     return lines(appeal.lead + " (+" + words(N0(tokensForFollowing), tokens) + ")", appeal.message,
                  Key::extra_package7);
 }

@@ -31,7 +31,11 @@ public:
     explicit menuSelectNews(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectNews, {.sprite = "ui_news", .title = Key::GAMEUPDATE1456}) {
         for (const NewsChoice& choice : choices) {
-            options.addOption({choice.name, choice.label, choice.sprite, [this, &choice] { loadNewsMenu(choice); }});
+            options.addOption({.name = choice.name,
+                               .label = choice.label,
+                               .sprite = choice.sprite,
+                               .choose = [this, &choice] { loadNewsMenu(choice); },
+                               .detail = choice.request ? Phrase() : Key::GAMEUPDATE1416});  // "Search by Country Name"
         }
         options.addOption({"GameMainScreen", Key::game_instructions54, "ui_home",
                            [this] { leaveFor(ScreenId::showGameMainScreen); }});

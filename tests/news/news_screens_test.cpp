@@ -164,8 +164,10 @@ TEST_F(NewsScreens, AnInvestigationBelongsToItsReport) {
 
 TEST_F(NewsScreens, TheMenuAsksForADueAdvertAndStillHasItsLabels) {
     game.showAds = 1;
+    play.runFrames();
+    play.device.adverts.raise(AdvertKind::Interstitial, AdvertEvent::Loaded);
     play.show(ScreenId::menuSelectNews);
-    EXPECT_TRUE(game.showingAds);
+    EXPECT_EQ(play.device.adverts.byKind.at(AdvertKind::Interstitial).shows, 1);
     EXPECT_EQ(play.read("options/Spy/choose"), text(Key::spy_news_title));
 }
 
