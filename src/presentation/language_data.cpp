@@ -13,12 +13,14 @@ namespace {
 constexpr unsigned parseOptions =
     pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
 
+// The library walks the tree without recursion, so no depth of nesting can exhaust the stack.
 std::string innerText(pugi::xml_node node) {
     if (node.type() != pugi::node_element) return node.value();
     std::string text;
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_comment && child.type() != pugi::node_pi) text += innerText(child);
-    }
+    node.find_node([&text](pugi::xml_node inner) {
+        if (inner.type() == pugi::node_pcdata || inner.type() == pugi::node_cdata) text += inner.value();
+        return false;
+    });
     return text;
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <deque>
 #include <set>
 
@@ -13,11 +12,6 @@ namespace {
 
 // So many moves on one screen mean that nothing leaves it.
 constexpr int mostMovesOnOneScreen = 1500;
-
-int fromEnvironment(const char* name, int usual) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : usual;
-}
 
 // Holds the practice world's replies back for a while, and loses a few.
 class UnsteadyNetwork {

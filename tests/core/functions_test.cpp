@@ -88,6 +88,32 @@ TEST_F(FunctionsInAGame, APlainNumberHasNoGroupsAndNoNoise) {
     EXPECT_EQ(getPlainNumber(-12345), "-12345");
 }
 
+TEST_F(FunctionsInAGame, ANumberIsReadAsTheRegionWritesIt) {
+    for (const char* number : {"7", " -1,234.5e3 ", "+.5"}) EXPECT_TRUE(isNumeric(number)) << number;
+    for (const char* other : {"", ",", "1.2.3", "12 monkeys"}) EXPECT_FALSE(isNumeric(other)) << other;
+    EXPECT_THAT(services.log.lines,
+                testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("isNumeric - Error: "))));
+}
+
+TEST_F(FunctionsInAGame, WideBoundsAndRandomTextsAreDrawnWithinTheirLimits) {
+    generateNumLong(services.random, -(1LL << 40), 1LL << 40);
+    EXPECT_THAT(services.random.bounds, ElementsAre(testing::Pair(0, 2'147'483'647)));
+
+    services.random.draws = {29, 0, 35};
+    const std::string text = returnRandomString();
+    EXPECT_THAT(text, testing::MatchesRegex("a9[a-z0-9]{27}"));
+    EXPECT_THAT(services.log.lines, ElementsAre("returnData: " + text));
+}
+
+TEST_F(FunctionsInAGame, TheDeviceDescriptionIsSealedAndSafeInALink) {
+    std::string sealed = getWebUniquePlayerID();
+    EXPECT_EQ(sealed.find_first_of("+/"), std::string::npos);
+    std::ranges::replace(sealed, '-', '+');
+    std::ranges::replace(sealed, '_', '/');
+    EXPECT_EQ(game.cipher.DecryptedLocal(sealed),
+              "Tester's, Model T, Desktop, Software, 7, Test OS, 2048, 400 x 840 @ 60Hz");
+}
+
 TEST_F(FunctionsInAGame, Links) {
     EXPECT_EQ(buildReferralURL(), "https://example.org/");
     game.uID = 5;

@@ -39,6 +39,16 @@ TEST(LanguageFile, EveryKindOfChildTakesAPositionAndGivesItsInnerText) {
     }
 }
 
+TEST(LanguageFile, NoDepthOfNestingExhaustsTheStack) {
+    std::string nested = "deep";
+    std::string opening;
+    for (int level = 0; level < 100'000; ++level) {
+        opening += "<b>";
+        nested += "</b>";
+    }
+    EXPECT_EQ(parseXmlFile(numberedFile(3296, opening + nested))[Key::BACK], "deep");
+}
+
 TEST(LanguageFile, MayLackOnlyItsLastText) {
     EXPECT_EQ(parseXmlFile(numberedFile(3295)).texts.size(), 3295U);
     EXPECT_TRUE(parseXmlFile(numberedFile(3296, "", "texts")).texts.empty());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace taldris::test {
 namespace {
@@ -44,6 +45,11 @@ std::string kindOf(const Node& control, const Node& view) {
 }
 
 }  // namespace
+
+int fromEnvironment(const char* name, int usual) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : usual;
+}
 
 std::string RandomPlayer::move() {
     if (random_.between(1, 300) == 1) {

@@ -10,6 +10,9 @@
 
 namespace taldris::test {
 
+// A figure that the environment may set, such as the length or the seed of a run.
+int fromEnvironment(const char* name, int usual);
+
 // Makes any move that a player could: an enabled control, odd text, a key, or a jump of the clock.
 // It prefers the controls that it has used least, and so finds its way into every corner.
 class RandomPlayer {

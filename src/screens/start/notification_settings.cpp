@@ -3,49 +3,13 @@
 #include "screens/base/leader_requests.h"
 #include "screens/base/option_catalogue.h"
 #include "screens/base/page_screen.h"
+#include "screens/start/notification_requests.h"
 #include "screens/start/settings_rows.h"
 #include "screens/start/start_rules.h"
 #include "screens/start/start_screens.h"
 
 namespace taldris {
 namespace {
-
-std::vector<FormField> kindFields() {
-    constexpr std::array names{"notifications1", "notifications2", "notifications3", "notifications4",
-                               "notifications5", "notifications6", "notifications7"};
-    std::vector<FormField> fields;
-    for (const char* name : names) fields.emplace_back(name, notificationTypes.at(fields.size()));
-    return fields;
-}
-
-void logVerifiedAddress(Vek_Handler& game, const Reply& /*reply*/) {
-    game.services().log.write("NotificationsVerifyRequest - Success: " + game.emailCheck);
-}
-
-const Request NotificationsUpdate{
-    .name = "NotificationsUpdate",
-    .script = "notifications_update",
-    .status = &Vek_Handler::NotificationsUpdateStatus,
-    .form = kindFields(),
-    .outcomes = {{successCode, "Success"},
-                 {2, "Case did not find the uID"},
-                 {3, "Case security code not good"},
-                 {anyOtherCode, "Problem with data"}},
-};
-
-const Request NotificationsVerify{
-    .name = "NotificationsVerify",
-    .script = "notifications_verify",
-    .status = &Vek_Handler::NotificationsVerifyStatus,
-    .form = {{"notificationEmail", &Vek_Handler::emailCheck}},
-    .read = logVerifiedAddress,
-    .outcomes = {{successCode, ""},
-                 {2, "Case security code not good"},
-                 {3, "Case did not find the uID"},
-                 {4, "Check your email"},
-                 {5, "Email sent please check in spam"},
-                 {anyOtherCode, "Problem with data"}},
-};
 
 struct NotificationKind {
     const char* name;
@@ -101,17 +65,17 @@ private:
     }
 
     void verifyUpdateData() {
-        if (game.isOut(NotificationsVerify)) return;
+        if (game.isOut(requests::NotificationsVerify)) return;
         game.emailCheck = filteredAddress(selectInputField.text());
         if (!Functions::validateEmail(game.emailCheck))
             return showError(Message::InvalidEmail, ReturnTo::NotificationSettings);
         if (game.emailCheck == game.notificationEmail) return;
         game.notificationEmailStatus = 0;
-        send(NotificationsVerify, {{successCode, [this] { noteAddressSent(); }},
-                                   {2, Message::AccessDenied},
-                                   {3, Message::CountryNotLoaded},
-                                   {4, Message::InvalidEmail, ReturnTo::NotificationSettings},
-                                   {5, Message::EmailAlreadySent, ReturnTo::NotificationSettings}});
+        send(requests::NotificationsVerify, {{successCode, [this] { noteAddressSent(); }},
+                                             {2, Message::AccessDenied},
+                                             {3, Message::CountryNotLoaded},
+                                             {4, Message::InvalidEmail, ReturnTo::NotificationSettings},
+                                             {5, Message::EmailAlreadySent, ReturnTo::NotificationSettings}});
     }
 
     void noteAddressSent() {
@@ -121,9 +85,9 @@ private:
     }
 
     void updateNotificationsSettings() {
-        if (game.isOut(NotificationsUpdate)) return;
+        if (game.isOut(requests::NotificationsUpdate)) return;
         if (!isVerified()) return showError(Message::EmailNotVerified, ReturnTo::NotificationSettings);
-        send(NotificationsUpdate, {{successCode, [this] { noteKindsStored(); }}}, refusals::ofProfileChange);
+        send(requests::NotificationsUpdate, {{successCode, [this] { noteKindsStored(); }}}, refusals::ofProfileChange);
     }
 
     void noteKindsStored() {

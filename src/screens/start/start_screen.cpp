@@ -1,6 +1,7 @@
 #include "core/account_requests.h"
 #include "core/constants.h"
 #include "core/functions.h"
+#include "core/numbers.h"
 #include "core/token_record.h"
 #include "screens/base/blocked_player.h"
 #include "screens/base/screen.h"
@@ -30,7 +31,7 @@ private:
         forgetAdverts();
         showAfterReloadingData = false;
         game.reloadOnEnter = true;
-        ++game.playerSettings().login;
+        addTo(game.playerSettings().login, 1);
         game.saveManager.Save();
         if (game.db.checkTokensTable() == 0) game.db.createEmptyTokensData();
         game.deviceUniqueID = Functions::AndroidIdRetriever();
