@@ -28,15 +28,20 @@ function displayName(locale, type, code, style = "long") {
 const countryName = (locale, code) => displayName(locale, "region", code, code === "PS" ? "short" : "long");
 
 const withoutBrackets = (name) => name.replace(/\s*\((.*)\)/, ", $1");
+const isRightToLeft = (name) => /^[\p{Script=Arabic}\p{Script=Hebrew}]/u.test(name);
+const leftToRightMark = "&#x200E;";
 
 // A language's own name comes first, so that a player finds it whatever the current language is.
 function languageName(locale, code) {
     const own = displayName(code, "language", code);
     const translated = displayName(locale, "language", code);
-    return own === translated ? own : `${own} (${withoutBrackets(translated)})`;
+    if (own === translated) return own;
+    // Without the mark, a line that begins with a right-to-left letter is laid out from the right as a whole.
+    const mark = isRightToLeft(own) && !isRightToLeft(translated) ? leftToRightMark : "";
+    return `${mark}${own} (${withoutBrackets(translated)})`;
 }
 
-const entry = (key, text) => `    <string name="${key}">${text.replaceAll("&", "&amp;")}</string>`;
+const entry = (key, text) => `    <string name="${key}">${text.replace(/&(?!#)/g, "&amp;")}</string>`;
 
 for (const [, locale] of offered) {
     const lines = [

@@ -97,7 +97,14 @@ TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
 }
 
 TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
-    EXPECT_EQ(keepVisualOrder(u"(12) \u05D1\u05D0\nLand: 5"_qs), u"\u202E\u05D0\u05D1 (21)\n\u202DLand: 5"_qs);
+    const std::pair<QString, QString> cases[]{
+        {u"(12) \u05D1\u05D0\n\nLand: 5"_qs, u"\u202E\u05D0\u05D1 (\u202D12\u202C)\n\n\u202DLand: 5"_qs},
+        // Words of another script stay in their order, or a long run of them would wrap from its end.
+        {u".New York \u05D0"_qs, u"\u202E\u05D0 \u202DNew York\u202C."_qs},
+        // A mark stays behind its letter.
+        {u"\u0939\u093F \u05D1\u05BC\u05D0"_qs, u"\u202E\u05D0\u05D1\u05BC \u202D\u0939\u093F\u202C"_qs},
+    };
+    for (const auto& [visual, forQt] : cases) EXPECT_EQ(keepVisualOrder(visual), forQt);
 }
 
 }  // namespace

@@ -84,7 +84,11 @@ TEST_F(LanguageTablesTest, EveryOfferedLanguageShipsAndIsFoundByItsOwnNameInAllO
     for (const auto& sought : offeredLanguages) {
         const Key name = numberedKey(Key::TEXT_LANG_1, sought.id - 1);
         for (const auto& current : offeredLanguages) {
-            EXPECT_THAT(tables[current.id][name], testing::StartsWith(tables[sought.id][name])) << current.name;
+            // Only the mark keeps a right-to-left name in front on a left-to-right line.
+            const bool needsMark = isRightToLeft(sought.id) && !isRightToLeft(current.id);
+            EXPECT_THAT(tables[current.id][name],
+                        testing::StartsWith((needsMark ? "\u200E" : "") + tables[sought.id][name]))
+                << current.name;
         }
     }
     EXPECT_EQ(tables[LanguageId::English][Key::TEXT_LANG_11], "Deutsch (German)");

@@ -188,7 +188,7 @@ void Driver::look(const QString& /*arguments*/) {
 }
 
 void Driver::shot(const QString& file) {
-    QSaveFile picture(file);
+    QSaveFile picture(QDir(pictureFolder_).filePath(file));
     const bool saved =
         picture.open(QIODevice::WriteOnly) && desktop_.window().grabWindow().save(&picture, "PNG") && picture.commit();
     if (!saved) throw Failure{"the picture could not be saved as " + file};
@@ -230,7 +230,7 @@ QStringList Driver::shownScreens() const {
 void Driver::pictureNewScreens() {
     if (pictureFolder_.isEmpty() || desktop_.chrome().coversGame()) return;
     for (const QString& screen : shownScreens()) {
-        if (pictured_.insert(screen).second) shot(QDir(pictureFolder_).filePath(screen + ".png"));
+        if (pictured_.insert(screen).second) shot(screen + ".png");
     }
 }
 

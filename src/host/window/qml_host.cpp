@@ -1,6 +1,14 @@
 #include "host/window/qml_host.h"
 
+#include <QFont>
+
 namespace taldris {
+
+QmlHost::QmlHost(const QString& assets) : assets_(assets) {
+    // Left to itself, Qt draws Chinese with Japanese letter forms, and the digits in Hebrew with any font at hand.
+    QFont::insertSubstitution("Noto Sans", "Noto Sans CJK SC");
+    QFont::insertSubstitution("Noto Sans Hebrew", "Noto Sans");
+}
 
 bool QmlHost::setStyle(const TextStyle& style, bool readerOn) {
     if (style == style_ && readerOn == readerOn_) return false;

@@ -16,7 +16,7 @@ class QmlHost : public QObject {
     Q_PROPERTY(bool readerOn MEMBER readerOn_ NOTIFY styleChanged)
 
 public:
-    explicit QmlHost(const QString& assets) : assets_(assets) {}
+    explicit QmlHost(const QString& assets);
 
     // True when that changed anything.
     bool setStyle(const TextStyle& style, bool readerOn);

@@ -1,10 +1,12 @@
 #include "host/window/visual_text.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace taldris {
 namespace {
 
+constexpr QChar popDirection(0x202C);
 constexpr QChar leftToRightOverride(0x202D);
 constexpr QChar rightToLeftOverride(0x202E);
 
@@ -13,20 +15,48 @@ bool isRightToLeftLetter(char32_t character) {
     return direction == QChar::DirR || direction == QChar::DirAL;
 }
 
+bool isLeftToRightLetterOrDigit(char32_t character) {
+    return QChar::isLetterOrNumber(character) && !isRightToLeftLetter(character);
+}
+
+// Where the piece that begins at `start` ends. A piece is one character, or all the left-to-right words and numbers
+// up to the next right-to-left letter. Either way it includes the marks that follow it.
+std::size_t endOfPiece(std::u32string_view line, std::size_t start) {
+    std::size_t end = start + 1;
+    if (isLeftToRightLetterOrDigit(line[start])) {
+        for (std::size_t next = end; next < line.size() && !isRightToLeftLetter(line[next]); ++next) {
+            if (isLeftToRightLetterOrDigit(line[next])) end = next + 1;
+        }
+    }
+    while (end < line.size() && QChar::isMark(line[end])) ++end;
+    return end;
+}
+
+QString withinRightToLeft(std::u32string piece) {
+    if (isLeftToRightLetterOrDigit(piece.front())) {
+        return leftToRightOverride + QString::fromStdU32String(piece) + popDirection;
+    }
+    // Qt mirrors every bracket of a right-to-left run, and these are mirrored already.
+    piece.front() = QChar::mirroredChar(piece.front());
+    return QString::fromStdU32String(piece);
+}
+
 QString keepLineOrder(const QString& line) {
-    std::u32string characters = line.toStdU32String();
+    if (line.isEmpty()) return line;
+    const std::u32string characters = line.toStdU32String();
     if (std::ranges::none_of(characters, isRightToLeftLetter)) return leftToRightOverride + line;
 
-    // Qt mirrors every bracket of a right-to-left run, and these are mirrored already.
-    for (char32_t& character : characters) character = QChar::mirroredChar(character);
-    std::ranges::reverse(characters);
-    return rightToLeftOverride + QString::fromStdU32String(characters);
+    QString turned;
+    for (std::size_t start = 0, end = 0; start < characters.size(); start = end) {
+        end = endOfPiece(characters, start);
+        turned.prepend(withinRightToLeft(characters.substr(start, end - start)));
+    }
+    return rightToLeftOverride + turned;
 }
 
 }  // namespace
 
 QString keepVisualOrder(const QString& text) {
-    if (text.isEmpty()) return text;
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) line = keepLineOrder(line);
     return lines.join(u'\n');
