@@ -1,3 +1,4 @@
+#include "core/account_requests.h"
 #include "screens/base/page_screen.h"
 #include "social/achievements.h"
 #include "social/social_requests.h"
@@ -100,6 +101,8 @@ private:
 
     void claimAchievement(int number) {
         if (game.isOut(requests::UpdateAchievementsData)) return;
+        // Both carry the whole balance: a load that crossed the claim would count its reward twice, a sync not at all.
+        if (game.isOut(requests::PostGameLoadUserData) || game.isOut(requests::PostGameTokensUpdateData)) return;
         stopSound();
         game.achievementID = number;
         launchAchievementClaim(game);

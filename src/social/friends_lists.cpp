@@ -104,7 +104,7 @@ public:
     explicit showGameFriendsApprovedList(Stage& sharedStage) : FriendsList(sharedStage, approvedFriends) {}
 
 private:
-    // "Player 7 gifts sent: 3"
+    // "Player 7 gave: 3"
     static std::string giftCount(Key side, int playerNumber, int gifts) {
         return words(side, std::to_string(playerNumber), labelled(Key::multiplayer535, std::to_string(gifts)));
     }

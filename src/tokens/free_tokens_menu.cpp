@@ -31,10 +31,11 @@ public:
                {.label = [] { return words(Key::invite_bonus, "+", tokensText(Constants::BonusInviteFriends)); },
                 .sprite = "ui_invite",
                 .choose = [this] { invite(); }});
-        addRow(FreeOption::Video, {.label = [this] { return videoLabel(); },
+        addRow(FreeOption::Video, {.label = videoLabel,
                                    .sprite = "ui_play",
                                    .choose = [this] { watchVideo(); },
-                                   .isOffered = [this] { return videosLeft() >= 1; }});
+                                   .isOffered = [this] { return videosLeft() >= 1; },
+                                   .detail = [this] { return videoCount(); }});
         addRow(FreeOption::Achievements, {.label = Key::achievements20, .sprite = "ui_achievements", .choose = [this] {
                                               openAchievements(*this);
                                           }});
@@ -102,9 +103,12 @@ private:
         return std::int64_t{Constants::RewardVideoBonusAllowedPerDay} - game.totalVideoRewards;
     }
 
-    std::string videoLabel() const {
-        return words(Key::daily_bonus, Key::GAMEDETX732, "+", tokensText(Constants::RewardVideoBonus)) +
-               fmt::format("({} / {})", videosLeft(), Constants::RewardVideoBonusAllowedPerDay);
+    static std::string videoLabel() {
+        return words(Key::daily_bonus, Key::GAMEDETX732, "+", tokensText(Constants::RewardVideoBonus));
+    }
+
+    std::string videoCount() const {
+        return fmt::format("({} / {})", videosLeft(), Constants::RewardVideoBonusAllowedPerDay);
     }
 
     void watchVideo() {

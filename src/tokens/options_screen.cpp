@@ -81,7 +81,7 @@ private:
     }
 
     void tokensBuy(const TokenOption& option) {
-        if (isBalanceUnsettled(game)) return;
+        if (isBalanceUnsettled(game) || ownSignals().runConnectionToServer) return;  // or its load is yet to start
         const Tokens::Press press = Tokens::meaningOfPress(game, option);
         if (press == Tokens::Press::Buy) useTokensBuyOption(option);
         if (press == Tokens::Press::Switch) buyOptionSettings(option);

@@ -15,8 +15,8 @@ constexpr std::array giftOutcomes{"Success", "Case have issues with tokens", "Ca
                                   "Case did not find player"};
 
 void logGift(Vek_Handler& game, const Reply& reply) {
-    const auto index = static_cast<std::size_t>(reply.code - successCode);
-    game.services().log.write(index < giftOutcomes.size() ? giftOutcomes[index] : "Problem with data");
+    const bool isKnown = reply.code >= successCode && reply.code <= std::ssize(giftOutcomes);
+    game.services().log.write(isKnown ? giftOutcomes[reply.code - successCode] : "Problem with data");
 }
 
 void takeBackRefusedReward(Vek_Handler& game, const Reply& reply) {
@@ -25,11 +25,15 @@ void takeBackRefusedReward(Vek_Handler& game, const Reply& reply) {
 
 }  // namespace
 
-bool isBalanceUnsettled(const Vek_Handler& game) {
+bool isServerBalanceChanging(const Vek_Handler& game) {
     using namespace requests;
-    const std::array moving{&PostGameLoadUserData, &PostGameTokensUpdateData, &PostGameRewardAds,
-                            &PostSendTokensToFriend, &UpdateAchievementsData};
-    return std::ranges::any_of(moving, [&](const Request* request) { return game.isOut(*request); });
+    const std::array changes{&PostGameTokensUpdateData, &PostGameRewardAds, &PostSendTokensToFriend,
+                             &UpdateAchievementsData};
+    return std::ranges::any_of(changes, [&](const Request* request) { return game.isOut(*request); });
+}
+
+bool isBalanceUnsettled(const Vek_Handler& game) {
+    return isServerBalanceChanging(game) || game.isOut(requests::PostGameLoadUserData);
 }
 
 void loadPlayerWhenSettled(Vek_Handler& game) {

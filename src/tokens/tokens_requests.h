@@ -4,8 +4,10 @@
 
 namespace taldris {
 
-// Whether a request is out that moves the balance, on the server or on the device. Until it ends, a player load could
-// bring back old figures, and a tokens sync could write old figures over the server's.
+// Whether a request is out that changes the balance on the server. A player load that overtook it would bring back old
+// figures.
+bool isServerBalanceChanging(const Vek_Handler& game);
+// The same, or a player load is out. Until then a tokens sync could write old figures over the server's.
 bool isBalanceUnsettled(const Vek_Handler& game);
 // Launches the player load that the options screen has asked for, once the balance has settled.
 void loadPlayerWhenSettled(Vek_Handler& game);

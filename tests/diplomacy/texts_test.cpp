@@ -32,7 +32,7 @@ TEST_F(DiplomacyTexts, EachRangeOfTheCatalogueHasItsTextsAndTheGapsHaveTheNeutra
     }
     EXPECT_EQ(messageText(805), Key::DIPLOMACYMESSAGE16 + "\r\n +2 Land - Friends Daily Bonus");
     EXPECT_THAT(messageText(812), EndsWith(" +250 Civilians - Friends Daily Bonus"));
-    EXPECT_THAT(messageText(814), EndsWith(" +7 Turns - Friend Gift"));
+    EXPECT_THAT(messageText(814), EndsWith(" +7 Turns - Friend Gifts"));
 }
 
 TEST_F(DiplomacyTexts, AMessageRowShowsAPasswordATargetNeitherOrNothing) {

@@ -1,3 +1,4 @@
+#include "core/account_requests.h"
 #include "social/gift_texts.h"
 #include "support/test_game.h"
 
@@ -45,9 +46,9 @@ TEST(FriendGifts, ShowTheStateOfBothSides) {
         std::string sprite, sentence;
     } cases[] = {
         {1, 2, 814, "icon_gift_sent_got",
-         "You sent Friend Gift & received one in return\r\nDaily Bonus received: +7 Turns"},
-        {1, 0, 801, "icon_gift_sent", "You sent Friend Gift - none in return yet"},
-        {0, 1, 815, "icon_gift_got", "Friend Gift received - return it with your Daily Bonus"},
+         "You sent Friend Gifts & received some in return\r\nDaily Bonus received: +7 Turns"},
+        {1, 0, 801, "icon_gift_sent", "You sent Friend Gifts - none in return yet"},
+        {0, 1, 815, "icon_gift_got", "Friend Gifts received - return the favor with your Daily Bonus"},
         {1, -1, 801, "icon_gift_not_sent", "Daily Bonus not sent yet."},
         {-1, 1, 810, "icon_gift_not_sent", "Daily Bonus not sent yet.\r\nDaily Bonus received: +150 Civilians"},
     };
@@ -125,6 +126,21 @@ TEST(Achievements, PayOnceWithoutASyncAndAreReported) {
     EXPECT_EQ(play.message(), Message::CountryDefeated);
     EXPECT_EQ(play.game.tokensNum, before + 750);
     EXPECT_FALSE(play.device.gameService.authHandler);
+}
+
+TEST(Achievements, AreNotClaimedWhileTheWholeBalanceIsOnItsWay) {
+    for (const Request* request : {&requests::PostGameLoadUserData, &requests::PostGameTokensUpdateData}) {
+        TestGame play;
+        play.game.LandX = 1500;
+        play.show(ScreenId::showAchievementsScreen);
+        play.game.launch(*request);
+        play.press("rows/1/claim");
+        EXPECT_EQ(play.device.http.count("achievements_update"), 0);
+
+        play.answer(request->script, 3);
+        play.press("rows/1/claim");
+        EXPECT_EQ(play.device.http.count("achievements_update"), 1);
+    }
 }
 
 }  // namespace

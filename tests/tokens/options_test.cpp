@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/token_record.h"
 #include "support/test_game.h"
 #include "tokens/token_rules.h"
 
@@ -106,6 +107,17 @@ TEST_F(TokenOptions, BuyingPausingAndResumingOpenAndCloseTheMission) {
         show(ScreenId::showGamePackages);
         answer(loadScript, refusedCode);
     }
+}
+
+TEST_F(TokenOptions, TheStartScreensLoadWaitsForASyncToo) {
+    game.playerSettings().login = 5;
+    game.playerSettings().gameParametersAdded = tokenTableIsCurrent;
+    press("rows/8/buy");
+    pressKey();
+    ASSERT_TRUE(isOn(ScreenId::showGameStartScreen));
+    EXPECT_EQ(device.http.count(loadScript), 1);
+    answer(syncScript, 1);
+    EXPECT_EQ(device.http.count(loadScript), 2);
 }
 
 TEST_F(TokenOptions, ALoanPostsTheFiguresFromBeforeAndAfter) {

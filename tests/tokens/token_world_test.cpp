@@ -30,6 +30,11 @@ TEST_F(TokenWorld, AGiftMovesTokensWithinTheAllowance) {
     EXPECT_EQ(practice.account(receiver).tokensNum, before + 600);
 }
 
+TEST_F(TokenWorld, OnlyAPlayerWithACountryMayTakeALoan) {
+    EXPECT_EQ(practice.payloadOf("user_load_data").at("reasonCheck"), 0);
+    EXPECT_EQ(practice.payloadOf("user_load_data", {}, "other-device").at("reasonCheck"), 3);
+}
+
 TEST_F(TokenWorld, FiveVideosADayPayTwentyMinutesApart) {
     constexpr int day = 86'400;
     services.clock.now += day - services.clock.now % day;
@@ -84,12 +89,15 @@ private:
 struct ImpatientPlayer : TestGame {
     void act(RandomSource& random) {
         if (isOn(ScreenId::showGamePackages)) {
-            pressOneOf(random,
-                       {"rows/25/buy", "rows/8/buy", "rows/2/buy", "showFreeTokens", "showFreeTokens", "reload"});
+            pressOneOf(random, {"rows/25/buy", "rows/8/buy", "rows/2/buy", "showFreeTokens", "showFreeTokens", "reload",
+                                "cornerButton"});
         } else if (isOn(ScreenId::menuFreeTokens)) {
             device.adverts.raise(AdvertKind::RewardedVideo, AdvertEvent::Loaded);
-            pressOneOf(random, {"options/1/choose", "options/2/choose", "options/777/choose", "options/888/choose"});
+            pressOneOf(random, {"options/1/choose", "options/2/choose", "options/7/choose", "options/777/choose",
+                                "options/888/choose"});
             finishVideo();
+        } else if (isOn(ScreenId::showAchievementsScreen)) {
+            pressOneOf(random, {"rows/1/claim", "cornerButton"});
         } else if (isOn(ScreenId::showGameTokensSend)) {
             game.selectedPlayerID = receiver;
             game.selectedTokens = 33;
@@ -115,7 +123,8 @@ struct ImpatientPlayer : TestGame {
 void expectBooksToBalance(PracticeWorld& practice, int player, const GameState& startingCountry) {
     const GameState account = practice.account(player);
     const int videos = practice.payloadOf("user_load_data").at("totalVideoRewards");
-    const int earned = 100 * (account.facebookCheck + account.instagramCheck) + 20 * videos;
+    const int claimed = practice.payloadOf("achievements_get").at("achievement1");
+    const int earned = 100 * (account.facebookCheck + account.instagramCheck) + 20 * videos + 500 * claimed;
     const int given = 1000 - account.tokensCanSendToFriends;
     EXPECT_EQ(account.tokensNum, 10'000 + earned - given - account.tokensUsed);
 
@@ -131,10 +140,11 @@ auto playOverUnreliableNetwork(server::World& world, std::uint64_t seed) {
     play.game.deviceUniqueID = play.device.device.id;
     // A returning player is not asked for a language, and keeps the stored token record.
     play.game.playerSettings().login = 5;
+    play.game.LandX = 1500;  // enough for the first achievement
     play.game.playerSettings().gameParametersAdded = tokenTableIsCurrent;
 
     UnreliableNetwork network(play.device.http, world, random);
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 500; ++step) {
         if (random.between(0, 1) == 0) play.act(random);
         network.moveOne();
         play.runFrames(1);

@@ -7,6 +7,7 @@
 #include "screens/base/screen.h"
 #include "screens/start/settings_rows.h"
 #include "screens/start/start_screens.h"
+#include "tokens/tokens_requests.h"
 
 namespace taldris {
 namespace {
@@ -66,7 +67,7 @@ private:
             showAfterReloadingData = true;
             refresh();
         }
-        if (std::exchange(game.reloadOnEnter, false)) runAfterOnCreate();
+        if (!isServerBalanceChanging(game) && std::exchange(game.reloadOnEnter, false)) runAfterOnCreate();
         if (std::exchange(updateTokensTable, false)) rebuildTokenRecord();
         if (isActive()) reportOutdatedClient();
         if (isActive() && isBlocked(game) && !std::exchange(showOnce, true)) {

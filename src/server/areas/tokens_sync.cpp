@@ -4,6 +4,7 @@
 #include "core/comma_text.h"
 #include "core/token_record.h"
 #include "server/areas.h"
+#include "server/countries.h"
 #include "tokens/follow_offers.h"
 #include "tokens/loans.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::size_t beforeProofLength = 5;
 constexpr std::size_t afterProofLength = 8;
 constexpr std::string_view noProof = "0";
+// The `reasonCheck` that tells the client to refuse a loan for want of a living country.
+constexpr int noCountryToLendTo = 3;
 
 void takeSyncText(Call& call) {
     const auto text = call.cipher.DecryptedLocal(call.sealedText("cHashedKey"));
@@ -55,10 +58,16 @@ Answer syncTokens(Call& call) {
     return {};
 }
 
+// The device would charge for a loan that nobody receives.
+void describeCredit(Transaction& world, GameState& account) {
+    const GameState* country = world.findCountry(account.uID);
+    account.reasonCheck = country && !isFinished(*country) ? 0 : noCountryToLendTo;
+}
+
 }  // namespace
 
 Area tokensSyncArea() {
-    return {.scripts = {{"tokens_update7", syncTokens, {}, Caller::Account}}};
+    return {.scripts = {{"tokens_update7", syncTokens, {}, Caller::Account}}, .describeAccount = describeCredit};
 }
 
 }  // namespace taldris::server

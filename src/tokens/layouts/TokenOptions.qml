@@ -22,7 +22,7 @@ PageFrame {
     }
     RowColumn {
         of: screen.rows
-        spacing: 8
+        spacing: 16  // a price must lie nearer to its own button than to the one above
 
         Line {
             spacing: 8
