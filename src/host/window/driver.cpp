@@ -1,5 +1,6 @@
 #include "host/window/driver.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -175,7 +176,7 @@ void Driver::advance(const QString& seconds) {
     if (!isNumber || !(duration >= 0 && duration <= longestJump)) throw Failure{"that is not a number of seconds"};
     clock_.advance(std::llround(duration * 1000));
     desktop_.runFrame(static_cast<float>(duration));
-    for (const QString& screen : shownScreens()) pictured_.erase(screen);
+    pictured_.clear();
 }
 
 void Driver::look(const QString& /*arguments*/) {
@@ -188,10 +189,20 @@ void Driver::look(const QString& /*arguments*/) {
 }
 
 void Driver::shot(const QString& file) {
-    QSaveFile picture(QDir(pictureFolder_).filePath(file));
-    const bool saved =
-        picture.open(QIODevice::WriteOnly) && desktop_.window().grabWindow().save(&picture, "PNG") && picture.commit();
-    if (!saved) throw Failure{"the picture could not be saved as " + file};
+    save(picture(), QDir(pictureFolder_).filePath(file));
+}
+
+QByteArray Driver::picture() const {
+    QBuffer png;
+    desktop_.window().grabWindow().save(&png, "PNG");
+    return png.data();
+}
+
+void Driver::save(const QByteArray& png, const QString& file) {
+    QSaveFile saved(file);
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(png) < 0 || !saved.commit()) {
+        throw Failure{"the picture could not be saved as " + file};
+    }
 }
 
 Widget& Driver::shownWidget(const QString& path) const {
@@ -227,10 +238,15 @@ QStringList Driver::shownScreens() const {
     return names;
 }
 
+// Of several visits, by this script or another, the picture with the most in it stays: a list with rows, not an empty
+// one. Screens in the font of another script are left to `shot`.
 void Driver::pictureNewScreens() {
-    if (pictureFolder_.isEmpty() || desktop_.chrome().coversGame()) return;
-    for (const QString& screen : shownScreens()) {
-        if (pictured_.insert(screen).second) shot(screen + ".png");
+    if (pictureFolder_.isEmpty() || desktop_.chrome().coversGame() || scene().textStyle() != TextStyle{}) return;
+    if (std::exchange(pictured_, shownScreens()) == shownScreens()) return;
+    const QByteArray png = picture();
+    for (const QString& screen : pictured_) {
+        const QFileInfo file(QDir(pictureFolder_), screen + ".png");
+        if (png.size() > file.size()) save(png, file.filePath());
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <istream>
 #include <ostream>
-#include <set>
 
 #include "host/window/desktop.h"
 
@@ -56,13 +55,15 @@ private:
     void click(Widget& widget);
     void sendKey(int code, Qt::KeyboardModifiers modifiers, const QString& text = {});
     QStringList shownScreens() const;
+    QByteArray picture() const;
+    static void save(const QByteArray& png, const QString& file);
     void pictureNewScreens();
 
     Desktop& desktop_;
     SystemClock& clock_;
     QmlWarnings& warnings_;
     QString pictureFolder_;
-    std::set<QString> pictured_;
+    QStringList pictured_;
     QJsonObject answer_;
 };
 

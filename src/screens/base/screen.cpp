@@ -15,13 +15,10 @@ Screen::Screen(Stage& sharedStage, ScreenId id, std::string layout)
 
 void Screen::open(ScreenId target, Signal signal) {
     if (!isActive()) return;
-    Screen* screen = stage.find(target);
-    if (!screen) return services().log.write(std::string(nameOf(target)) + " is not in the scene");
-
     if (signal) game.signalsOf(target).*signal = true;
-    if (screen == this) return refresh();
+    if (target == screenId_) return refresh();
     game.reloadOnce(target) = true;
-    screen->setActive(true);
+    stage.find(target)->setActive(true);
     setActive(false);
 }
 

@@ -22,7 +22,7 @@ using enum WarOperation;
 enum class Investigation { BadClientKey = 2, UnknownPlayer, NoSuchNews };
 
 constexpr int hour = 3600;
-constexpr const char* newestFirst = " ORDER BY timeSent DESC, idNews DESC";
+const std::string newestFirst = " ORDER BY timeSent DESC, idNews DESC";
 
 Answer missionList(Call& call, std::vector<Json> rows) {
     return listAnswer(std::move(rows), {.page = call.integer("cPage"), .complete = [&](Json& row) {
@@ -33,22 +33,19 @@ Answer missionList(Call& call, std::vector<Json> rows) {
 
 Answer listGeneralNews(Call& call) {
     call.sql.run("UPDATE general_news SET seen = 1 WHERE playerID = ?", call.playerId);
-    return listAnswer(
-        call.sql.rows(std::string("SELECT * FROM general_news WHERE playerID = ?") + newestFirst, call.playerId),
-        {.page = call.integer("cPage")});
+    return listAnswer(call.sql.rows("SELECT * FROM general_news WHERE playerID = ?" + newestFirst, call.playerId),
+                      {.page = call.integer("cPage")});
 }
 
 Answer listSpyNews(Call& call) {
     call.sql.run("UPDATE spy_news SET seen = 1 WHERE defenderID = ?", call.playerId);
-    return missionList(
-        call,
-        call.sql.rows(std::string("SELECT * FROM spy_news WHERE defenderID = ?1 AND attackerID != ?1") + newestFirst,
-                      call.playerId));
+    return missionList(call,
+                       call.sql.rows("SELECT * FROM spy_news WHERE defenderID = ?1 AND attackerID != ?1" + newestFirst,
+                                     call.playerId));
 }
 
 std::vector<Json> warsOf(Call& call, int playerId) {
-    return call.sql.rows(std::string("SELECT * FROM war_news WHERE ? IN (attackerID, defenderID)") + newestFirst,
-                         playerId);
+    return call.sql.rows("SELECT * FROM war_news WHERE ? IN (attackerID, defenderID)" + newestFirst, playerId);
 }
 
 Answer listOwnWars(Call& call) {
@@ -60,7 +57,7 @@ Answer listWorldWars(Call& call) {
     int playerId = call.integer("selectedPlayerID");
     const std::string& name = call.text("selectedCountryName");
     if (playerId == 0 && name.empty()) {
-        return missionList(call, call.sql.rows(std::string("SELECT * FROM war_news") + newestFirst));
+        return missionList(call, call.sql.rows("SELECT * FROM war_news" + newestFirst));
     }
     if (playerId == 0)
         playerId = call.sql.value("SELECT playerID FROM countries WHERE countryName = ? COLLATE NOCASE", name);

@@ -7,6 +7,15 @@
 namespace taldris::test {
 namespace {
 
+TEST(Stage, HoldsOneScreenForEveryId) {
+    TestGame play;
+    for (std::size_t index = 0; index < screenCount; ++index) {
+        const Screen* screen = play.stage.find(static_cast<ScreenId>(index));
+        EXPECT_EQ(screen, play.scene.findObject(screenNames[index])) << screenNames[index];
+        EXPECT_NE(screen, nullptr) << screenNames[index];
+    }
+}
+
 const Request ask{.script = "ask", .status = &GameState::ResourcesUpdateStatus};
 
 // Stands in the place of a screen that nothing else opens.
