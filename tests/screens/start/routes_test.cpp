@@ -17,6 +17,7 @@ struct Routes : testing::Test, TestGame {};
 TEST_F(Routes, EveryReturnCodeArrivesEvenWithNothingLoaded) {
     for (int code = 0; code <= codeOf(ReturnTo::SellWeapons); ++code) {
         show(ScreenId::menuSelectMain);
+        game.showPopup = 0;  // or the news would open its prompt
         stage.find(ScreenId::menuSelectMain)->showError(Message::NotEnoughMoney, ReturnTo{code});
         press("closeButton");
         EXPECT_EQ(screen(), nameOf(returnTargetOf(ReturnTo{code}).screen)) << code;
