@@ -32,7 +32,8 @@ void serve(World& world, const httplib::Request& request, httplib::Response& res
     if (!form) {
         response.status = BadRequest;
     } else if (const auto body = world.handle(actionOf(request.path), *form)) {
-        response.set_content(*body, "application/json");
+        // With the charset named, httplib does not spend time and memory on compressing for loopback.
+        response.set_content(*body, "application/json; charset=utf-8");
     } else {
         response.status = NotFound;
     }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -94,6 +95,7 @@ struct Sitting {
         for (int move = 0; move < moves; ++move) {
             player->move();
             driver.settle();
+            for (const QString& warning : warnings.take()) std::cerr << warning.toStdString() << '\n';
         }
     }
 

@@ -1,5 +1,7 @@
 #include "app/client/client.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/game/game_scene.h"
@@ -16,6 +18,13 @@ std::filesystem::path assetsFolder() {
     return (isBeside ? programFolder : programFolder.parent_path()) / "assets";
 }
 
+// Left to itself, glibc keeps the largest block that each thread ever had, such as a password hash's 16 MB.
+void keepHeapSmall() {
+    constexpr int largeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 Settings loadSettings(const Options& options) {
@@ -29,6 +38,7 @@ void runOffscreen() {
 
 Client::Client(Setup setup)
     : random_(setup.seed), desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
+    keepHeapSmall();
     std::error_code error;
     std::filesystem::create_directories(setup.dataFolder, error);
     if (error) throw std::runtime_error("cannot use the folder " + setup.dataFolder.string() + ": " + error.message());

@@ -176,6 +176,15 @@ void Bridge::markAllChanged() {
     for (const auto& proxy : proxies_) proxy->nodeChanged();
 }
 
+void Bridge::release(Node& view) {
+    const auto detach = [](Node& node) {
+        if (node.observer()) node.observer()->nodeDestroyed();
+        node.setObserver(nullptr);
+    };
+    detach(view);
+    view.forEachDescendant(detach);
+}
+
 void Bridge::sweep() {
     std::erase_if(proxies_, [](const auto& proxy) { return !proxy->node() && !proxy->isDirty_; });
 }

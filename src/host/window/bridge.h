@@ -121,7 +121,9 @@ public:
     void publishChanges();
     // For a change of language or of the reader, which alters how every text is drawn.
     void markAllChanged();
-    // Frees the proxies whose nodes are gone. No layout may still use them.
+    // Lets go of the proxies of a view whose layout is gone.
+    void release(Node& view);
+    // Frees the proxies that have no node any more. No layout may still use them.
     void sweep();
 
 private:

@@ -16,13 +16,17 @@ bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
         shownIds_.push_back(view->id());
         const auto kept = std::ranges::find(entries_, view->id(), &Entry::viewId);
         if (kept == entries_.end()) {
-            entries_.push_front({view->id(), &view->scene(), create(*view, &parent)});
+            entries_.push_front({view->id(), &scene, view, create(*view, &parent)});
         } else {
             entries_.splice(entries_.begin(), entries_, kept);
         }
         setShown(entries_.front(), true);
     }
-    while (entries_.size() > views.size() + hiddenLayoutsKept) entries_.pop_back();
+    while (entries_.size() > views.size() + hiddenLayoutsKept) {
+        SceneObject& oldest = *entries_.back().view;
+        entries_.pop_back();
+        bridge_.release(oldest);
+    }
     return true;
 }
 

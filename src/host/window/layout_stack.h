@@ -24,11 +24,12 @@ public:
     std::unique_ptr<QObject> create(SceneObject& view, QQuickItem* parent);
 
 private:
-    static constexpr std::size_t hiddenLayoutsKept = 4;
+    static constexpr std::size_t hiddenLayoutsKept = 3;
 
     struct Entry {
         std::uint64_t viewId;
         const Scene* scene;
+        SceneObject* view;
         std::unique_ptr<QObject> layout;
     };
 

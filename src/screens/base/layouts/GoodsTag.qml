@@ -3,5 +3,10 @@ import Taldris
 
 // One of the figures under a GoodsCard's name. It moves to the next line whole, and wraps only as a sentence.
 Caption {
-    width: Math.min(implicitWidth, parent.width)
+    id: tag
+
+    width: Math.min(Math.ceil(unwrapped.advanceWidth) + 1, parent.width)
+
+    // Measured apart, since a wrapping text's own implicit width follows its width.
+    TextMetrics { id: unwrapped; text: tag.text; font: tag.font }
 }
