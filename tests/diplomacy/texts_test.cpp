@@ -49,9 +49,9 @@ TEST_F(DiplomacyTexts, AMessageRowShowsAPasswordATargetNeitherOrNothing) {
 
 TEST_F(DiplomacyTexts, APartnershipNamesTheOtherCountryAndTheKindsWhoseFlagIsExactlyOne) {
     const TblPartners pair{parties, 1, 1, 2, 0, 1, 0, 1};
-    EXPECT_EQ(
-        partnersText(20, pair),
-        "With " + adasTitle + " Ada of Northland (15)\r\nPartnerships: Trade, United Nations, " + Key::multiplayer133);
+    EXPECT_EQ(partnersText(20, pair), "With " + adasTitle +
+                                          " Ada of Northland (15)\r\nPartnerships: for Trade, at the United Nations, " +
+                                          Key::multiplayer133);
     EXPECT_THAT(partnersText(15, pair), testing::HasSubstr("Bo of Southland (20)"));
     EXPECT_THAT(partnersText(99, pair), StartsWith(" \r\nPartners"));
     EXPECT_THAT(offerMessageText({parties, 1, 1}), EndsWith("Northland - 15  "));

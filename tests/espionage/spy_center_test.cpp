@@ -113,7 +113,7 @@ TEST_F(SpyCenter, AMissionIsPaidAndPostedOnceAndReportedOnTheReply) {
     answer(missionScript, 1, {{"spyMData", 740.5}});
     EXPECT_EQ(read("mMoney_txt"), "Money: $740.50 million");
     EXPECT_THAT(read("txt_country"), HasSubstr("Farland - 7"));
-    EXPECT_THAT(read("spyText2"), HasSubstr("12 jet"));
+    EXPECT_THAT(read("spyText2"), HasSubstr("12 of its jets"));
     EXPECT_FALSE(isShown("spyIntelligenceLL"));
 }
 
@@ -242,8 +242,8 @@ TEST_F(SpyCenter, CommandosGoAfterAShipmentThatIsStillOnItsWay) {
                                        {"shipmentQuantity", "9"},
                                        {"money", 1008}});
     EXPECT_EQ(std::tuple(game.SpyIndex, game.TroopsX, game.MoneyX), std::tuple(71, 44, 1008));
-    EXPECT_THAT(read("spyText1"), EndsWith("6 troops were lost by Northland"));
-    EXPECT_THAT(read("spyText2"), HasSubstr("40 troops were lost by Farland"));
+    EXPECT_THAT(read("spyText1"), EndsWith("6 Troops were lost by Northland"));
+    EXPECT_THAT(read("spyText2"), HasSubstr("40 Troops were lost by Farland"));
 }
 
 TEST_F(SpyCenter, ACommandoRefusalReturnsToTheSameRows) {

@@ -35,7 +35,7 @@ TEST_F(BattleResult, MissilesStoppedByLasersCountAsLaunchedAndCostNoInterceptor)
     report(9);
     EXPECT_EQ(read("txt_BallisticAttack"),
               "Missiles launched: 10\r\nWarhead Nuclear\r\nMissiles that hit: 5\r\nStopped by lasers:  3\r\n"
-              "Anti-ballistic missiles used: 2");
+              "Anti-Ballistic Missiles used: 2");
 }
 
 TEST_F(BattleResult, EachOperationShowsItsOwnRows) {

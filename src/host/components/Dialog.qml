@@ -19,8 +19,7 @@ Scroller {
         spacing: 14
 
         Picture { id: picture; sprite: dialog.sprite; size: 64; Layout.alignment: Qt.AlignHCenter }
-        // A text that elsewhere leads into a sentence needs no colon here.
-        Title { of: dialog.title; text: of.text.replace(/[:：]$/, ""); centered: true }
+        Title { of: dialog.title; centered: true }
         Section { id: body; spacing: 14 }
     }
 }

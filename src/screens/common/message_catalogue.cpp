@@ -176,12 +176,12 @@ std::string counted(int number, Key what) {
     return words(numberText(number), what);
 }
 
-// "Attention:", and to what.
+// "Please Check", and what.
 std::string attention(const auto&... subject) {
     return words(Key::united_nations_73, subject...);
 }
 
-// "You do not have what this takes", and a line for each thing that it takes.
+// "You do not meet the requirements", and a line for each of them.
 std::string takes(const auto&... needs) {
     return lines(Key::GAMEDETX295, needs...);
 }
@@ -354,7 +354,7 @@ std::optional<std::string> composedText(Message message) {
 
         case NotEnoughLand:             return takes(landNeeded());
         case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", attention());
-        case LimitReached:              return words(maximum, Key::spy_multi_actiontext2_9);
+        case LimitReached:              return text(Key::sandbox_16);  // a top level, or no free land
         case FactoryNeedsDeposit:       return joinedBy("...", attention(), Key::resource39);
 
         case TargetHasBlackout:         return protectionActive(Key::GAMEUPDATE1012);

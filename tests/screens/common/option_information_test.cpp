@@ -33,7 +33,7 @@ TEST_F(OptionInformationTest, TheWordingAgreesWithTheRules) {
     for (const SpyMissionInfo& mission : spyMissions) {
         if (mission.id == SpyMission::Satellite) continue;
         EXPECT_THAT(explain(OptionCatalogue::SpyMissions, codeOf(mission.id)),
-                    HasSubstr(fmt::format("Chance: {}%, plus {} for", mission.baseRate, mission.ratePerLevel)));
+                    HasSubstr(fmt::format("Chance: {}%, plus {} point", mission.baseRate, mission.ratePerLevel)));
     }
     for (const OperationInfo& operation : warOperations()) {
         if (operation.turns == 0) continue;
