@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -41,6 +42,11 @@ double megabytes(const std::string& figure, const std::string& process = "self")
         if (line.starts_with(figure)) return std::stod(line.substr(figure.size() + 1)) / 1024;
     }
     return 0;
+}
+
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024 / 1024;
 }
 
 double median(std::vector<double> values) {
@@ -204,9 +210,11 @@ void LongPlay(benchmark::State& state) {
         sitting.playAtRandom(moves);
         state.counters["median_opening_ms"] = median(sitting.openEveryScreen());
         const double before = megabytes("VmRSS");
+        const double heapBefore = heapMegabytes();
         sitting.playAtRandom(moves);
         sitting.openEveryScreen();
         state.counters["growth_MB"] = megabytes("VmRSS") - before;
+        state.counters["heap_growth_MB"] = heapMegabytes() - heapBefore;
         state.counters["peak_MB"] = megabytes("VmHWM");
     }
 }

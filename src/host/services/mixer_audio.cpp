@@ -14,6 +14,8 @@ constexpr int stereo = 2;
 constexpr int samplesPerBuffer = 2048;
 // An open device is fed even while nothing plays, so it is checked this often and closed when silent.
 constexpr std::chrono::seconds silenceCheckInterval{5};
+// Loading a library keeps other threads from starting, so the first screen and its request go first.
+constexpr std::chrono::milliseconds headStart{100};
 
 // SDL brings some forty libraries with it. Loading them on the sound's thread keeps them out of the game's start.
 void* mixerLibrary() {
@@ -85,7 +87,8 @@ void MixerAudio::place(Order order) {
 }
 
 void MixerAudio::serveOrders(const std::stop_token& stop) {
-    if (!mixerLibrary()) return;
+    std::this_thread::sleep_for(headStart);
+    if (stop.stop_requested() || !mixerLibrary()) return;
     std::unique_ptr<Mixer> mixer;
     while (!stop.stop_requested()) {
         const auto order = awaitOrder(stop, mixer != nullptr);

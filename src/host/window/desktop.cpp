@@ -1,5 +1,6 @@
 #include "host/window/desktop.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -13,6 +14,7 @@ namespace {
 constexpr int idleFrameMilliseconds = 40;
 // A screen may open another from its first frames. Those are run at once, so that no half-made screen is drawn.
 constexpr int mostCatchUpFrames = 8;
+constexpr int blinkMilliseconds = 50;
 constexpr QSize smallestWindow{360, 640};
 
 QString toQString(const std::filesystem::path& path) {
@@ -22,7 +24,8 @@ QString toQString(const std::filesystem::path& path) {
 }  // namespace
 
 Desktop::Desktop(const Setup& setup)
-    : files_(setup.dataFolder),
+    : fontReader_([] { QFontDatabase::families(); }),
+      files_(setup.dataFolder),
       assets_(setup.assets),
       audio_(setup.assets),
       urls_([this] { chrome_.showNotice("No address is set for this link."); }),
@@ -39,11 +42,13 @@ Desktop::Desktop(const Setup& setup)
 
     chrome_.setActive(true);
     window_ = std::make_unique<QQuickWindow>();
+    // Sized before anything is in it, so that the first layouts are not made twice.
+    window_->setMinimumSize(smallestWindow);
+    window_->resize(setup.windowSize);
+    window_->contentItem()->setSize(setup.windowSize);
     chromeLayout_ = layouts_->create(chrome_, window_->contentItem());
     if (!chromeLayout_) throw std::runtime_error("the game's assets are missing from " + setup.assets.string());
     stage_ = chromeLayout_->findChild<QQuickItem*>("stage");
-    window_->setMinimumSize(smallestWindow);
-    window_->resize(setup.windowSize);
     window_->setTitle(QCoreApplication::applicationName());
     window_->installEventFilter(this);
     connectServices();
@@ -72,7 +77,12 @@ void Desktop::connectServices() {
 }
 
 void Desktop::open() {
+    // A loader that would be gone within a blink is not worth drawing.
     sinceLastFrame_.start();
+    director_.runFrame(0);
+    do {
+        director_.runFrame(0);
+    } while (director_.isLoading() && sinceLastFrame_.elapsed() < blinkMilliseconds);
     tick();
     window_->show();
     window_->requestActivate();

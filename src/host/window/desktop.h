@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <filesystem>
+#include <thread>
 
 #include "engine/director.h"
 #include "engine/standard_services.h"
@@ -60,6 +61,9 @@ private:
     void publish();
     void resetFocus();
     void speakFocusedControl();
+
+    // Reading the list of fonts takes as long as starting QML, so the two go side by side.
+    std::jthread fontReader_;
 
     FolderFiles files_;
     FolderAssets assets_;
