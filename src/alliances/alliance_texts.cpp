@@ -61,7 +61,7 @@ std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& a
     const auto left = Map::getTurnTimeLeft(clock, attack.messageTime, saturate(attack.jointTime * secondsPerHour));
     const std::string proposer =
         Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName, attack.jSenderCountryName);
-    return lines(words(Key::multiplayer320, Map::setShipmentTimeText(left), *aim,
+    return lines(words(Key::multiplayer320, Map::setShipmentTimeText(left), Key::MULTIPL31, *aim,
                        withNumber(attack.jTargetName, attack.jTargetID)),
                  words(Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
                  words(Key::multiplayer329, N0(attack.jointMembers)));

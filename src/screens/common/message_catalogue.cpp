@@ -176,7 +176,7 @@ std::string counted(int number, Key what) {
     return words(numberText(number), what);
 }
 
-// "Please Check", and what.
+// "Attention:", and to what.
 std::string attention(const auto&... subject) {
     return words(Key::united_nations_73, subject...);
 }
