@@ -16,6 +16,7 @@
 #include "core/country_keys.h"
 #include "host/window/driver.h"
 #include "host/window/item_finder.h"
+#include "presentation/language_id.h"
 #include "screens/base/screen.h"
 #include "support/random_player.h"
 
@@ -95,6 +96,15 @@ struct Sitting {
         }
         millisecondsToOpen(ScreenId::showGameMainScreen);
         return times;
+    }
+
+    // Each language brings its table, its font and its glyphs, once.
+    void tryEveryLanguage() {
+        for (const OfferedLanguage& language : offeredLanguages) {
+            millisecondsToOpen(ScreenId::menuSelectLanguage);
+            driver.execute(QString("press options/%1/choose").arg(QString::fromUtf8(language.name)));
+            openEveryScreen();
+        }
     }
 
     void playAtRandom(int moves) {
@@ -207,6 +217,7 @@ void LongPlay(benchmark::State& state) {
     sitting.player.emplace(sitting.scene(), 1,
                            [&](std::int64_t seconds) { sitting.client.clock().advance(seconds * 1000); });
     for (auto _ : state) {
+        sitting.tryEveryLanguage();
         sitting.playAtRandom(moves);
         state.counters["median_opening_ms"] = median(sitting.openEveryScreen());
         const double before = megabytes("VmRSS");
@@ -215,7 +226,7 @@ void LongPlay(benchmark::State& state) {
         sitting.openEveryScreen();
         state.counters["growth_MB"] = megabytes("VmRSS") - before;
         state.counters["heap_growth_MB"] = heapMegabytes() - heapBefore;
-        state.counters["peak_MB"] = megabytes("VmHWM");
+        state.counters["in_all_languages_MB"] = megabytes("VmRSS");
     }
 }
 BENCHMARK(LongPlay)->Iterations(1)->Unit(benchmark::kSecond);

@@ -36,20 +36,32 @@ void runOffscreen() {
     qputenv("SDL_AUDIODRIVER", "none");
 }
 
+struct Client::Practice {
+    Practice(const Setup& setup, const Clock& clock) : world(setup.settings, clock, setup.seed, setup.dataFolder) {}
+
+    server::World world;
+    server::PracticeServer server{world};
+};
+
 Client::Client(Setup setup)
-    : random_(setup.seed), desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
+    : random_(setup.seed),
+      opening_(openPractice(setup)),
+      desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
+    practice_ = opening_.get();
+    if (practice_) setup.settings.domainWorldID100 = practice_->server.address();
+    startGame(desktop_.director(), setup.settings);
+    desktop_.open();
+}
+
+std::future<std::unique_ptr<Client::Practice>> Client::openPractice(const Setup& setup) const {
     keepHeapSmall();
     std::error_code error;
     std::filesystem::create_directories(setup.dataFolder, error);
     if (error) throw std::runtime_error("cannot use the folder " + setup.dataFolder.string() + ": " + error.message());
 
-    if (setup.settings.domainWorldID100.empty()) {
-        world_ = std::make_unique<server::World>(setup.settings, clock_, setup.seed, setup.dataFolder);
-        server_ = std::make_unique<server::PracticeServer>(*world_);
-        setup.settings.domainWorldID100 = server_->address();
-    }
-    startGame(desktop_.director(), setup.settings);
-    desktop_.open();
+    return std::async(std::launch::async, [this, setup] {
+        return setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>(setup, clock_) : nullptr;
+    });
 }
 
 Client::~Client() = default;

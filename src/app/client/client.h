@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "app/client/options.h"
@@ -7,11 +8,6 @@
 #include "host/window/desktop.h"
 
 namespace taldris {
-
-namespace server {
-class PracticeServer;
-class World;
-}  // namespace server
 
 // The shipped settings with the user's laid over them. Throws SettingsError.
 Settings loadSettings(const Options& options);
@@ -38,10 +34,15 @@ public:
     SystemClock& clock() { return clock_; }
 
 private:
+    struct Practice;
+
+    // The world opens on a thread of its own while the window is made. None when the settings name a server.
+    std::future<std::unique_ptr<Practice>> openPractice(const Setup& setup) const;
+
     SystemClock clock_;
     SeededRandom random_;
-    std::unique_ptr<server::World> world_;
-    std::unique_ptr<server::PracticeServer> server_;
+    std::future<std::unique_ptr<Practice>> opening_;
+    std::unique_ptr<Practice> practice_;
     Desktop desktop_;
 };
 

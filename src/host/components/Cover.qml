@@ -5,7 +5,6 @@ Rectangle {
     default property alias content: card.content
     required property QtObject of
 
-    anchors { left: parent.left; right: parent.right; top: parent.top }
     visible: of.active
     color: Qt.alpha(Theme.bezel, 0.85)
 

@@ -19,7 +19,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: Host.spriteUrl(picture.sprite)
+        source: picture.visible ? Host.spriteUrl(picture.sprite) : ""
         // Scaled as it is read, which is smoother and smaller than scaling it at every draw.
         sourceSize.width: picture.size * Screen.devicePixelRatio
         sourceSize.height: picture.size * Screen.devicePixelRatio

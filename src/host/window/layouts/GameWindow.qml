@@ -5,7 +5,7 @@ Rectangle {
     id: window
 
     function resetFocus() {
-        const top = sharePanel.visible ? sharePanel : videoPanel.visible ? videoPanel : stage
+        const top = cover.item ?? stage
         top.forceActiveFocus()
         if (Host.readerOn)
             top.nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
@@ -19,37 +19,15 @@ Rectangle {
         objectName: "stage"
         anchors { top: parent.top; bottom: backBar.top; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width, Theme.widestPage)
-        enabled: !sharePanel.visible && !videoPanel.visible
+        enabled: !cover.item
         LayoutMirroring.enabled: Host.rightToLeft
         LayoutMirroring.childrenInherit: true
     }
 
-    Cover {
-        id: sharePanel
-        of: screen.sharePanel
-        anchors.bottom: backBar.top
-
-        Title { of: screen.shareTitle; centered: true }
-        Sheet { of: screen.sharePicture; Layout.preferredHeight: window.height / 3 }
-        Caption { of: screen.shareText }
-        Note { of: screen.shareLink }
-        Line {
-            ActionButton { of: screen.shareCopy }
-            ActionButton { of: screen.shareSave }
-            ActionButton { of: screen.shareClose; tone: "plain" }
-        }
-    }
-
-    Cover {
-        id: videoPanel
-        of: screen.videoPanel
-        anchors.bottom: backBar.top
-
-        Picture { sprite: "ui_play"; size: 96; Layout.alignment: Qt.AlignHCenter }
-        Title { of: screen.videoTitle; centered: true }
-        Caption { of: screen.videoCountdown; centered: true }
-        ProgressBar { of: screen.videoProgress }
-        ActionButton { of: screen.videoClose; tone: "plain" }
+    Loader {
+        id: cover
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: backBar.top }
+        source: screen.sharePanel.active ? "ShareCover.qml" : screen.videoPanel.active ? "VideoCover.qml" : ""
     }
 
     Rectangle {

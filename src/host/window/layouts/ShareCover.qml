@@ -1,0 +1,16 @@
+import QtQuick
+import Taldris
+
+Cover {
+    of: screen.sharePanel
+
+    Title { of: screen.shareTitle; centered: true }
+    Sheet { of: screen.sharePicture; Layout.preferredHeight: Window.height / 3 }
+    Caption { of: screen.shareText }
+    Note { of: screen.shareLink }
+    Line {
+        ActionButton { of: screen.shareCopy }
+        ActionButton { of: screen.shareSave }
+        ActionButton { of: screen.shareClose; tone: "plain" }
+    }
+}
