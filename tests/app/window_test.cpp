@@ -8,6 +8,7 @@
 #include "app/client_test.h"
 #include "host/window/item_finder.h"
 #include "host/window/visual_text.h"
+#include "screens/base/option_list.h"
 
 namespace taldris::test {
 namespace {
@@ -52,6 +53,12 @@ TEST_F(Window, TheBackControlAndTheMousesBackButtonSendTheBackKey) {
     QCoreApplication::sendEvent(&client.desktop().window(), &press);
     driver.settle();
     EXPECT_EQ(scene().shownViews().front()->name(), "showGameStartScreen");
+}
+
+TEST_F(Window, RowsThatAPressDestroysLeaveNoBindingBehind) {
+    dynamic_cast<OptionList&>(*scene().findNode("options")).clearOptions();
+    driver.settle();
+    EXPECT_EQ(warnings.take().join("\n").toStdString(), "");
 }
 
 TEST_F(Window, MarkupIsShownAsItWasWritten) {

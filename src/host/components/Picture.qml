@@ -21,8 +21,7 @@ Item {
         anchors.fill: parent
         source: picture.visible ? Host.spriteUrl(picture.sprite) : ""
         // Scaled as it is read, which is smoother and smaller than scaling it at every draw.
-        sourceSize.width: picture.size * Screen.devicePixelRatio
-        sourceSize.height: picture.size * Screen.devicePixelRatio
+        sourceSize: Qt.size(picture.size * Screen.devicePixelRatio, picture.size * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
         // An arrow points along the reading direction.
         mirror: picture.LayoutMirroring.enabled && (picture.sprite === "ui_back" || picture.sprite === "ui_forward")

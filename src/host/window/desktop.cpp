@@ -99,10 +99,6 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
-    // The layouts of the rows that the last frame dropped go first, and then the proxies that they read.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    bridge_.sweep();
-
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -111,6 +107,10 @@ void Desktop::runFrame(float seconds) {
     }
     chrome_.setBusy(isRequestOut());
     publish();
+
+    // The layouts of the rows that were dropped go first, and then the proxies that they read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bridge_.sweep();
 }
 
 void Desktop::publish() {

@@ -4,20 +4,7 @@ import Taldris
 Scroller {
     id: start
 
-    component Tile: CardButton {
-        id: tile
-
-        property alias sprite: icon.sprite
-
-        Layout.preferredWidth: 1
-        Layout.fillHeight: true
-
-        Picture { id: icon; size: 30; Layout.alignment: Qt.AlignHCenter }
-        Caption { of: tile.of; centered: true; activeFocusOnTab: false; Accessible.ignored: true }
-    }
-    component Emblem: Picture { size: 28; opacity: 0.7 }
-
-    readonly property bool isShort: height < 720
+    readonly property bool isShort: Window.height < 764
 
     anchors { fill: parent; topMargin: Theme.margin }
     centered: true
@@ -45,11 +32,11 @@ Scroller {
             bottomPadding: 8
             spacing: 20
 
-            Emblem { sprite: "ui_factories" }
-            Emblem { sprite: "ui_diplomacy" }
-            Emblem { sprite: "ui_war_room" }
-            Emblem { sprite: "ui_spy_center" }
-            Emblem { sprite: "ui_united_nations" }
+            Picture { sprite: "ui_factories"; size: 28; opacity: 0.7 }
+            Picture { sprite: "ui_diplomacy"; size: 28; opacity: 0.7 }
+            Picture { sprite: "ui_war_room"; size: 28; opacity: 0.7 }
+            Picture { sprite: "ui_spy_center"; size: 28; opacity: 0.7 }
+            Picture { sprite: "ui_united_nations"; size: 28; opacity: 0.7 }
         }
     }
     // Keeps its room while the player loads, so that nothing jumps.
@@ -60,12 +47,12 @@ Scroller {
         ActionButton { of: screen.join_button; implicitHeight: 56 }
     }
     Line {
-        Tile { of: screen.load_account_button; sprite: "ui_account" }
-        Tile { of: screen.languageButton; sprite: "ui_language" }
+        StartTile { of: screen.load_account_button; sprite: "ui_account" }
+        StartTile { of: screen.languageButton; sprite: "ui_language" }
     }
     Line {
-        Tile { of: screen.settingsButton; sprite: "ui_settings" }
-        Tile { of: screen.creditsButton; sprite: "ui_device" }
+        StartTile { of: screen.settingsButton; sprite: "ui_settings" }
+        StartTile { of: screen.creditsButton; sprite: "ui_device" }
     }
     Line {
         of: screen.BottomPanelGO
