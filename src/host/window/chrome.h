@@ -31,6 +31,7 @@ public:
     // Closes what lies over the game, or else sends the game the back key.
     void goBack();
     bool coversGame() const { return sharePanel.isActive() || videoPanel.isActive(); }
+    bool showsNotice() const { return notice.isActive(); }
     void setBusy(bool busy) { busyBar.setActive(busy); }
     void showNotice(std::string text);
 
