@@ -91,6 +91,7 @@ private:
         row.level.setText(Technology::levelText(game, card, isReaderOn()));
         row.price.setText(Technology::priceText(game, card, isReaderOn()));
         offer(row.buy, Technology::isOffered(game, card.id), Key::buy, "");
+        row.buy.setSpoken(text(Key::buy));
     }
 
     void buyTechnology(TechnologyRow& row) {

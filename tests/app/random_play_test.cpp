@@ -41,6 +41,16 @@ private:
     std::vector<Post> held_;
 };
 
+// The reader and other assistive tools call a button by its spoken label, or else by its caption.
+void collectNamelessButtons(const Node& view, std::set<std::string>& paths) {
+    view.forEachDescendant([&](const Node& node) {
+        const auto* button = dynamic_cast<const Button*>(&node);
+        if (button && button->isShown() && button->spoken().empty() && button->text().empty()) {
+            paths.insert(button->path());
+        }
+    });
+}
+
 // TALDRIS_MOVES and TALDRIS_SEED make a longer or another run.
 TEST(RandomPlay, AlwaysLeavesExactlyOneScreenThatCanBeLeft) {
     const int seed = fromEnvironment("TALDRIS_SEED", 1);
@@ -52,6 +62,7 @@ TEST(RandomPlay, AlwaysLeavesExactlyOneScreenThatCanBeLeft) {
 
     std::deque<std::string> lastMoves;
     std::set<std::string> visited;
+    std::set<std::string> namelessButtons;
     int movesOnThisScreen = 0;
     for (int move = fromEnvironment("TALDRIS_MOVES", 4000); move > 0; --move) {
         const std::string before = play.screen();
@@ -65,6 +76,7 @@ TEST(RandomPlay, AlwaysLeavesExactlyOneScreenThatCanBeLeft) {
         movesOnThisScreen = play.screen() == before ? movesOnThisScreen + 1 : 0;
         ASSERT_LT(movesOnThisScreen, mostMovesOnOneScreen) << before << " cannot be left";
         visited.insert(play.screen());
+        collectNamelessButtons(*play.scene.shownViews().front(), namelessButtons);
         play.device.random.bounds.clear();
     }
 
@@ -74,6 +86,7 @@ TEST(RandomPlay, AlwaysLeavesExactlyOneScreenThatCanBeLeft) {
     }
     std::cout << "Visited " << visited.size() << " screens; not:" << unvisited << '\n';
     EXPECT_TRUE(visited.contains("showGameMainScreen"));
+    EXPECT_THAT(namelessButtons, testing::IsEmpty());
 
     const auto leaksASecret =
         testing::AnyOf(testing::HasSubstr("secret-password"), testing::HasSubstr(play.game.settings.baKey),

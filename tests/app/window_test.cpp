@@ -44,6 +44,16 @@ TEST_F(Window, ALongListMakesOnlyTheRowsNearTheViewAndTabReachesTheRest) {
     EXPECT_TRUE(scene().textStyle().rightToLeft);
 }
 
+TEST_F(Window, TheKeysScrollAPageThatDoesNotHoldTheFocus) {
+    const QQuickItem* row = revealItem(client.desktop(), *scene().findNode("options/English/choose"));
+    const qreal top = row->mapToScene({}).y();
+    ASSERT_TRUE(succeeds("key pgdown"));
+    EXPECT_LT(row->mapToScene({}).y(), 0);
+    ASSERT_TRUE(succeeds("key tab"));  // to the close button, in the header
+    ASSERT_TRUE(succeeds("key pgup"));
+    EXPECT_EQ(row->mapToScene({}).y(), top);
+}
+
 TEST_F(Window, TheBackControlAndTheMousesBackButtonSendTheBackKey) {
     ASSERT_TRUE(succeeds("press windowBack"));
     EXPECT_EQ(scene().shownViews().front()->name(), "showGameStartScreen");

@@ -9,7 +9,7 @@ AreaFrame {
             icon: row.icon
             name: row.type
             tags: [
-                GoodsTag { of: screen.price_txt; ordinaryColor: Theme.dim },
+                GoodsTag { of: screen.price_txt; isName: true },
                 GoodsTag { of: row.price }
             ]
             buttons: [
@@ -17,9 +17,7 @@ AreaFrame {
                 ActionButton { of: row.manage; tone: "plain"; compact: true }
             ]
 
-            Line {
-                spacing: 4
-
+            Figures {
                 Figure { name: screen.factories_txt; of: row.own }
                 Figure { name: screen.you_get_every_turn_txt; of: row.output }
                 Figure { name: screen.resources_txt; of: row.stock }

@@ -23,7 +23,7 @@ PageFrame {
                     spacing: Theme.padding
 
                     Picture { of: row.picture; size: 48; Layout.alignment: Qt.AlignTop }
-                    Caption { of: row.body }
+                    Caption { of: row.body; trimmed: true }
                 }
                 Line {
                     visible: row.commando.active

@@ -9,6 +9,8 @@ Pressable {
     property string tone: "primary"
     // A compact button is only as wide as its caption needs.
     property bool compact: false
+    // In the rows of a list, where two long captions share a narrow card.
+    property bool small: false
     readonly property color fill: tone === "primary" ? Theme.accent : tone === "gain" ? Theme.gainFill
                                 : tone === "loss" ? Theme.lossFill : Theme.line
 
@@ -22,10 +24,11 @@ Pressable {
     PlainText {
         id: label
         anchors.centerIn: parent
-        width: parent.width - Theme.padding
+        width: parent.width - (button.small ? 6 : Theme.padding)
         text: button.of.text
         horizontalAlignment: Text.AlignHCenter
         font.bold: true
+        font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
         color: !button.enabled ? Theme.dim : button.tone === "primary" ? Theme.ground : Theme.inkFor(button.of.color, Theme.ink)
     }
 }

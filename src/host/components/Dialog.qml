@@ -10,6 +10,8 @@ Scroller {
     // The picture: an Image widget, or a sprite's name.
     property alias icon: picture.of
     property string sprite: icon ? icon.sprite : ""
+    // A round button in the card's upper corner.
+    property alias corner: corner.data
 
     anchors { fill: parent; topMargin: Theme.margin }
     centered: true
@@ -18,7 +20,13 @@ Scroller {
         padding: 20
         spacing: 14
 
-        Picture { id: picture; sprite: dialog.sprite; size: 64; Layout.alignment: Qt.AlignHCenter }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: picture.visible ? picture.size : 0
+
+            Picture { id: picture; sprite: dialog.sprite; size: 64; anchors.centerIn: parent }
+            Row { id: corner; anchors { right: parent.right; top: parent.top; margins: -8 } }
+        }
         Title { of: dialog.title; centered: true }
         Section { id: body; spacing: 14 }
     }

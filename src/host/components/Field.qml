@@ -1,7 +1,7 @@
 import QtQuick
 import Taldris
 
-// An InputField with its hint.
+// An InputField with its hint. It grows with a text that needs several lines.
 Rectangle {
     id: field
 
@@ -9,7 +9,7 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitWidth: 72
-    implicitHeight: Theme.touch
+    implicitHeight: Math.max(Theme.touch, input.contentHeight + 2 * Theme.gap)
     visible: of.active
     radius: 10
     color: Theme.ground
@@ -33,6 +33,7 @@ Rectangle {
 
         anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding }
         clip: true
+        wrapMode: TextInput.Wrap
         text: field.of.text
         maximumLength: field.of.characterLimit
         echoMode: isPassword ? TextInput.Password : TextInput.Normal

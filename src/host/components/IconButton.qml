@@ -6,11 +6,12 @@ Pressable {
 
     property string sprite: of.sprite
     property int size: Theme.touch
+    property color fill: Theme.card
 
     implicitWidth: size
     implicitHeight: size
     radius: size / 2
-    color: shaded(Theme.card)
+    color: shaded(fill)
     edge: Theme.line
     opacity: enabled ? 1 : 0.4
 

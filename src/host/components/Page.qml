@@ -15,6 +15,8 @@ Item {
     property alias scroll: scroller.scroll
 
     anchors.fill: parent
+    // The keys scroll wherever the focus is, since a page of text has no control to hold it.
+    Keys.forwardTo: [scroller]
 
     Line {
         id: header
@@ -24,9 +26,10 @@ Item {
         Title {
             of: page.title
             visible: true
+            trimmed: true
             Layout.minimumHeight: Theme.touch
             verticalAlignment: Text.AlignVCenter
-            font.pixelSize: text.length > 22 ? Theme.headingText : Theme.titleText
+            font.pixelSize: text.length > 48 ? Theme.bodyText : text.length > 22 ? Theme.headingText : Theme.titleText
         }
         Line { id: buttons; spacing: 6; Layout.fillWidth: false }
     }

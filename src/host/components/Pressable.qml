@@ -18,7 +18,7 @@ Rectangle {
     enabled: of.interactable
     radius: Theme.radius
     border.color: activeFocus ? Theme.ink : edge
-    border.width: activeFocus ? 2 : edge.a > 0 ? 1 : 0
+    border.width: activeFocus ? 3 : edge.a > 0 ? 1 : 0
 
     activeFocusOnTab: true
     Keys.onReturnPressed: of.click()

@@ -46,6 +46,12 @@ Flickable {
     onLastYChanged: if (followsEnd || contentY > lastY) contentY = lastY
     Keys.onUpPressed: moveTo(contentY - Theme.touch)
     Keys.onDownPressed: moveTo(contentY + Theme.touch)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+            moveTo(contentY + (event.key === Qt.Key_PageUp ? -1 : 1) * (height - Theme.touch))
+            event.accepted = true
+        }
+    }
 
     Connections {
         target: scroller.scroll

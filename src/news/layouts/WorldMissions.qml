@@ -24,7 +24,7 @@ PageFrame {
                 Picture { of: row.missionStartIcon; size: 14 }
                 ActionButton { of: row.missionStart; tone: "gain"; compact: true }
             }
-            Line {
+            Figures {
                 Figure { name: screen.costText; of: row.missionCostTxt }
                 Figure { name: screen.chanceText; of: row.missionChanceTxt }
             }

@@ -55,6 +55,7 @@ void MarketScreen::redrawRow(GoodsRow& row, const Goods& goods) {
 
     offer(row.buy, canUseMarket() && game.MoneyX >= price, Key::buy, text(Key::GAMEDETX82));
     offer(row.sell, canUseMarket() && owned >= 1, Key::resource3, "");
+    row.sell.setSpoken(text(Key::resource3));
 }
 
 void MarketScreen::showChange(Label& label, double change, const std::string& name) const {

@@ -3,5 +3,5 @@ import Taldris
 
 // "No" refuses the request, so leaving it for later has a button of its own.
 YesNo {
-    IconButton { of: screen.ExitIcon; sprite: "ui_back"; Layout.alignment: Qt.AlignHCenter }
+    corner: IconButton { of: screen.ExitIcon; sprite: "ui_close" }
 }

@@ -10,7 +10,7 @@ AreaFrame {
             name: row.type
             buttons: ActionButton { of: row.buy; tone: "gain"; compact: true }
 
-            Line {
+            Figures {
                 Figure { name: screen.tLevelText; of: row.level }
                 Figure { name: screen.tPriceText; of: row.price }
             }

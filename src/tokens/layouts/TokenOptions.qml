@@ -17,43 +17,58 @@ PageFrame {
         }
     }
     Line {
-        Note { of: screen.typeText }
-        Note { of: screen.tokensCostText; centered: true; Layout.fillWidth: false; Layout.preferredWidth: page.priceWidth }
+        Note { of: screen.typeText; leftPadding: Theme.padding; rightPadding: Theme.padding }
+        Note { of: screen.tokensCostText; centered: true; Layout.fillWidth: false; Layout.preferredWidth: page.priceWidth + 20 }
     }
     RowColumn {
         of: screen.rows
-        spacing: 16  // a price must lie nearer to its own button than to the one above
 
-        Line {
-            spacing: 8
+        Card {
+            padding: 4
 
-            CardButton {
-                of: row.explain
-                Layout.preferredWidth: 1
-                Layout.minimumHeight: 68
+            Line {
+                spacing: 0
 
-                Line {
-                    spacing: 8
+                CardButton {
+                    of: row.explain
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    padding: 8
+                    edge: "transparent"
 
-                    Picture { sprite: row.explain.sprite; size: 32 }
-                    Caption { of: row.explain; font.pixelSize: 14; activeFocusOnTab: false; Accessible.ignored: true }
-                    Picture { sprite: "ui_info"; size: 16 }
+                    Line {
+                        Section {
+                            Layout.fillWidth: false
+                            spacing: 6
+
+                            Picture { sprite: row.explain.sprite; size: 36 }
+                            Picture { sprite: "ui_info"; size: 16; Layout.alignment: Qt.AlignHCenter }
+                        }
+                        Caption { of: row.explain; font.pixelSize: 14; activeFocusOnTab: false; Accessible.ignored: true }
+                    }
                 }
-            }
-            Section {
-                Layout.fillWidth: false
-                Layout.preferredWidth: page.priceWidth
-                spacing: 4
-
-                Line {
+                Section {
                     Layout.fillWidth: false
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: page.priceWidth + 12
+                    Layout.minimumHeight: 84
                     spacing: 4
 
-                    Picture { sprite: "ui_tokens"; size: 16 }
-                    Caption { of: row.tokensCost; ordinaryColor: Theme.accent; font.bold: true; Layout.fillWidth: false }
+                    Line {
+                        Layout.fillWidth: false
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 4
+
+                        Picture { sprite: "ui_tokens"; size: 16 }
+                        Caption { of: row.tokensCost; ordinaryColor: Theme.accent; font.bold: true; Layout.fillWidth: false }
+                    }
+                    ActionButton {
+                        of: row.buy
+                        tone: "gain"
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: page.priceWidth
+                        Layout.alignment: Qt.AlignHCenter
+                    }
                 }
-                ActionButton { of: row.buy; tone: "plain" }
             }
         }
     }

@@ -5,9 +5,9 @@ AreaFrame {
     footer: Line {
         of: screen.vote_tr1
 
-        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.minimumHeight: 76 }
-        ActionButton { of: screen.vote_no; tone: "loss"; Layout.minimumHeight: 76 }
-        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.minimumHeight: 76 }
+        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.fillHeight: true }
+        ActionButton { of: screen.vote_no; tone: "loss"; Layout.fillHeight: true }
+        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.fillHeight: true }
     }
 
     Banner {
@@ -25,12 +25,12 @@ AreaFrame {
     Line {
         of: screen.vote_tr2
 
-        ActionButton { of: screen.vote_check_btn; tone: "plain" }
-        ActionButton { of: screen.bribe_pool_update_btn }
+        ActionButton { of: screen.vote_check_btn; tone: "plain"; Layout.fillHeight: true }
+        ActionButton { of: screen.bribe_pool_update_btn; Layout.fillHeight: true }
     }
     Line {
-        ActionButton { of: screen.check_player_x_btn; tone: "plain" }
-        ActionButton { of: screen.check_player_y_btn; tone: "plain" }
+        ActionButton { of: screen.check_player_x_btn; tone: "plain"; Layout.fillHeight: true }
+        ActionButton { of: screen.check_player_y_btn; tone: "plain"; Layout.fillHeight: true }
     }
     ActionButton { of: screen.un_list_img; tone: "plain" }
 }

@@ -28,7 +28,7 @@ PageFrame {
                     }
                 }
             }
-            Note { of: row.mGeneralInfo_txt }
+            Note { of: row.mGeneralInfo_txt; trimmed: true }
         }
     }
 }

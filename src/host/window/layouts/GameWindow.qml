@@ -20,6 +20,7 @@ Rectangle {
         anchors { top: parent.top; bottom: backBar.top; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width, Theme.widestPage)
         enabled: !cover.item
+        Keys.forwardTo: visibleChildren
         LayoutMirroring.enabled: Host.rightToLeft
         LayoutMirroring.childrenInherit: true
     }

@@ -6,7 +6,7 @@ Dialog {
     icon: screen.menuIcon
 
     Field { of: screen.inputField }
-    Note { of: screen.popMessage }
+    Note { of: screen.popMessage; trimmed: true }
     Line {
         ActionButton { of: screen.closeButton; tone: "plain" }
         ActionButton { of: screen.confirmButton }

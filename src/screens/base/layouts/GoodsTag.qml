@@ -5,8 +5,13 @@ import Taldris
 Caption {
     id: tag
 
-    width: Math.min(Math.ceil(unwrapped.advanceWidth) + 1, parent.width)
+    // The name of the next tag, which that one says itself while the reader is on.
+    property bool isName: false
 
-    // Measured apart, since a wrapping text's own implicit width follows its width.
-    TextMetrics { id: unwrapped; text: tag.text; font: tag.font }
+    visible: of.active && text !== "" && !(isName && Host.readerOn)
+    width: Math.min(Math.ceil(oneLine.advanceWidth) + 1, parent.width)
+    ordinaryColor: isName ? Theme.dim : Theme.ink
+
+    // A wrapping text's own implicit width changes with its width.
+    TextMetrics { id: oneLine; font: tag.font; text: tag.text }
 }

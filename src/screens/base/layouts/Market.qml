@@ -9,7 +9,7 @@ AreaFrame {
             icon: row.icon
             name: row.type
             tags: [
-                GoodsTag { of: screen.own_txt; ordinaryColor: Theme.dim },
+                GoodsTag { of: screen.own_txt; isName: true },
                 GoodsTag { of: row.own }
             ]
             buttons: [
@@ -17,9 +17,7 @@ AreaFrame {
                 ActionButton { of: row.sell; tone: "gain"; compact: true }
             ]
 
-            Line {
-                spacing: 4
-
+            Figures {
                 Figure { name: screen.price_txt; of: row.price }
                 Figure { name: screen.change_txt; of: row.change }
                 Figure { name: screen.output_txt; of: row.output; visible: row.output.text !== "" }

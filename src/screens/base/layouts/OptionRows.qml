@@ -3,8 +3,6 @@ import Taldris
 
 // The rows of an OptionList.
 RowColumn {
-    spacing: 8
-
     Line {
         spacing: 8
 

@@ -7,10 +7,10 @@ Card {
 
     Line {
         Field { of: screen.PlayerNumberInputField }
-        ActionButton { of: screen.searchByPlayerNumber; tone: "plain" }
+        IconButton { of: screen.searchByPlayerNumber; sprite: "ui_search"; fill: Theme.line }
     }
     Line {
         Field { of: screen.CountryNameInputField }
-        ActionButton { of: screen.searchByCountryName; tone: "plain" }
+        IconButton { of: screen.searchByCountryName; sprite: "ui_search"; fill: Theme.line }
     }
 }

@@ -3,8 +3,6 @@ import Taldris
 
 // The rows of a SwitchList.
 RowColumn {
-    spacing: 8
-
     CardButton {
         of: row.toggle
 
