@@ -12,6 +12,11 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
     std::_Exit(EXIT_FAILURE);
 }
 
+// Qt remarks on every font that it tries in vain for a script, although it then finds one.
+void printWhatMatters(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+    if (!message.contains("OpenType support missing")) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -20,9 +25,9 @@ int main(int argc, char** argv) {
         const Settings settings = loadSettings(options);
 
         int ownArguments = 1;
-        const QtMessageHandler usualHandler = qInstallMessageHandler(reportMissingDisplay);
+        qInstallMessageHandler(reportMissingDisplay);
         const QGuiApplication application(ownArguments, argv);
-        qInstallMessageHandler(usualHandler);
+        qInstallMessageHandler(printWhatMatters);
 
         const auto usualFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
         const Client client({.settings = settings, .dataFolder = options.dataFolder.value_or(usualFolder)});

@@ -239,11 +239,10 @@ QStringList Driver::shownScreens() const {
 }
 
 // Of several visits, by this script or another, the picture with the most in it stays: a list with rows, not an empty
-// one. Screens in another script or for the reader are left to `shot`.
+// one. Screens as the reader gets them are left to `shot`.
 void Driver::pictureNewScreens() {
     const bool isCovered = desktop_.chrome().coversGame() || desktop_.chrome().showsNotice();
-    const bool looksAsUsual = scene().textStyle() == TextStyle{} && !scene().services().reader.isOn();
-    if (pictureFolder_.isEmpty() || isCovered || !looksAsUsual) return;
+    if (pictureFolder_.isEmpty() || isCovered || scene().services().reader.isOn()) return;
     if (std::exchange(pictured_, shownScreens()) == shownScreens()) return;
     const QByteArray png = picture();
     for (const QString& screen : pictured_) {
