@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -43,11 +42,6 @@ double megabytes(const std::string& figure, const std::string& process = "self")
         if (line.starts_with(figure)) return std::stod(line.substr(figure.size() + 1)) / 1024;
     }
     return 0;
-}
-
-double heapMegabytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024 / 1024;
 }
 
 double median(std::vector<double> values) {
@@ -220,12 +214,11 @@ void LongPlay(benchmark::State& state) {
         sitting.tryEveryLanguage();
         sitting.playAtRandom(moves);
         state.counters["median_opening_ms"] = median(sitting.openEveryScreen());
-        const double before = megabytes("VmRSS");
-        const double heapBefore = heapMegabytes();
+        // Mapped fonts come and go with the language, so growth is read from the memory that the game allocates.
+        const double before = megabytes("RssAnon");
         sitting.playAtRandom(moves);
         sitting.openEveryScreen();
-        state.counters["growth_MB"] = megabytes("VmRSS") - before;
-        state.counters["heap_growth_MB"] = heapMegabytes() - heapBefore;
+        state.counters["growth_MB"] = megabytes("RssAnon") - before;
         state.counters["in_all_languages_MB"] = megabytes("VmRSS");
     }
 }
