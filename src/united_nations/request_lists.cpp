@@ -219,11 +219,10 @@ private:
                                    labelled(Key::GAMEDETX345, Functions::getDate(vote.voteTime))));
 
         const PlayerCardLink card{CardOrigin::UnitedNationsVotes, ReturnTo::UnitedNations};
-        Button& button =
-            row.offer(text(Key::MULTIPL206), [this, card, id = vote.votePlayerID] {
-                receiver_.keep(game);
-                card.openByNumber(*this, id);
-            });
+        Button& button = row.offer(text(Key::MULTIPL206), [this, card, id = vote.votePlayerID] {
+            receiver_.keep(game);
+            card.openByNumber(*this, id);
+        });
         button.setInteractable(vote.votePlayerID != game.uID);
     }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "economy/factory_rules.h"
-#include "economy/partner_rules.h"
 #include "economy/land_rules.h"
+#include "economy/partner_rules.h"
 #include "presentation/wording.h"
 #include "support/practice_world.h"
 #include "support/test_game.h"
