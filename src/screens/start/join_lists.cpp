@@ -50,8 +50,7 @@ public:
                      {.sprite = "ui_title", .title = Key::multiplayer10}) {
         for (int type = 1; type <= Map::leaderTitleCount; ++type) {
             options.addOption({std::to_string(type), [type] { return Map::leaderTitleText(type); },
-                               fmt::format("title_emblem_{}", type),
-                               [this, type] { selectClicked(type); }});
+                               fmt::format("title_emblem_{}", type), [this, type] { selectClicked(type); }});
         }
     }
 
