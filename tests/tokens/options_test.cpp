@@ -155,7 +155,8 @@ TEST_F(TokenOptions, ADeviceWithoutAnAccountRegistersBeforeItLoads) {
 }
 
 TEST_F(TokenOptions, ALoanRowStatesWhatItAdds) {
-    EXPECT_EQ(read("rows/27/explain"), "Large Loan\r\nCivilians +10,000\r\nMoney +$8,000 million\r\nLand +400 / Turns +200");
+    EXPECT_EQ(read("rows/27/explain"),
+              "Large Loan\r\nCivilians +10,000\r\nMoney +$8,000 million\r\nLand +400 / Turns +200");
 }
 
 TEST_F(TokenOptions, ThePopUpKeepsItsTextsForANumberThatIsNoOption) {
