@@ -182,5 +182,25 @@ TEST_F(Posts, ARedirectIsHeldToTheSameRule) {
     EXPECT_EQ(http.pendingCount(), 0);
 }
 
+// A remote server could otherwise have the device's credentials sent in the clear to whatever listens here.
+TEST_F(Posts, OnlyAServerOnThisMachineMayRedirectToPlainHttp) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool permitted;
+    } cases[] = {
+        {"https://example.org/tq/a.php", "https://example.net/tq/a.php", true},
+        {"https://example.org/tq/a.php", "http://127.0.0.1:8080/tq/a.php", false},
+        {"https://example.org/tq/a.php", "http://localhost/", false},
+        {"https://example.org/tq/a.php", "http://example.net/", false},
+        {"http://127.0.0.1:8080/tq/a.php", "http://localhost:8081/", true},
+        {"https://localhost/tq/a.php", "http://[::1]:8/", true},
+        {"http://localhost/tq/a.php", "http://example.net/", false},
+    };
+    for (const auto& [from, to, permitted] : cases) {
+        EXPECT_EQ(NetworkHttp::isPermittedRedirect(from, to), permitted) << from << " to " << to;
+    }
+}
+
 }  // namespace
 }  // namespace taldris

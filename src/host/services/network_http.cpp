@@ -25,6 +25,10 @@ bool isPermittedUrl(const QUrl& url) {
     return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host()));
 }
 
+bool isPermittedRedirectUrl(const QUrl& from, const QUrl& to) {
+    return isPermittedUrl(to) && (to.scheme() == "https" || isLoopback(from.host()));
+}
+
 class SystemProxiesBeyondLoopback : public QNetworkProxyFactory {
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
         if (isLoopback(query.peerHostName())) return {QNetworkProxy(QNetworkProxy::NoProxy)};
@@ -85,13 +89,17 @@ bool NetworkHttp::isPermitted(const std::string& url) {
     return isPermittedUrl(QUrl(QString::fromStdString(url)));
 }
 
+bool NetworkHttp::isPermittedRedirect(const std::string& from, const std::string& to) {
+    return isPermittedRedirectUrl(QUrl(QString::fromStdString(from)), QUrl(QString::fromStdString(to)));
+}
+
 std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const Form& form) {
     const QUrl address(QString::fromStdString(url));
     if (!isPermittedUrl(address)) return std::make_shared<Transfer>(true, notPermitted);
 
     const auto transfer = std::make_shared<Transfer>();
     QNetworkReply* reply = manager().post(formRequest(address, limits_.silenceMilliseconds), encode(form));
-    watch(*reply, transfer);
+    watch(*reply, address, transfer);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, transfer] {
         finish(*transfer, *reply);
         reply->deleteLater();
@@ -102,14 +110,14 @@ std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const 
 }
 
 // Stops a reply that goes where it may not, or takes too long or too much.
-void NetworkHttp::watch(QNetworkReply& reply, const std::shared_ptr<Transfer>& transfer) const {
+void NetworkHttp::watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<Transfer>& transfer) const {
     const auto stop = [&reply, transfer](const char* reason) {
         if (transfer->done) return;
         if (!transfer->connectionError) transfer->connectionError = reason;
         reply.abort();
     };
-    QObject::connect(&reply, &QNetworkReply::redirected, &reply, [&reply, stop](const QUrl& target) {
-        if (isPermittedUrl(target)) return reply.redirectAllowed();
+    QObject::connect(&reply, &QNetworkReply::redirected, &reply, [&reply, address, stop](const QUrl& target) {
+        if (isPermittedRedirectUrl(address, target)) return reply.redirectAllowed();
         stop(notPermitted);
     });
     const auto checkLength = [&reply, stop, most = limits_.replyBytes] {

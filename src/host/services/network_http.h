@@ -9,6 +9,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 namespace taldris {
 
@@ -29,6 +30,8 @@ public:
 
     // HTTPS goes anywhere, plain HTTP only to this machine. A post or a redirect to anything else fails to connect.
     static bool isPermitted(const std::string& url);
+    // A redirect goes to plain HTTP only from a server that is itself on this machine.
+    static bool isPermittedRedirect(const std::string& from, const std::string& to);
 
     std::shared_ptr<const Transfer> post(const std::string& url, const Form& form) override;
 
@@ -40,7 +43,7 @@ private:
     QNetworkAccessManager& manager();
     void addPending(int change);
 
-    void watch(QNetworkReply& reply, const std::shared_ptr<Transfer>& transfer) const;
+    void watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<Transfer>& transfer) const;
 
     HttpLimits limits_;
     std::unique_ptr<QNetworkAccessManager> manager_;
