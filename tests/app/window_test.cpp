@@ -21,6 +21,12 @@ struct Window : ClientTest {
     Label& label(std::string_view path) { return dynamic_cast<Label&>(*scene().findNode(path)); }
 };
 
+TEST_F(Window, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
+    const auto second = [this] { Client other({.settings = loadSettings({}), .dataFolder = folder.path()}); };
+    EXPECT_THAT(second, testing::ThrowsMessage<FolderLock::Taken>(testing::HasSubstr("another game is using")));
+    EXPECT_TRUE(succeeds("expect menuTitle Language"));
+}
+
 TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     for (const bool isScript : {true, false}) {
         std::istringstream commands("# a comment\nexpect menuTitle Language\npress nothing\nlook\n");
