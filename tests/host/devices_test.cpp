@@ -36,6 +36,32 @@ TEST(DesktopDevice, AnIdentifierThatCouldNotBeStoredIsKeptAndStoredLater) {
     EXPECT_EQ(DesktopDevice(files).identifier(), identifier);
 }
 
+TEST(DesktopDevice, AnIdentifierIsKeptOnlyOnceItIsStoredWhereTheNextStartFindsIt) {
+    MemoryFiles files;
+    files.diskFull = true;
+    DesktopDevice device(files);
+    EXPECT_FALSE(device.isIdentifierKept());
+    files.diskFull = false;
+    EXPECT_TRUE(device.isIdentifierKept());
+    EXPECT_EQ(DesktopDevice(files).identifier(), device.identifier());
+}
+
+TEST(DesktopDevice, AnUnreadableIdentifierIsNeverReplacedNorKept) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "device-id");
+    FolderFiles files(folder.path());
+    DesktopDevice device(files);
+    EXPECT_FALSE(device.identifier().empty());
+    EXPECT_FALSE(device.isIdentifierKept());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "device-id"));
+
+    // Readable again, as after the folder's owner mends it.
+    std::filesystem::remove(folder.path() / "device-id");
+    ASSERT_TRUE(files.write("device-id", "00112233aabbccdd\n"));
+    EXPECT_TRUE(device.isIdentifierKept());
+    EXPECT_EQ(device.identifier(), "00112233aabbccdd");
+}
+
 TEST(SystemLocale, TheCLocaleWritesUsEnglishInLocalTime) {
     const SystemLocale locale(QLocale::c());
     EXPECT_EQ(locale.groupedInteger(0), "0");
