@@ -99,6 +99,19 @@ TEST_F(Window, TheShareSheetCoversTheGameUntilTheBackKeyClosesIt) {
     EXPECT_TRUE(succeeds("press options/English/choose"));
 }
 
+TEST_F(Window, AShortcutKeyStaysWithTheShareSheetThatCoversTheGame) {
+    ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
+    const bool wasReading = services().reader.isOn();
+    services().shareSheet.share({"Join me", "https://game.example/42", true});
+    driver.settle();
+    ASSERT_TRUE(succeeds("key f1"));
+    EXPECT_EQ(services().reader.isOn(), wasReading);
+
+    ASSERT_TRUE(succeeds("key escape"));
+    ASSERT_TRUE(succeeds("key f1"));
+    EXPECT_NE(services().reader.isOn(), wasReading);
+}
+
 TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
     for (const char* ending : {"advance 5", "press videoClose"}) {
         std::vector<AdvertEvent> events;
