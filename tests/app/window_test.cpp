@@ -40,6 +40,12 @@ TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     }
 }
 
+// A row's proxy is not a widget's: the sanitizers report a wrong cast before the press is refused.
+TEST_F(Window, ARowIsNotPressedButItsButtonsAre) {
+    for (const char* row : {"options/English", "options/Hebrew"}) EXPECT_FALSE(succeeds(QString("press ") + row));
+    EXPECT_TRUE(succeeds("press options/English/choose"));
+}
+
 TEST_F(Window, ALongListMakesOnlyTheRowsNearTheViewAndTabReachesTheRest) {
     Node& lastRow = *scene().findNode("options/Hebrew");
     EXPECT_EQ(lastRow.observer(), nullptr);
