@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <filesystem>
 #include <sstream>
 
 #include "app/client_test.h"
@@ -44,6 +45,23 @@ TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
 TEST_F(Window, ARowIsNotPressedButItsButtonsAre) {
     for (const char* row : {"options/English", "options/Hebrew"}) EXPECT_FALSE(succeeds(QString("press ") + row));
     EXPECT_TRUE(succeeds("press options/English/choose"));
+}
+
+TEST_F(Window, ScreensArePicturedUnderTheSuffixOfTheirTour) {
+    const TemporaryFolder pictures;
+    Driver tour{client.desktop(), client.clock(), warnings, QString::fromStdString(pictures.path().string())};
+    const auto pictured = [&](const char* name) { return std::filesystem::exists(pictures.path() / name); };
+    ASSERT_TRUE(tour.execute("pictures zh-Hans")["ok"].toBool());
+    EXPECT_TRUE(pictured("menuSelectLanguage-zh-Hans.png"));
+    ASSERT_TRUE(tour.execute("press options/ChineseS/choose")["ok"].toBool());
+    EXPECT_TRUE(pictured("showGameStartScreen-zh-Hans.png"));
+    EXPECT_FALSE(pictured("showGameStartScreen.png"));
+
+    ASSERT_TRUE(tour.execute("pictures")["ok"].toBool());
+    EXPECT_TRUE(pictured("showGameStartScreen.png"));
+    for (const char* wrong : {"pictures ../ru", "pictures r u", "pictures ru/"}) {
+        EXPECT_FALSE(tour.execute(wrong)["ok"].toBool()) << wrong;
+    }
 }
 
 TEST_F(Window, ALongListMakesOnlyTheRowsNearTheViewAndTabReachesTheRest) {

@@ -66,16 +66,15 @@ httplib::Server::Handler slowReply(std::size_t size, std::size_t pieceSize, std:
             return written;
         };
         if (announcesLength) {
-            response.set_content_provider(size, "text/plain", [=](std::size_t offset, std::size_t, auto& sink) {
-                return provide(offset, sink);
-            });
+            response.set_content_provider(
+                size, "text/plain", [=](std::size_t offset, std::size_t, auto& sink) { return provide(offset, sink); });
         } else {
-            response.set_chunked_content_provider("text/plain", [=, sent = std::size_t{0}](std::size_t,
-                                                                                           auto& sink) mutable {
-                const bool written = provide(sent, sink);
-                sent += pieceSize;
-                return written;
-            });
+            response.set_chunked_content_provider("text/plain",
+                                                  [=, sent = std::size_t{0}](std::size_t, auto& sink) mutable {
+                                                      const bool written = provide(sent, sink);
+                                                      sent += pieceSize;
+                                                      return written;
+                                                  });
         }
     };
 }

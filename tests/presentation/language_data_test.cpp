@@ -52,7 +52,8 @@ TEST(LanguageFile, NoDepthOfNestingExhaustsTheStack) {
 TEST(LanguageFile, MayLackOnlyItsLastText) {
     EXPECT_EQ(parseXmlFile(numberedFile(keyCount - 1)).texts.size(), keyCount - 1);
     EXPECT_TRUE(parseXmlFile(numberedFile(keyCount, "", "texts")).texts.empty());
-    for (const auto& damaged : {numberedFile(keyCount - 2), numberedFile(0), numberedFile(keyCount, "<s>"), std::string()}) {
+    for (const auto& damaged :
+         {numberedFile(keyCount - 2), numberedFile(0), numberedFile(keyCount, "<s>"), std::string()}) {
         EXPECT_THROW(parseXmlFile(damaged), LanguageFileError);
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
 #include "engine/services.h"
-
-#include <QtGlobal>
 
 class QNetworkAccessManager;
 class QNetworkReply;
