@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 
 namespace taldris {
 namespace {
@@ -23,6 +23,18 @@ bool writeAll(int descriptor, std::string_view content) {
         if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+std::optional<std::string> readAll(int descriptor, std::size_t size) {
+    std::string content(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const auto got = ::read(descriptor, content.data() + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(got);
+    }
+    return content;
 }
 
 // Returns the temporary file's path, or nothing when it could not be written whole.
@@ -60,13 +72,16 @@ bool FolderFiles::exists(const std::string& name) const {
     return std::filesystem::exists(folder_ / name, error);
 }
 
+// The size is the opened file's: a write may put another file in its place at any moment.
 std::optional<std::string> FolderFiles::read(const std::string& name) const {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(folder_ / name, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    std::ifstream file(folder_ / name, std::ios::binary);
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    const int descriptor = ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        content = readAll(descriptor, static_cast<std::size_t>(status.st_size));
+    }
+    ::close(descriptor);
     return content;
 }
 
