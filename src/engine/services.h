@@ -101,6 +101,8 @@ enum class Connection { None, LocalNetwork, MobileData };
 class Device : public Service {
 public:
     virtual std::string identifier() = 0;
+    // Whether the identifier is stored where the next start finds it. If not, it tries again.
+    virtual bool isIdentifierKept() = 0;
     virtual std::string operatingSystem() const = 0;
     virtual Display display() const = 0;
     virtual Hardware hardware() const = 0;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "engine/services.h"
 
@@ -39,6 +40,24 @@ public:
 
 private:
     std::filesystem::path folder_;
+};
+
+// Keeps other processes off a folder for as long as it lives. The system lets go of it when the process ends.
+class FolderLock {
+public:
+    struct Taken : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Makes the folder if need be, and clears the temporary files of writes that were cut short. Throws Taken when
+    // another holds the folder, and std::runtime_error when it cannot be used.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
 };
 
 class FolderAssets : public Assets {

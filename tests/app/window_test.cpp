@@ -22,6 +22,12 @@ struct Window : ClientTest {
     Label& label(std::string_view path) { return dynamic_cast<Label&>(*scene().findNode(path)); }
 };
 
+TEST_F(Window, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
+    const auto second = [this] { Client other({.settings = loadSettings({}), .dataFolder = folder.path()}); };
+    EXPECT_THAT(second, testing::ThrowsMessage<FolderLock::Taken>(testing::HasSubstr("another game is using")));
+    EXPECT_TRUE(succeeds("expect menuTitle Language"));
+}
+
 TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     for (const bool isScript : {true, false}) {
         std::istringstream commands("# a comment\nexpect menuTitle Language\npress nothing\nlook\n");
@@ -33,6 +39,12 @@ TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
                               "press options/English/explain"}) {
         EXPECT_FALSE(succeeds(wrong)) << wrong;
     }
+}
+
+// A row's proxy is not a widget's: the sanitizers report a wrong cast before the press is refused.
+TEST_F(Window, ARowIsNotPressedButItsButtonsAre) {
+    for (const char* row : {"options/English", "options/Hebrew"}) EXPECT_FALSE(succeeds(QString("press ") + row));
+    EXPECT_TRUE(succeeds("press options/English/choose"));
 }
 
 TEST_F(Window, ScreensArePicturedUnderTheSuffixOfTheirTour) {
@@ -109,6 +121,19 @@ TEST_F(Window, TheShareSheetCoversTheGameUntilTheBackKeyClosesIt) {
     ASSERT_TRUE(succeeds("key escape"));
     EXPECT_EQ(scene().shownViews().front()->name(), "menuSelectLanguage");
     EXPECT_TRUE(succeeds("press options/English/choose"));
+}
+
+TEST_F(Window, AShortcutKeyStaysWithTheShareSheetThatCoversTheGame) {
+    ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
+    const bool wasReading = services().reader.isOn();
+    services().shareSheet.share({"Join me", "https://game.example/42", true});
+    driver.settle();
+    ASSERT_TRUE(succeeds("key f1"));
+    EXPECT_EQ(services().reader.isOn(), wasReading);
+
+    ASSERT_TRUE(succeeds("key escape"));
+    ASSERT_TRUE(succeeds("key f1"));
+    EXPECT_NE(services().reader.isOn(), wasReading);
 }
 
 TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {

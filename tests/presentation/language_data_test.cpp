@@ -17,8 +17,8 @@ std::string numberedFile(std::size_t count, std::string_view opening = "", std::
 }
 
 TEST(LanguageFile, IsReadByPositionAndNoFurtherThanTheLastKey) {
-    const LanguageData table = parseXmlFile(numberedFile(3297));
-    EXPECT_EQ(table.texts.size(), 3296U);
+    const LanguageData table = parseXmlFile(numberedFile(keyCount + 1));
+    EXPECT_EQ(table.texts.size(), keyCount);
     EXPECT_EQ(table[Key::BACK], "1");
     EXPECT_EQ(table[Key::GAMEDETX196], "124");
     EXPECT_EQ(table[Key::MULTIPL105], "1118");
@@ -33,7 +33,7 @@ TEST(LanguageFile, EveryKindOfChildTakesAPositionAndGivesItsInnerText) {
         {"<s> </s>", " "},          {"<s> a &amp; <b>b&#33;</b><!--no-->\\n</s>", " a & b!\\n"},
     };
     for (const auto& [child, innerText] : children) {
-        const LanguageData table = parseXmlFile(numberedFile(3296, child));
+        const LanguageData table = parseXmlFile(numberedFile(keyCount, child));
         EXPECT_EQ(table[Key::BACK], innerText) << child;
         EXPECT_EQ(table[Key::COUNTYIDONLINE180], "3295") << child;
     }
@@ -46,13 +46,14 @@ TEST(LanguageFile, NoDepthOfNestingExhaustsTheStack) {
         opening += "<b>";
         nested += "</b>";
     }
-    EXPECT_EQ(parseXmlFile(numberedFile(3296, opening + nested))[Key::BACK], "deep");
+    EXPECT_EQ(parseXmlFile(numberedFile(keyCount, opening + nested))[Key::BACK], "deep");
 }
 
 TEST(LanguageFile, MayLackOnlyItsLastText) {
-    EXPECT_EQ(parseXmlFile(numberedFile(3295)).texts.size(), 3295U);
-    EXPECT_TRUE(parseXmlFile(numberedFile(3296, "", "texts")).texts.empty());
-    for (const auto& damaged : {numberedFile(3294), numberedFile(0), numberedFile(3296, "<s>"), std::string()}) {
+    EXPECT_EQ(parseXmlFile(numberedFile(keyCount - 1)).texts.size(), keyCount - 1);
+    EXPECT_TRUE(parseXmlFile(numberedFile(keyCount, "", "texts")).texts.empty());
+    for (const auto& damaged :
+         {numberedFile(keyCount - 2), numberedFile(0), numberedFile(keyCount, "<s>"), std::string()}) {
         EXPECT_THROW(parseXmlFile(damaged), LanguageFileError);
     }
 }
@@ -66,12 +67,14 @@ struct LanguageTablesTest : testing::Test {
 TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     assets.replaced["languages/ar.xml"] = "<resources>";
     assets.replaced["languages/he.xml"] = std::nullopt;
-    assets.replaced["languages/es.xml"] = numberedFile(3295);
+    assets.replaced["languages/es.xml"] = numberedFile(keyCount - 1);
 
     for (const int id : {-1, 0, 2, 3, 9, 40}) EXPECT_EQ(tables[id][Key::COUNTYIDONLINE62], "Germany") << id;
     EXPECT_EQ(log.lines.size(), 2U);
     EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1");
-    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE180], "Zimbabwe");
+    const auto lastKey = static_cast<Key>(keyCount - 1);
+    EXPECT_EQ(tables[LanguageId::Spanish][lastKey], tables[LanguageId::English][lastKey]);
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE180], "3296");
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
 }
 

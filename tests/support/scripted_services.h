@@ -88,8 +88,10 @@ struct ScriptedDevice : Device {
     std::string id = "0123456789abcdef";
     Connection network = Connection::LocalNetwork;
     bool hasQuit = false;
+    bool isKept = true;
 
     std::string identifier() override { return id; }
+    bool isIdentifierKept() override { return isKept; }
     std::string operatingSystem() const override { return "Test OS"; }
     Display display() const override { return {400, 840, 60, 160}; }
     Hardware hardware() const override { return {"Tester's", "Model T", "Desktop", "Software", 7, 2048}; }

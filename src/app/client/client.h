@@ -27,7 +27,8 @@ public:
         QSize windowSize{400, 840};
     };
 
-    // Opens the window. Throws std::runtime_error with a line for the user.
+    // Opens the window. Throws std::runtime_error with a line for the user, FolderLock::Taken when another game
+    // plays on the same data folder.
     explicit Client(Setup setup);
     ~Client();
 
@@ -41,6 +42,8 @@ private:
     // The world opens on a thread of its own while the window is made. None when the settings name a server.
     std::future<std::unique_ptr<Practice>> openPractice(const Setup& setup) const;
 
+    // Two games on one folder would each write over what the other saved.
+    FolderLock folderLock_;
     SystemClock clock_;
     SeededRandom random_;
     std::future<std::unique_ptr<Practice>> opening_;

@@ -31,7 +31,9 @@ void popErrorShow::onBack() {
 
 // A message is never replaced while it is being read: the next screen reports the failure, unless this one just has.
 void popErrorShow::onConnectionFailure() {
-    if (stage.lastMessage == Message::ConnectionFailed) game.serverCallErrorCheck = false;
+    if (stage.lastMessage == Message::ConnectionFailed || stage.lastMessage == Message::IdentifierNotKept) {
+        game.serverCallErrorCheck = game.isIdentifierUnkept = false;
+    }
 }
 
 }  // namespace taldris

@@ -26,6 +26,7 @@ struct PlainMessage {
 constexpr PlainMessage plainMessages[] = {
     {WorldDataMissing, Key::MULTIPL99},
     {AccessDenied, Key::MULTIPL100},
+    {IdentifierNotKept, Key::identifier_not_kept},
     {CountryNotLoaded, Key::multiplayer83},
     {CountryUnavailable, Key::spy_actionnews2_21},
     {RequestRejected, Key::MULTIPL179},
