@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "server/areas.h"
 
 namespace taldris::server {
@@ -10,10 +12,23 @@ namespace {
 // The file's `user_version`, which is 0 until a world has been founded in it.
 constexpr int worldFormat = 1;
 
+// The world holds every device identifier, and a device's identifier is all that it shows to be its player's. SQLite
+// gives its log and shared-memory files the mode of the database, so only the owner may read any of them.
+void keepToOwner(const std::filesystem::path& database) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(database)) std::ofstream{database};
+    for (const auto* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        fs::permissions(database.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, absent);
+    }
+}
+
 std::string databaseIn(const std::optional<std::filesystem::path>& folder) {
     if (!folder) return ":memory:";
     std::filesystem::create_directories(*folder);
-    return (*folder / World::fileName).string();
+    const auto database = *folder / World::fileName;
+    keepToOwner(database);
+    return database.string();
 }
 
 void foundIfNew(Transaction& world) {
