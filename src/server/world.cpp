@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "server/areas.h"
+#include "server/outbox.h"
 
 namespace taldris::server {
 namespace {
@@ -81,7 +82,7 @@ void World::transact(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(mutex_);
     Transaction world(*sql_, clock_.unixSeconds(), random_, cipher_);
     work(world);
-    deliver(world.commit());
+    commit(world);
 }
 
 std::vector<Mail> World::sentMail() const {
@@ -98,7 +99,7 @@ Answer World::answer(const Script& script, const Form& form) {
             call.save();
         }
         Answer result = script.run(call);
-        deliver(call.commit());
+        commit(call);
         return result;
     } catch (const Refusal& refusal) {
         return {refusal.code};
@@ -115,18 +116,14 @@ void World::admit(const Script& script, Call& call) const {
     if (script.caller == Caller::Country) require(call.findCountry(call.playerId), script.refusals.unknownPlayer);
 }
 
-void World::deliver(const std::vector<Mail>& letters) {
-    for (const Mail& mail : letters) {
-        sentMail_.push_back(mail);
-        if (!folder_) continue;
-        const auto name = fmt::format("{}-{}.txt", clock_.unixMilliseconds(), sentMail_.size());
-        const auto content = fmt::format("To: {}\nSubject: {}\n\n{}\n", mail.to, mail.subject, mail.body);
-        // A letter can hold a password, so only the owner may look in.
-        const auto outbox = *folder_ / "outbox";
-        std::filesystem::create_directories(outbox);
-        std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
-        if (!FolderFiles(outbox).write(name, content)) throw std::runtime_error("The outbox cannot be written");
-    }
+// A letter that cannot be written undoes its request, whose reply is then an error: a change reported as failed must
+// not stand, and a new password must not be set that no letter gives.
+void World::commit(Transaction& work) {
+    std::optional<StagedLetters> letters;
+    if (folder_) letters.emplace(*folder_ / "outbox", work.mailToSend(), clock_.unixMilliseconds(), sentMail_.size());
+    std::vector<Mail> sent = work.commit();
+    if (letters) letters->putIn();
+    std::ranges::move(sent, std::back_inserter(sentMail_));
 }
 
 }  // namespace taldris::server

@@ -58,5 +58,32 @@ TEST_F(WorldFolderTest, OnlyTheOwnerMayReadTheWorldAndItsLog) {
     }
 }
 
+TEST_F(WorldFolderTest, ALetterThatCannotBeWrittenUndoesItsChange) {
+    ASSERT_EQ(practice.codeOf("account_connect_mob", {email, {"password", "forgotten"}}), 1);
+    const std::size_t sent = practice.world.sentMail().size();
+
+    // The address is not taken as verified, so asking again is not "already sent".
+    blockOutbox();
+    const Form address{{"notificationEmail", "ada@example.org"}};
+    EXPECT_THROW(practice.post("notifications_verify", address), std::runtime_error);
+    unblockOutbox();
+    EXPECT_EQ(practice.codeOf("notifications_verify", address), 1);
+
+    // The password stays as it was until a letter carries the new one.
+    ASSERT_EQ(practice.codeOf("account_forgot_one_mob", {email}, "other"), 1);
+    const std::string code = lastSecret();
+    blockOutbox();
+    EXPECT_THROW(practice.post("account_forgot_two_mob", {email, {"generatedCode", code}}, "other"),
+                 std::runtime_error);
+    EXPECT_EQ(practice.world.sentMail().size(), sent + 2);
+    EXPECT_EQ(restore("forgotten"), 1);
+
+    unblockOutbox();
+    ASSERT_EQ(practice.codeOf("account_forgot_two_mob", {email, {"generatedCode", code}}, "other"), 1);
+    EXPECT_EQ(restore(lastSecret()), 1);
+    EXPECT_THAT(lettersInOutbox(), testing::Contains(testing::HasSubstr(lastSecret())));
+    EXPECT_EQ(lettersInOutbox().size(), 3U);  // the verification, the code and the new password
+}
+
 }  // namespace
 }  // namespace taldris::server
