@@ -42,6 +42,12 @@ bool FolderFiles::exists(const std::string& name) const {
     return std::filesystem::exists(folder_ / name, error);
 }
 
+std::optional<std::uintmax_t> FolderFiles::size(const std::string& name) const {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(folder_ / name, error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
 std::optional<std::string> FolderFiles::read(const std::string& name) const {
     std::error_code error;
     const auto size = std::filesystem::file_size(folder_ / name, error);
