@@ -6,8 +6,8 @@
 
 namespace taldris::server {
 
-StagedLetters::StagedLetters(const std::filesystem::path& outbox, const std::vector<Mail>& letters,
-                             std::int64_t stamp, std::size_t lastNumber)
+StagedLetters::StagedLetters(const std::filesystem::path& outbox, const std::vector<Mail>& letters, std::int64_t stamp,
+                             std::size_t lastNumber)
     : outbox_(outbox) {
     if (letters.empty()) return;
     // A letter can hold a password, so only the owner may look in.

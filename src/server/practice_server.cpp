@@ -100,8 +100,8 @@ std::optional<Head> parseHead(std::string_view head) {
         if (startsWithNoCase(field, "content-length:")) {
             std::size_t size = 0;
             const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-            parsed.bodySize = error == std::errc() && rest == value.data() + value.size() ? std::optional(size)
-                                                                                           : std::nullopt;
+            parsed.bodySize =
+                error == std::errc() && rest == value.data() + value.size() ? std::optional(size) : std::nullopt;
         }
         parsed.isChunked |= startsWithNoCase(field, "transfer-encoding:");
         parsed.isMultipart |= startsWithNoCase(field, "content-type:") && startsWithNoCase(value, "multipart/");

@@ -23,8 +23,9 @@ std::vector<quint32> glyphsOf(const QString& text, const QString& family) {
 }
 
 TEST(TypedSymbols, EmojiAndOtherSymbolsHaveGlyphsInEveryScriptsFont) {
-    constexpr const char* symbols[] = {"🌅", "👍", "😀", "🇩🇪", "❤️", "🏳️‍🌈", "👩‍💻", "⚔", "★", "✓", "☎",
-                                       "✉", "♞", "→", "∞", "€", "©", "°", "½", "™", "♪"};
+    constexpr const char* symbols[] = {
+        "🌅", "👍", "😀", "🇩🇪", "❤️", "🏳️‍🌈", "👩‍💻", "⚔", "★", "✓", "☎", "✉", "♞", "→", "∞", "€",
+        "©", "°", "½", "™",  "♪"};
     for (const char* family : {"Noto Sans", "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai"}) {
         for (const char* symbol : symbols) {
             EXPECT_THAT(glyphsOf(QString::fromUtf8(symbol), family), testing::Not(testing::Contains(0U)))

@@ -1,7 +1,7 @@
 #include "server/practice_server.h"
 
-#include <gmock/gmock.h>
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -229,7 +229,9 @@ public:
     explicit SlowConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
         ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("");
+        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect to the practice world");
+        }
         send("P");
     }
     SlowConnection(const SlowConnection&) = delete;
