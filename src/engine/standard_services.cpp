@@ -72,6 +72,12 @@ bool FolderFiles::exists(const std::string& name) const {
     return std::filesystem::exists(folder_ / name, error);
 }
 
+std::optional<std::uintmax_t> FolderFiles::size(const std::string& name) const {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(folder_ / name, error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
 // The size is the opened file's: a write may put another file in its place at any moment.
 std::optional<std::string> FolderFiles::read(const std::string& name) const {
     const int descriptor = ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC);

@@ -34,6 +34,7 @@ public:
     explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     bool exists(const std::string& name) const override;
+    std::optional<std::uintmax_t> size(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
@@ -65,6 +66,7 @@ public:
     explicit FolderAssets(std::filesystem::path folder) : files_(std::move(folder)) {}
 
     bool exists(const std::string& path) const override { return files_.exists(path); }
+    std::optional<std::uintmax_t> size(const std::string& path) const override { return files_.size(path); }
     std::optional<std::string> read(const std::string& path) const override { return files_.read(path); }
 
 private:

@@ -61,6 +61,9 @@ const LanguageData& LanguageTables::operator[](int languageId) {
 LanguageData LanguageTables::read(std::string_view code) const {
     const std::string path = fmt::format("languages/{}.xml", code);
     try {
+        if (const auto size = assets_.size(path).value_or(0); size > largestFile) {
+            throw LanguageFileError(fmt::format("It has {} bytes, more than a language file may have", size));
+        }
         const auto file = assets_.read(path);
         if (!file) throw LanguageFileError("No such file");
         return parseXmlFile(*file);

@@ -62,6 +62,16 @@ TEST(DesktopDevice, AnUnreadableIdentifierIsNeverReplacedNorKept) {
     EXPECT_EQ(device.identifier(), "00112233aabbccdd");
 }
 
+TEST(DesktopDevice, AFileTooLargeForAnIdentifierIsKeptAsideAndANewOneIsMade) {
+    MemoryFiles files;
+    const std::string damaged(10 * 1024 * 1024, 'a');
+    files.contents["device-id"] = damaged;
+    const std::string identifier = DesktopDevice(files).identifier();
+    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_TRUE(files.contents["device-id.damaged"] == damaged);
+    EXPECT_EQ(DesktopDevice(files).identifier(), identifier);
+}
+
 TEST(SystemLocale, TheCLocaleWritesUsEnglishInLocalTime) {
     const SystemLocale locale(QLocale::c());
     EXPECT_EQ(locale.groupedInteger(0), "0");

@@ -78,6 +78,12 @@ TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
 }
 
+TEST_F(LanguageTablesTest, AFileTooLargeForAnyLanguageIsRefusedUnread) {
+    assets.replaced["languages/de.xml"] = numberedFile(3296, std::string(LanguageTables::largestFile, ' '));
+    EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Germany");
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("more than a language file may have")));
+}
+
 TEST_F(LanguageTablesTest, WithoutEnglishATextIsItsKey) {
     assets.replaced["languages/en.xml"] = std::nullopt;
     EXPECT_EQ(tables[LanguageId::English][Key::GAMDEETX690], "GAMDEETX690");

@@ -14,6 +14,9 @@ namespace taldris {
 namespace {
 
 const std::string identifierFile = "device-id";
+// No identifier is nearly this long, so a longer file is damaged. It is kept under this name, and a new one is made.
+const std::string damagedIdentifierFile = "device-id.damaged";
+constexpr std::uintmax_t largestIdentifier = 1024;
 
 bool leadsOutside(const QNetworkInterface& interface) {
     return interface.flags().testFlag(QNetworkInterface::IsRunning) &&
@@ -34,7 +37,12 @@ bool DesktopDevice::isIdentifierKept() {
 
 // Until the identifier is stored, each call looks again: the disk may have room by now, or the file be readable.
 void DesktopDevice::load() {
-    const auto stored = files_.read(identifierFile);
+    const bool isTooLarge = files_.size(identifierFile).value_or(0) > largestIdentifier;
+    if (isTooLarge && files_.rename(identifierFile, damagedIdentifierFile)) {
+        fmt::print(stderr, "The file {} was too large to hold an identifier; it is kept as {}\n", identifierFile,
+                   damagedIdentifierFile);
+    }
+    const auto stored = isTooLarge ? std::nullopt : files_.read(identifierFile);
     const std::string found = QByteArray::fromStdString(stored.value_or("")).trimmed().toStdString();
     if (!found.empty()) {
         identifier_ = found;
