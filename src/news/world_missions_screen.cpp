@@ -119,7 +119,7 @@ private:
         startCooldown(game, CooldownSlot::WorldMissions, Functions::getTimeStamp());
         game.activateCoolDownType = codeOf(CooldownSlot::WorldMissions);
         send(requests::activateCoolDown, {{successCode, [this] { showMissionResults(); }}});
-        refresh();
+        ownSignals().updateScreen = true;  // the cooldown is read when the next frame draws it
     }
 
     void showMissionResults() {

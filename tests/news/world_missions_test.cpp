@@ -53,5 +53,17 @@ TEST(WorldMissions, AStartChargesAndRaisesThePointsBeforeTheDrawAndOnlyASuccessR
     }
 }
 
+TEST(WorldMissions, AStartIsDrawnOnTheNextFrameWithTheCooldownOfThatFrame) {
+    test::TestGame play;
+    play.game.MoneyX = 80;
+    play.show(ScreenId::showGameWorldMissions);
+    EXPECT_TRUE(play.widget<Button>("rows/1/missionStart").click());
+    EXPECT_EQ(play.read("rows/1/missionStart"), "Select");
+    play.device.clock.now += 3600 + 15 * 60;
+    play.runFrames(1);
+    EXPECT_EQ(play.read("rows/1/missionStart"), "Active");
+    EXPECT_THAT(play.read("subTitle"), testing::EndsWith("Time Left: Hours: 10 + Minutes: 45"));
+}
+
 }  // namespace
 }  // namespace taldris
