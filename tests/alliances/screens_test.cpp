@@ -131,6 +131,20 @@ TEST_F(InAlliance, TheHubAndTheMenuOfferWhatTheRoleAllows) {
     EXPECT_THAT(inMenu(), ElementsAre("Alliances"));
 }
 
+TEST_F(InAlliance, TheHubsCardEndsWithALineBreakAfterTheTotalPower) {
+    game.allianceLeaderName = "Ada";
+    game.allianceLeaderCountry = "Nordland";
+    game.allianceEconomyPower = 5'000;
+    game.allianceMilitaryPower = 6'000;
+    game.allianceTotalPower = 11'000;
+    game.checkElections = 1;
+    show(hub);
+    EXPECT_EQ(read("allianceInformationTxt"),
+              "Alliance Number: 7\r\nLed by President Ada of Nordland - 1042\r\n\n"
+              "Alliance Elections are in progress.\r\nDescription\r\nOld\r\n\n"
+              "Economic Power: 5,000\r\nMilitary Power: 6,000\r\nTotal Power: 11,000\r\n");
+}
+
 TEST_F(InAlliance, AnElectionIsPaidForOnlyWhenItStarts) {
     constexpr const char* script = "alliance_elections_start";
     show(hub);
