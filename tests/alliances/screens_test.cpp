@@ -217,6 +217,26 @@ TEST_F(InAlliance, FoundingChecksInOrderAndIsChargedOnce) {
     EXPECT_EQ(device.http.last("alliance_get_data").field("selectedAllianceID"), "57");
 }
 
+TEST_F(InAlliance, AnOwnAllianceThatIsGoneIsReportedWithACodeThatLeadsHome) {
+    constexpr ReturnTo noScreen{100};
+    show(ScreenId::menuSelectAlliance);
+    choose("options/OwnAlliance");
+    answer("alliance_get_data", 4);
+    EXPECT_EQ(notice(), std::pair(Message::AllianceNotFound, noScreen));
+    EXPECT_TRUE(isOn(ScreenId::showGameMainScreen));
+
+    game.PlayerAllianceX = 0;
+    game.selectedFlag = 3;
+    game.selectedAllianceName = "Dusk";
+    show(ScreenId::showGameAllianceCreate);
+    press("sendButton");
+    answer("alliance_create", 1, {{"user", 57}});
+    answer("alliance_get_data", 4);
+    EXPECT_EQ(game.selectedAllianceID, 0);
+    EXPECT_EQ(notice(), std::pair(Message::AllianceNotFound, noScreen));
+    EXPECT_TRUE(isOn(ScreenId::showGameMainScreen));
+}
+
 TEST_F(InAlliance, TheLeadersFlagChangesAndCoolsDownOnlyWhenTheServerAgrees) {
     game.updateFlagScreenNum = 2;
     show(ScreenId::showGameAllianceFlagSelection);
