@@ -11,6 +11,8 @@ Pressable {
     property bool compact: false
     // In the rows of a list, where two long captions share a narrow card.
     property bool small: false
+    // Shows the Button's sprite, when it has one, before the caption.
+    property bool withIcon: false
     readonly property color fill: tone === "primary" ? Theme.accent : tone === "gain" ? Theme.gainFill
                                 : tone === "loss" ? Theme.lossFill : Theme.line
 
@@ -21,10 +23,17 @@ Pressable {
     color: enabled ? shaded(fill) : Theme.ground
     edge: enabled ? "transparent" : Theme.line
 
+    Picture {
+        id: icon
+        sprite: button.withIcon ? button.of.sprite : ""
+        size: 20
+        anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+    }
     PlainText {
         id: label
         anchors.centerIn: parent
-        width: parent.width - (button.small ? 6 : Theme.padding)
+        // Centred whether or not there is an icon, so it keeps clear of the icon on both sides.
+        width: parent.width - (button.small ? 6 : Theme.padding) - (icon.visible ? 2 * (icon.size + 6) : 0)
         text: button.of.text
         horizontalAlignment: Text.AlignHCenter
         font.bold: true

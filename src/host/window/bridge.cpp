@@ -110,6 +110,11 @@ QRectF WidgetProxy::uvRect() const {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+QSizeF WidgetProxy::imageSize() const {
+    const ImageSize size = as<RawImage>() ? as<RawImage>()->size() : ImageSize{};
+    return {size.width, size.height};
+}
+
 QString WidgetProxy::hint() const {
     return as<InputField>() ? drawn(as<InputField>()->hint()) : QString();
 }

@@ -15,9 +15,7 @@ void popErrorShow::redirectTo() {
 void popErrorShow::redraw() {
     const Message message = std::exchange(stage.notice.generalErrorShow, Message::None);
     if (auto said = messageText(message, game, services().clock)) popupText.setText(std::move(*said));
-    // The same word leads into some messages, and needs its colon only there.
-    const std::string& attention = text(Key::united_nations_73);
-    popTitle.setText(attention.substr(0, attention.find(':')));
+    popTitle.setText(text(Key::united_nations_73));
     closeButton.setText(text(Key::close));
     closeButton.setSpoken(text(Key::BACK));
 }

@@ -177,7 +177,7 @@ std::string counted(int number, Key what) {
     return words(numberText(number), what);
 }
 
-// "Attention:", and to what.
+// "Please check", and what. The same words are the pop-up's title.
 std::string attention(const auto&... subject) {
     return words(Key::united_nations_73, subject...);
 }
