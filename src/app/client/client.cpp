@@ -36,6 +36,11 @@ void runOffscreen() {
     qputenv("SDL_AUDIODRIVER", "none");
 }
 
+QSize tourWindowSize() {
+    const QStringList size = qEnvironmentVariable("TALDRIS_WINDOW").split(u'x');
+    return size.size() == 2 ? QSize{size[0].toInt(), size[1].toInt()} : phoneWindowSize;
+}
+
 struct Client::Practice {
     Practice(const Setup& setup, const Clock& clock) : world(setup.settings, clock, setup.seed, setup.dataFolder) {}
 

@@ -15,6 +15,11 @@ Settings loadSettings(const Options& options);
 // Makes Qt draw into memory, without a display or a sound device. It comes before the QGuiApplication.
 void runOffscreen();
 
+// The window of a tour: TALDRIS_WINDOW, such as "360x640", or else the phone's own size.
+QSize tourWindowSize();
+
+inline constexpr QSize phoneWindowSize{400, 840};
+
 // The game in its window, with the practice world behind it unless the settings name a server.
 class Client {
 public:
@@ -22,7 +27,7 @@ public:
         Settings settings;
         std::filesystem::path dataFolder;
         std::uint64_t seed = std::random_device{}();
-        QSize windowSize{400, 840};
+        QSize windowSize = phoneWindowSize;
     };
 
     // Opens the window. Throws std::runtime_error with a line for the user.
