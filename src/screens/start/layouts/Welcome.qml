@@ -6,5 +6,5 @@ Dialog {
     icon: screen.menuIcon
 
     Caption { of: screen.popupText; trimmed: true; lineHeight: 1.2 }
-    ActionButton { of: screen.closeButton }
+    buttons: ActionButton { of: screen.closeButton }
 }
