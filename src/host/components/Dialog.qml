@@ -42,7 +42,7 @@ Item {
                                          - [top, title, buttons].reduce((sum, part) => sum + (part.visible ? part.height + dialog.spacing : 0), 0)
 
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(Theme.touch, Math.min(scroller.contentHeight, room))
+            Layout.preferredHeight: Math.min(scroller.contentHeight, Math.max(Theme.touch, room))
 
             // Its scroll bar stands in the card's padding.
             Scroller {
