@@ -1,5 +1,6 @@
 #include "host/window/visual_text.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -54,7 +55,37 @@ QString keepLineOrder(const QString& line) {
     return rightToLeftOverride + turned;
 }
 
+constexpr QChar noBreakSpace(0x00A0);
+
+// The space that each one matches may not break a line. A figure may have a sign and a currency before its digits.
+const QRegularExpression& spacesToKeep() {
+    static const QRegularExpression spaces(
+        QStringLiteral("(?<=[:\\-]) (?=[-+$]?\\d)"  // "Votes: 11", "- 37"
+                       "| (?=- [-+$]?\\d)"            // "Weapon - $500"
+                       "|(?<=\\d) (?=\\p{L}+(?:[\\s.,;:)!?]|$))"  // "$10 million", "2,431 km"
+                       "|(?<= \\+) (?=\\S)"),       // "Hours: 167 + Minutes: 59" breaks before the "+"
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+    return spaces;
+}
+
+// At most this many words, after a label's colon at the end of a line: "Leader Title: Supreme Leader".
+const QRegularExpression& shortValues() {
+    static const QRegularExpression values(QStringLiteral("(?<=: )[^\\s:]+(?: [^\\s:]+){1,2}(?=\\r?$)"),
+                                           QRegularExpression::MultilineOption);
+    return values;
+}
+constexpr qsizetype longestShortValue = 24;
+
 }  // namespace
+
+QString keepFiguresWithLabels(QString text) {
+    for (QRegularExpressionMatchIterator found = shortValues().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch value = found.next();
+        if (value.capturedLength() > longestShortValue) continue;
+        text.replace(value.capturedStart(), value.capturedLength(), value.captured().replace(u' ', noBreakSpace));
+    }
+    return text.replace(spacesToKeep(), noBreakSpace);
+}
 
 QString keepVisualOrder(const QString& text) {
     QStringList lines = text.split(u'\n');
