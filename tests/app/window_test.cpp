@@ -137,6 +137,8 @@ TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Leader Title: Supreme Leader\r\nName: Ada"_qs,
          u"Leader Title: Supreme"_qs + keep + u"Leader\r\nName: Ada"_qs},
         {u"Note: one two three four"_qs, u"Note: one two three four"_qs},
+        // A long figure may stand on a line of its own, or the piece could be wider than its box.
+        {u"Civilians: 1,510,000 people"_qs, u"Civilians: 1,510,000 people"_qs},
         // Words alone, and a dash between words, break where they break.
         {u"Join us - now"_qs, u"Join us - now"_qs},
     };

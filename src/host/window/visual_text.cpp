@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace taldris {
 namespace {
@@ -57,20 +58,30 @@ QString keepLineOrder(const QString& line) {
 
 constexpr QChar noBreakSpace(0x00A0);
 
-// The space that each one matches may not break a line. A figure may have a sign and a currency before its digits.
-const QRegularExpression& spacesToKeep() {
-    static const QRegularExpression spaces(
-        QStringLiteral("(?<=[:\\-]) (?=[-+$]?\\d)"  // "Votes: 11", "- 37"
-                       "| (?=- [-+$]?\\d)"            // "Weapon - $500"
-                       "|(?<=\\d) (?=\\p{L}+(?:[\\s.,;:)!?]|$))"  // "$10 million", "2,431 km"
-                       "|(?<= \\+) (?=\\S)"),       // "Hours: 167 + Minutes: 59" breaks before the "+"
-        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
-    return spaces;
+// The spaces that may not break a line, each in the group that a rule keeps together. A figure may have a sign and a
+// currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
+// box, which would break it anywhere.
+const std::vector<QRegularExpression>& piecesToKeep() {
+    static const QString figure = QStringLiteral("[-+$]?\\d[\\d,.]{0,5}(?![\\d,.])");
+    static const std::vector<QRegularExpression> pieces = [] {
+        std::vector<QRegularExpression> made;
+        for (const QString& pattern : {
+                 "\\S( )-( )" + figure,                        // "Weapon - $500"
+                 "[:-]( )" + figure,                             // "Votes: 11", "- 37"
+                 "(?<![\\d,.])" + figure + "( )\\p{L}+(?:[\\s.,;:)!?]|$)",  // "$10 million"
+                 QStringLiteral(" \\+( )\\S"),               // "Hours: 167 + Minutes: 59" breaks before the "+"
+             }) {
+            made.emplace_back(pattern, QRegularExpression::UseUnicodePropertiesOption |
+                                           QRegularExpression::MultilineOption);
+        }
+        return made;
+    }();
+    return pieces;
 }
 
-// At most this many words, after a label's colon at the end of a line: "Leader Title: Supreme Leader".
+// A name of a few words, after a label's colon at the end of a line: "Leader Title: Supreme Leader".
 const QRegularExpression& shortValues() {
-    static const QRegularExpression values(QStringLiteral("(?<=: )[^\\s:]+(?: [^\\s:]+){1,2}(?=\\r?$)"),
+    static const QRegularExpression values(QStringLiteral("(?<=: )[^\\s:\\d]+(?: [^\\s:\\d]+){1,2}(?=\\r?$)"),
                                            QRegularExpression::MultilineOption);
     return values;
 }
@@ -84,7 +95,13 @@ QString keepFiguresWithLabels(QString text) {
         if (value.capturedLength() > longestShortValue) continue;
         text.replace(value.capturedStart(), value.capturedLength(), value.captured().replace(u' ', noBreakSpace));
     }
-    return text.replace(spacesToKeep(), noBreakSpace);
+    for (const QRegularExpression& piece : piecesToKeep()) {
+        for (QRegularExpressionMatchIterator found = piece.globalMatch(text); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            for (int group = 1; group <= match.lastCapturedIndex(); ++group) text[match.capturedStart(group)] = noBreakSpace;
+        }
+    }
+    return text;
 }
 
 QString keepVisualOrder(const QString& text) {
