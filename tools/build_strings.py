@@ -4,6 +4,8 @@
   build_strings.py join STRINGS OUTPUT STAMP     writes OUTPUT/<language>.xml; a missing translation becomes English
   build_strings.py check STRINGS SOURCES STAMP   fails on an unknown or doubled key, and on a key without English
                                                  that the code below SOURCES uses
+  build_strings.py missing STRINGS LANGUAGE      lists, by English file, the keys that LANGUAGE has not translated,
+                                                 those it writes as the English does, and those in another file
 
 Both leave STAMP and STAMP.d, the list of what they read, so that the build repeats them only when needed.
 With TALDRIS_DRAFT_TEXTS=1 in the environment, a doubled key and missing English are only warnings.
@@ -89,6 +91,31 @@ def check(strings, sources):
     return not unfinished
 
 
+def missing(strings, language):
+    """What a translator still has to look at in one language, by the English file that holds each key."""
+    folder = strings / language
+    if language == ENGLISH or not folder.is_dir():
+        sys.exit(f"{folder}: error: no such translation")
+    translated = {key: (text, path) for key, text, path in read_entries(folder)}
+    sections = {"untranslated": {}, "the same as the English": {}, "in another file than the English": {}}
+    for key, english, path in read_entries(strings / ENGLISH):
+        if key not in translated:
+            kind = "untranslated"
+        elif translated[key][0] == english:
+            kind = "the same as the English"
+        elif translated[key][1].name != path.name:
+            kind = "in another file than the English"
+            english += f"  (now in {translated[key][1].name})"
+        else:
+            continue
+        sections[kind].setdefault(path.name, []).append(f"{key}: {english}")
+    for kind, files in sections.items():
+        print(f"{sum(map(len, files.values()))} {kind}")
+        for name, entries in files.items():
+            print(f"  {folder / name}")
+            print("".join(f"    {entry}\n" for entry in entries), end="")
+
+
 def leave_stamp(stamp, *folders):
     # Folders are listed too: one changes when a file is added to it.
     inputs = [path for folder in folders for path in (folder, *folder.rglob("*"))] + [Path(__file__)]
@@ -108,6 +135,9 @@ def main(step, strings, folder, stamp):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5 or sys.argv[1] not in ("join", "check"):
+    if sys.argv[1:2] == ["missing"] and len(sys.argv) == 4:
+        missing(Path(sys.argv[2]), sys.argv[3])
+    elif len(sys.argv) != 5 or sys.argv[1] not in ("join", "check"):
         sys.exit(__doc__)
-    main(*sys.argv[1:])
+    else:
+        main(*sys.argv[1:])

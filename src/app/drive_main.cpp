@@ -24,7 +24,7 @@ int drive(const Options& options, char** argv) {
 
     const QTemporaryDir scratch;
     const Client::Setup setup = setupOf(options, scratch);
-    runOffscreen();
+    runOffscreen(setup.windowSize, scratch.path().toStdString());
     int ownArguments = 1;
     const QGuiApplication application(ownArguments, argv);
 

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <filesystem>
 #include <sstream>
 
 #include "app/client_test.h"
@@ -31,6 +32,23 @@ TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     for (const char* wrong : {"dance", "expect menuTitle Wood", "key nokey", "advance soon", "type menuTitle x",
                               "press options/English/explain"}) {
         EXPECT_FALSE(succeeds(wrong)) << wrong;
+    }
+}
+
+TEST_F(Window, ScreensArePicturedUnderTheSuffixOfTheirTour) {
+    const TemporaryFolder pictures;
+    Driver tour{client.desktop(), client.clock(), warnings, QString::fromStdString(pictures.path().string())};
+    const auto pictured = [&](const char* name) { return std::filesystem::exists(pictures.path() / name); };
+    ASSERT_TRUE(tour.execute("pictures zh-Hans")["ok"].toBool());
+    EXPECT_TRUE(pictured("menuSelectLanguage-zh-Hans.png"));
+    ASSERT_TRUE(tour.execute("press options/ChineseS/choose")["ok"].toBool());
+    EXPECT_TRUE(pictured("showGameStartScreen-zh-Hans.png"));
+    EXPECT_FALSE(pictured("showGameStartScreen.png"));
+
+    ASSERT_TRUE(tour.execute("pictures")["ok"].toBool());
+    EXPECT_TRUE(pictured("showGameStartScreen.png"));
+    for (const char* wrong : {"pictures ../ru", "pictures r u", "pictures ru/"}) {
+        EXPECT_FALSE(tour.execute(wrong)["ok"].toBool()) << wrong;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(DiplomacyTexts, AShipmentReadsDifferentlyFromEachSide) {
     const auto seenBy = [&](ShipmentView view) { return shipmentText(device.clock, shipment, view); };
     EXPECT_EQ(seenBy(ShipmentView::Sender),
               "You shipped $1,500 million to Southland (20) - Escort Troops: 1200\r\n"
-              "Time to arrival: Hours: 1 + Minutes: 30\r\nShipments: On the way");
+              "Time to Arrival: Hours: 1 + Minutes: 30\r\nShipments: On the way");
     shipment.shipmentType = 7;
     EXPECT_THAT(seenBy(ShipmentView::Receiver),
                 StartsWith("The country of Northland (15) shipped 1,500 Titanium to you -"));

@@ -32,7 +32,7 @@ TEST(LandRules, FreeLandIsWhatFactoriesAndCiviliansLeave) {
 
 TEST(LandRules, WordsASearchAndTheIncome) {
     const test::LanguageScene scene;
-    EXPECT_EQ(Factories::exploreLandResultsText(7), "Your surveyors found a deposit of Titanium");
+    EXPECT_EQ(Factories::exploreLandResultsText(7), "Your surveyors found a new deposit: Titanium");
     EXPECT_EQ(Factories::exploreLandResultsText(0), "Your surveyors found no deposit this time.");
     EXPECT_EQ(Factories::exploreLandResultsText(16), Factories::exploreLandResultsText(0));
     EXPECT_EQ(Economy::GovernmentTaxByCivilian(4, 25), "0.000125");

@@ -113,7 +113,7 @@ TEST_F(SpyCenter, AMissionIsPaidAndPostedOnceAndReportedOnTheReply) {
     answer(missionScript, 1, {{"spyMData", 740.5}});
     EXPECT_EQ(read("mMoney_txt"), "Money: $740.50 million");
     EXPECT_THAT(read("txt_country"), HasSubstr("Farland - 7"));
-    EXPECT_THAT(read("spyText2"), HasSubstr("12 of its jets"));
+    EXPECT_THAT(read("spyText2"), HasSubstr("12 of its Jets"));
     EXPECT_FALSE(isShown("spyIntelligenceLL"));
 }
 

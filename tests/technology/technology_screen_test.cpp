@@ -57,7 +57,7 @@ TEST_F(Researching, ARefusalIsExplainedAndUndoesNothing) {
 TEST_F(Researching, AProtectionRunsFromItsPurchaseAndASecondOneExtendsIt) {
     game.TechGasMasksX = game.serverTimeX - 1000;
     show(technology);
-    EXPECT_THAT(read("rows/GasMasks/info"), EndsWith("72 hours.\r\nTime left: 00h:00m:00s"));
+    EXPECT_THAT(read("rows/GasMasks/info"), EndsWith("72 hours.\r\nTime Left: 00h:00m:00s"));
     for (const char* timeLeft : {" 72:00:00", " 144:00:00"}) {
         press("rows/GasMasks/buy");
         EXPECT_THAT(read("rows/GasMasks/info"), EndsWith(timeLeft));
@@ -91,7 +91,7 @@ TEST_F(Researching, RowsShowTheirLevelAndPriceToTheEyeAndToTheReader) {
         {"rows/Education/level", "999/(999)", "Level 999/(999)"},
         {"rows/Education/price", "---", "Maximum"},
         {"rows/Education/buy", "---", ""},
-        {"rows/Agriculture/level", "Birth rate\r\n3.5%", "Birth rate\r\n3.5%"},
+        {"rows/Agriculture/level", "Birth Rate\r\n3.5%", "Birth Rate\r\n3.5%"},
         {"rows/Energy/level", "L0", "Level L0 "},
         {"rows/Energy/price", "---", ""},
         {"rows/Robotics/level", "---", "Maximum"},

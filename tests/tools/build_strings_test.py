@@ -16,6 +16,7 @@ class BuildStringsTest(unittest.TestCase):
         self.write("strings/keys.txt", "close\nback\nunused\n")
         self.write_texts("en/common.xml", back="Back &amp; forth ", close="Close")
         self.write_texts("de/common.xml", close="Zu")
+        self.write("strings/de/GLOSSARY.md", "# Deutsch\n\n| English | Deutsch |\n|---|---|\n| Close | Zu |\n")
         self.write("src/screen.cpp", "text(Key::back)")
 
     def write(self, name, content):
@@ -50,6 +51,21 @@ class BuildStringsTest(unittest.TestCase):
 
         self.write_texts("de/more.xml", bakc="Retour")
         self.assertEqual(self.run_step("check", "src", draft="1").returncode, 1)
+
+    def test_lists_by_english_file_what_a_language_lacks_repeats_or_keeps_elsewhere(self):
+        self.write_texts("en/more.xml", buy="Buy", uav="UAV")
+        self.write_texts("de/common.xml", close="Zu", buy="Kaufen")
+        self.write_texts("de/more.xml", uav="UAV")
+        listing = subprocess.run([sys.executable, TOOL, "missing", "strings", "de"], cwd=self.root, text=True,
+                                 capture_output=True, check=True).stdout
+        self.assertEqual(listing.splitlines(), [
+            "1 untranslated", "  strings/de/common.xml", "    back: Back & forth ",
+            "1 the same as the English", "  strings/de/more.xml", "    uav: UAV",
+            "1 in another file than the English", "  strings/de/more.xml", "    buy: Buy  (now in common.xml)"])
+
+        unknown = subprocess.run([sys.executable, TOOL, "missing", "strings", "xx"], cwd=self.root, text=True,
+                                 capture_output=True)
+        self.assertNotEqual(unknown.returncode, 0)
 
 
 if __name__ == "__main__":

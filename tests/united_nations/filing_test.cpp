@@ -106,7 +106,7 @@ TEST_F(Filing, ASelectionThatIsNotTheLoadedCountryIsNoTarget) {
     game.targetSelection = 8;
     show(ScreenId::showGameUnitedNations);
     EXPECT_EQ(read("summary"), "");
-    EXPECT_EQ(read("choices/Target/choose"), "Choose a target country");
+    EXPECT_EQ(read("choices/Target/choose"), "Choose a Target Country");
     press("sendButton");
     EXPECT_EQ(message(), Message::NoTargetChosen);
 }

@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <iostream>
 
 #include "app/game/game_scene.h"
@@ -34,6 +38,19 @@ Settings loadSettings(const Options& options) {
 void runOffscreen() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
+}
+
+void runOffscreen(QSize screen, const std::filesystem::path& folder) {
+    runOffscreen();
+    const QJsonObject description{
+        {"screens",
+         QJsonArray{QJsonObject{{"name", "offscreen"}, {"width", screen.width()}, {"height", screen.height()}}}}};
+    const QString path = QString::fromStdString((folder / "screen.json").string());
+    QSaveFile file(path);
+    // Without it the platform's own screen serves.
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(description).toJson()) < 0 || !file.commit())
+        return;
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 
 QSize tourWindowSize() {

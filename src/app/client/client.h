@@ -14,6 +14,8 @@ Settings loadSettings(const Options& options);
 
 // Makes Qt draw into memory, without a display or a sound device. It comes before the QGuiApplication.
 void runOffscreen();
+// The same on a screen of this size, as on a phone whose screen the window fills. The folder takes its description.
+void runOffscreen(QSize screen, const std::filesystem::path& folder);
 
 // The window of a tour: TALDRIS_WINDOW, such as "360x640", or else the phone's own size.
 QSize tourWindowSize();

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "host/window/item_finder.h"
@@ -89,8 +90,9 @@ bool Driver::run(std::istream& commands, std::ostream& answers, bool stopAtFailu
 
 QJsonObject Driver::execute(const QString& line) {
     static const std::map<QString, void (Driver::*)(const QString&)> commands{
-        {"wait", &Driver::wait},     {"press", &Driver::press},     {"type", &Driver::type}, {"key", &Driver::key},
-        {"expect", &Driver::expect}, {"advance", &Driver::advance}, {"look", &Driver::look}, {"shot", &Driver::shot}};
+        {"wait", &Driver::wait}, {"press", &Driver::press},   {"type", &Driver::type},
+        {"key", &Driver::key},   {"expect", &Driver::expect}, {"advance", &Driver::advance},
+        {"look", &Driver::look}, {"shot", &Driver::shot},     {"pictures", &Driver::pictures}};
 
     answer_ = {{"ok", true}};
     try {
@@ -188,6 +190,15 @@ void Driver::look(const QString& /*arguments*/) {
     answer_["widgets"] = widgets;
 }
 
+// A tour in one language names its pictures after that language, "showGameMainScreen-ru.png", so that they stand
+// beside the English ones.
+void Driver::pictures(const QString& suffix) {
+    static const QRegularExpression plainName(QRegularExpression::anchoredPattern("[A-Za-z0-9-]*"));
+    if (!plainName.match(suffix).hasMatch()) throw Failure{"a suffix has only letters, digits and hyphens"};
+    pictureSuffix_ = suffix.isEmpty() ? QString() : "-" + suffix;
+    pictured_.clear();
+}
+
 void Driver::shot(const QString& file) {
     save(picture(), QDir(pictureFolder_).filePath(file));
 }
@@ -246,7 +257,7 @@ void Driver::pictureNewScreens() {
     if (std::exchange(pictured_, shownScreens()) == shownScreens()) return;
     const QByteArray png = picture();
     for (const QString& screen : pictured_) {
-        const QFileInfo file(QDir(pictureFolder_), screen + ".png");
+        const QFileInfo file(QDir(pictureFolder_), screen + pictureSuffix_ + ".png");
         if (png.size() > file.size()) save(png, file.filePath());
     }
 }

@@ -48,6 +48,7 @@ private:
     void advance(const QString& seconds);
     void look(const QString& arguments);
     void shot(const QString& file);
+    void pictures(const QString& suffix);
 
     Scene& scene() const { return desktop_.director().scene(); }
     bool runUntil(const std::function<bool()>& condition);
@@ -63,6 +64,7 @@ private:
     SystemClock& clock_;
     QmlWarnings& warnings_;
     QString pictureFolder_;
+    QString pictureSuffix_;
     QStringList pictured_;
     QJsonObject answer_;
 };

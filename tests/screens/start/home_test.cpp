@@ -37,17 +37,17 @@ TEST(Engagement, TheFirstThingUndoneDecidesAndAnAdvertFillsTheGaps) {
 TEST_F(Home, TheCountdownRunsATenthFastAndStopsAtZero) {
     game.LastPlayTimeX = static_cast<int>(device.clock.now - 200);
     show(ScreenId::showGameMainScreen);
-    EXPECT_EQ(read("turnTime"), "Next turn: 16:40");
+    EXPECT_EQ(read("turnTime"), "Next Turn: 16:40");
     runFrames(1, 900.5F);
     runFrames(1, 10);
-    EXPECT_EQ(read("turnTime"), "Next turn: 00:09");
+    EXPECT_EQ(read("turnTime"), "Next Turn: 00:09");
     runFrames();
     EXPECT_EQ(read("turnTime"), "00h:00m:00s");
     EXPECT_TRUE(device.http.posts.empty());
 
     device.reader.on = true;
     show(ScreenId::showGameMainScreen);
-    EXPECT_EQ(read("turnTime"), " Next turn: 16 Minutes");
+    EXPECT_EQ(read("turnTime"), " Next Turn: 16 Minutes");
 }
 
 TEST_F(Home, TheSplashGoesEvenIfThePlayerLeavesBeforeItsTime) {
@@ -123,6 +123,7 @@ TEST_F(Home, TheJoinFormReportsItsFirstFaultAndSendsOnce) {
 
 TEST_F(Home, ANewTitleStartsItsCooldownWhichTheCardListsAndEnforces) {
     show(ScreenId::showGamePlayerCountry);
+    EXPECT_THAT(read("leaderInformationTxt"), HasSubstr("Alliance Name: ---\r\n"));
     EXPECT_FALSE(isShown("coolDownInformation"));
     press("options/Title/choose");
     press("options/35/choose");
