@@ -66,13 +66,13 @@ const std::vector<QRegularExpression>& piecesToKeep() {
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
-                 "\\S( )-( )" + figure,                        // "Weapon - $500"
-                 "[:-]( )" + figure,                             // "Votes: 11", "- 37"
+                 "\\S( )-( )" + figure,                                     // "Weapon - $500"
+                 "[:-]( )" + figure,                                        // "Votes: 11", "- 37"
                  "(?<![\\d,.])" + figure + "( )\\p{L}+(?:[\\s.,;:)!?]|$)",  // "$10 million"
-                 QStringLiteral(" \\+( )\\S"),               // "Hours: 167 + Minutes: 59" breaks before the "+"
+                 QStringLiteral(" \\+( )\\S"),  // "Hours: 167 + Minutes: 59" breaks before the "+"
              }) {
-            made.emplace_back(pattern, QRegularExpression::UseUnicodePropertiesOption |
-                                           QRegularExpression::MultilineOption);
+            made.emplace_back(pattern,
+                              QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
         }
         return made;
     }();
@@ -98,7 +98,8 @@ QString keepFiguresWithLabels(QString text) {
     for (const QRegularExpression& piece : piecesToKeep()) {
         for (QRegularExpressionMatchIterator found = piece.globalMatch(text); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
-            for (int group = 1; group <= match.lastCapturedIndex(); ++group) text[match.capturedStart(group)] = noBreakSpace;
+            for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+                text[match.capturedStart(group)] = noBreakSpace;
         }
     }
     return text;
