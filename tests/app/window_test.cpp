@@ -167,5 +167,25 @@ TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
     for (const auto& [visual, forQt] : cases) EXPECT_EQ(keepVisualOrder(visual), forQt);
 }
 
+TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
+    constexpr char16_t keep = u'\u00A0';
+    const std::pair<QString, QString> cases[]{
+        {u"Votes: 11"_qs, u"Votes:"_qs + keep + u"11"_qs},
+        {u"Weapon - $500"_qs, u"Weapon"_qs + keep + u"-"_qs + keep + u"$500"_qs},
+        {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
+        {u"Hours: 167 + Minutes: 59"_qs, u"Hours:"_qs + keep + u"167 +"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
+        {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
+        // A short value after a label is one piece, on the label's line or below it; a long one wraps as usual.
+        {u"Leader Title: Supreme Leader\r\nName: Ada"_qs,
+         u"Leader Title: Supreme"_qs + keep + u"Leader\r\nName: Ada"_qs},
+        {u"Note: one two three four"_qs, u"Note: one two three four"_qs},
+        // A long figure may stand on a line of its own, or the piece could be wider than its box.
+        {u"Civilians: 1,510,000 people"_qs, u"Civilians: 1,510,000 people"_qs},
+        // Words alone, and a dash between words, break where they break.
+        {u"Join us - now"_qs, u"Join us - now"_qs},
+    };
+    for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
+}
+
 }  // namespace
 }  // namespace taldris::test

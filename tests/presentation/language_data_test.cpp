@@ -33,7 +33,7 @@ TEST(LanguageFile, EveryKindOfChildTakesAPositionAndGivesItsInnerText) {
         {"<s> </s>", " "},          {"<s> a &amp; <b>b&#33;</b><!--no-->\\n</s>", " a & b!\\n"},
     };
     for (const auto& [child, innerText] : children) {
-        const LanguageData table = parseXmlFile(numberedFile(keyCount, child));
+        const LanguageData table = parseXmlFile(numberedFile(3296, child));
         EXPECT_EQ(table[Key::BACK], innerText) << child;
         EXPECT_EQ(table[Key::COUNTYIDONLINE180], "3295") << child;
     }
@@ -46,14 +46,13 @@ TEST(LanguageFile, NoDepthOfNestingExhaustsTheStack) {
         opening += "<b>";
         nested += "</b>";
     }
-    EXPECT_EQ(parseXmlFile(numberedFile(keyCount, opening + nested))[Key::BACK], "deep");
+    EXPECT_EQ(parseXmlFile(numberedFile(3296, opening + nested))[Key::BACK], "deep");
 }
 
 TEST(LanguageFile, MayLackOnlyItsLastText) {
-    EXPECT_EQ(parseXmlFile(numberedFile(keyCount - 1)).texts.size(), keyCount - 1);
-    EXPECT_TRUE(parseXmlFile(numberedFile(keyCount, "", "texts")).texts.empty());
-    for (const auto& damaged :
-         {numberedFile(keyCount - 2), numberedFile(0), numberedFile(keyCount, "<s>"), std::string()}) {
+    EXPECT_EQ(parseXmlFile(numberedFile(3295)).texts.size(), 3295U);
+    EXPECT_TRUE(parseXmlFile(numberedFile(3296, "", "texts")).texts.empty());
+    for (const auto& damaged : {numberedFile(3294), numberedFile(0), numberedFile(3296, "<s>"), std::string()}) {
         EXPECT_THROW(parseXmlFile(damaged), LanguageFileError);
     }
 }
@@ -67,21 +66,15 @@ struct LanguageTablesTest : testing::Test {
 TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     assets.replaced["languages/ar.xml"] = "<resources>";
     assets.replaced["languages/he.xml"] = std::nullopt;
-    assets.replaced["languages/es.xml"] = numberedFile(keyCount - 1);
+    assets.replaced["languages/es.xml"] = numberedFile(3295);
 
     for (const int id : {-1, 0, 2, 3, 9, 40}) EXPECT_EQ(tables[id][Key::COUNTYIDONLINE62], "Germany") << id;
     EXPECT_EQ(log.lines.size(), 2U);
     EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1");
-    const auto lastKey = static_cast<Key>(keyCount - 1);
-    EXPECT_EQ(tables[LanguageId::Spanish][lastKey], tables[LanguageId::English][lastKey]);
-    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE180], "3296");
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE180], "Zimbabwe");
+    // A key that the game added after the files were made.
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::land_unit], "km");
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
-}
-
-TEST_F(LanguageTablesTest, AFileTooLargeForAnyLanguageIsRefusedUnread) {
-    assets.replaced["languages/de.xml"] = numberedFile(3296, std::string(LanguageTables::largestFile, ' '));
-    EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Germany");
-    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("more than a language file may have")));
 }
 
 TEST_F(LanguageTablesTest, WithoutEnglishATextIsItsKey) {

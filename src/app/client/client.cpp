@@ -53,6 +53,11 @@ void runOffscreen(QSize screen, const std::filesystem::path& folder) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 
+QSize tourWindowSize() {
+    const QStringList size = qEnvironmentVariable("TALDRIS_WINDOW").split(u'x');
+    return size.size() == 2 ? QSize{size[0].toInt(), size[1].toInt()} : phoneWindowSize;
+}
+
 struct Client::Practice {
     Practice(const Setup& setup, const Clock& clock) : world(setup.settings, clock, setup.seed, setup.dataFolder) {}
 

@@ -16,13 +16,18 @@ Pressable {
     readonly property color fill: tone === "primary" ? Theme.accent : tone === "gain" ? Theme.gainFill
                                 : tone === "loss" ? Theme.lossFill : Theme.line
 
+    // A caption of several lines is the button's name over its details, which run on below it in a smaller font.
+    readonly property var captionLines: of.text.split(/\r?\n/).map(line => line.trim()).filter(line => line !== "")
+    readonly property color ink: !enabled ? Theme.dim : tone === "primary" ? Theme.ground : Theme.inkFor(of.color, Theme.ink)
+
     Layout.fillWidth: !compact
-    implicitWidth: compact ? Math.max(72, Math.min(128, label.implicitWidth + 2 * Theme.padding)) : 72
-    implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.padding)
+    implicitWidth: compact ? Math.max(72, Math.min(128, Math.max(label.implicitWidth, detail.implicitWidth) + 2 * Theme.padding)) : 72
+    implicitHeight: Math.max(Theme.touch, caption.implicitHeight + Theme.padding)
     radius: 10
     color: enabled ? shaded(fill) : Theme.ground
     edge: enabled ? "transparent" : Theme.line
 
+<<<<<<< HEAD
     Picture {
         id: icon
         sprite: button.withIcon ? button.of.sprite : ""
@@ -39,5 +44,30 @@ Pressable {
         font.bold: true
         font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
         color: !button.enabled ? Theme.dim : button.tone === "primary" ? Theme.ground : Theme.inkFor(button.of.color, Theme.ink)
+=======
+    Column {
+        id: caption
+        anchors.centerIn: parent
+        width: parent.width - (button.small ? 6 : Theme.padding)
+
+        PlainText {
+            id: label
+            width: parent.width
+            text: button.captionLines.length > 0 ? button.captionLines[0] : ""
+            horizontalAlignment: Text.AlignHCenter
+            font.bold: true
+            font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
+            color: button.ink
+        }
+        PlainText {
+            id: detail
+            width: parent.width
+            visible: text !== ""
+            text: button.captionLines.slice(1).join(" ")
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.smallText
+            color: button.ink
+        }
+>>>>>>> look14a
     }
 }

@@ -153,7 +153,8 @@ void WidgetProxy::publishRows() {
 
 QString WidgetProxy::drawn(const std::string& logicalText) const {
     const Scene& scene = node()->scene();
-    const QString prepared = withPlainLineBreaks(scene.prepareText(logicalText));
+    const QString prepared = withPlainLineBreaks(
+        scene.prepareText(keepFiguresWithLabels(QString::fromStdString(logicalText)).toStdString()));
     const bool inVisualOrder = scene.textStyle().rightToLeft && !scene.services().reader.isOn();
     return inVisualOrder ? keepVisualOrder(prepared) : prepared;
 }
