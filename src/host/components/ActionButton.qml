@@ -27,28 +27,17 @@ Pressable {
     color: enabled ? shaded(fill) : Theme.ground
     edge: enabled ? "transparent" : Theme.line
 
-<<<<<<< HEAD
     Picture {
         id: icon
         sprite: button.withIcon ? button.of.sprite : ""
         size: 20
         anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
     }
-    PlainText {
-        id: label
-        anchors.centerIn: parent
-        // Centred whether or not there is an icon, so it keeps clear of the icon on both sides.
-        width: parent.width - (button.small ? 6 : Theme.padding) - (icon.visible ? 2 * (icon.size + 6) : 0)
-        text: button.of.text
-        horizontalAlignment: Text.AlignHCenter
-        font.bold: true
-        font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
-        color: !button.enabled ? Theme.dim : button.tone === "primary" ? Theme.ground : Theme.inkFor(button.of.color, Theme.ink)
-=======
     Column {
         id: caption
         anchors.centerIn: parent
-        width: parent.width - (button.small ? 6 : Theme.padding)
+        // Centred whether or not there is an icon, so it keeps clear of the icon on both sides.
+        width: parent.width - (button.small ? 6 : Theme.padding) - (icon.visible ? 2 * (icon.size + 6) : 0)
 
         PlainText {
             id: label
@@ -68,6 +57,5 @@ Pressable {
             font.pixelSize: Theme.smallText
             color: button.ink
         }
->>>>>>> look14a
     }
 }
