@@ -8,6 +8,7 @@
 #include "presentation/map_goods.h"
 #include "presentation/sprite_sheet_player.h"
 #include "screens/base/area_screen.h"
+#include "screens/base/country_load.h"
 #include "screens/base/entry_popup.h"
 
 namespace taldris {
@@ -92,7 +93,7 @@ private:
         pastTurns.setInteractable(game.TurnsX >= 1);
 
         Factories::updateLandTotals(game);
-        const auto area = [](Key name, int land) { return labelled(name, N0(land) + " km"); };
+        const auto area = [](Key name, int land) { return labelled(name, words(N0(land), Key::land_unit)); };
         totalLandText.setText(area(Key::resource30, game.LandX));
         freeLandText.setText(area(Key::resource26, game.totalFreeLandCanUse));
         usedLandFactoriesText.setText(area(Key::resource27, game.totalLandUsedFactories));
@@ -172,8 +173,12 @@ private:
              refusals::ofTurns);
     }
 
+    // The world adds the births of those turns, which change how the land is used, so the land screen shows the
+    // country as it is loaded afresh.
     void spend() {
-        if (activateTurns(game, TurnAction::ByHand)) open(ScreenId::showGameLandExploreScreen);
+        if (!activateTurns(game, TurnAction::ByHand)) return;
+        loadOwnCountry(*this, CountryLoad::WithDeposits,
+                       {{successCode, [this] { open(ScreenId::showGameLandExploreScreen); }}});
     }
 
     // Here the notice names the turns that the player has.

@@ -76,8 +76,9 @@ TokenOption loanOption(const Loan& loan, std::string sprite, Key name) {
         return lines(words(Key::multiplayer433, name), Key::aid_package_5, Key::multiplayer434, gains,
                      "\n" + loanTerms());
     };
+    // Money is written as everywhere else in prose, and so takes a line of its own.
     const auto summary = [loan, name] {
-        return lines(name, words(gain(Key::GAMEDETX2, loan.civilians), "/", gain(Key::money, loan.money)),
+        return lines(name, gain(Key::GAMEDETX2, loan.civilians), Key::money + " +" + wholeMillions(loan.money),
                      words(gain(Key::rpland, loan.land), "/", gain(Key::MULTIPL138, loan.turns)));
     };
     return {loan.option, nullptr, loan.price, {std::move(sprite), name, description, summary}, Repeat::BuysAgain};

@@ -60,6 +60,7 @@ public:
 
 private:
     void onShow() override {
+        receiver_.restore(game);
         AreaScreen::onShow();
         scrollViewCheck.scrollToTop();
         stage.notice = {};
@@ -153,9 +154,11 @@ private:
 
     void checkDataOnPlayer(int playerId) {
         stopSound();
+        receiver_.keep(game);
         PlayerCardLink{CardOrigin::UnitedNationsRequest, ReturnTo::UnitedNations}.openByNumber(*this, playerId);
     }
 
+    KeptReceiver receiver_;
     GifPlayer gifPlayer{this, "gifPlayer"};
     Image unTypeImage{this, "unTypeImage"};
     Label unRequestText{this, "unRequestText"};

@@ -194,6 +194,11 @@ public:
                        .areaMenuCaption = Key::multiplayer401}) {}
 
 private:
+    void onShow() override {
+        receiver_.restore(game);
+        PagedListOf::onShow();
+    }
+
     void onBack() override { leaveFor(ScreenId::showGameUnitedNations); }
 
     std::string header() const {
@@ -214,10 +219,14 @@ private:
                                    labelled(Key::GAMEDETX345, Functions::getDate(vote.voteTime))));
 
         const PlayerCardLink card{CardOrigin::UnitedNationsVotes, ReturnTo::UnitedNations};
-        Button& button =
-            row.offer(text(Key::MULTIPL206), [this, card, id = vote.votePlayerID] { card.openByNumber(*this, id); });
+        Button& button = row.offer(text(Key::MULTIPL206), [this, card, id = vote.votePlayerID] {
+            receiver_.keep(game);
+            card.openByNumber(*this, id);
+        });
         button.setInteractable(vote.votePlayerID != game.uID);
     }
+
+    KeptReceiver receiver_;
 };
 
 }  // namespace

@@ -41,6 +41,17 @@ void setCurrentRequest(GameState& game, const Motion& request) {
     fieldsOf(game) = fieldsOf(request);
 }
 
+void KeptReceiver::keep(const GameState& game) {
+    kept_ = currentRequest(game);
+}
+
+void KeptReceiver::restore(GameState& game) const {
+    if (kept_.idUN < 1 || kept_.idUN != game.idUN) return;
+    game.receiverLeaderName = kept_.receiverLeaderName;
+    game.receiverLeaderTitle = kept_.receiverLeaderTitle;
+    game.receiverCountryName = kept_.receiverCountryName;
+}
+
 bool isEstablished(const GameState& country, std::int64_t now) {
     return country.LandX >= Constants::UNNewPlayerCanDoActionsLand &&
            now - country.JoinTimeX >= Constants::UNNewPlayerCanDoActionsTime;

@@ -16,6 +16,17 @@ using Motion = TblUnitedNationsList;
 Motion currentRequest(const GameState& game);
 void setCurrentRequest(GameState& game, const Motion& request);
 
+// Another player's card is read into the receiver's names, which the request opened shares. A screen that shows the
+// request keeps them when it opens a card, and puts them back when it is shown again with the same request.
+class KeptReceiver {
+public:
+    void keep(const GameState& game);
+    void restore(GameState& game) const;
+
+private:
+    Motion kept_;
+};
+
 inline bool isOpen(const Motion& request) {
     return RequestStatus{request.unStatus} == RequestStatus::Open;
 }

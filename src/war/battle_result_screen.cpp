@@ -69,8 +69,10 @@ private:
         PageScreen::onShow();
     }
 
+    // The room opens on the window of the operation that was just fought, which is still chosen there.
     void onBack() override {
-        game.windowType = codeOf(WarWindow::Conventional);
+        const OperationInfo* info = findOperation(game.selectedMission);
+        game.windowType = codeOf(info ? info->window() : WarWindow::Conventional);
         game.selectedQuantity = 0;
         leaveFor(ScreenId::showGameWarRoom);
     }

@@ -104,7 +104,7 @@ private:
         const std::string value = "$" + N2(recipe.value);
         const std::string price = "$" + N2(game.*unit.price);
         show(row.resourcesPrice, value, lines(Key::resource44, value));
-        show(row.marketPrice, price, Key::resource45 + price);
+        show(row.marketPrice, price, text(Key::resource45) + price);
         offer(row.build, isPossible, Key::resource46, words(Key::multiplayer515, Key::none));
     }
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "economy/factory_rules.h"
+#include "economy/land_rules.h"
 #include "economy/partner_rules.h"
+#include "presentation/wording.h"
+#include "support/practice_world.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -127,6 +130,28 @@ TEST_F(EconomyScreens, TurnsAreSpentByHandUpToAllOfThem) {
     enter("1");  // while the first is on its way
     answer(turnsScript, 1, {{"exploreData1", 1900}});
     EXPECT_EQ(std::tuple(game.MoneyX, game.TurnsX, game.rTitaniumX), std::tuple(1900, 0, 90));
+    EXPECT_EQ(device.http.last("country_get_data").field("typeExtra"), "3");
+}
+
+// The world adds births for the spent turns, and the land screen must add them up as a fresh load does.
+TEST_F(EconomyScreens, AfterTurnsByHandTheLandIsShownAsTheWorldHasIt) {
+    PracticeWorld practice(device);
+    const int player = practice.join();
+    practice.world.transact([player](server::Transaction& world) {
+        GameState& country = world.country(player);
+        country.CiviliansX = 400'000;
+        country.TurnsX = 10;
+    });
+    show(ScreenId::menuSelectMain);
+    press("options/SearchLand/choose");
+    press("pastTurns");
+    enter("10");
+
+    const GameState country = practice.country(player);
+    const Factories::LandUse use = Factories::landUse(country);
+    ASSERT_TRUE(isOn(ScreenId::showGameLandExploreScreen));
+    EXPECT_EQ(read("usedLandCiviliansText"), "Used by Civilians: " + N0(use.civilians) + " km");
+    EXPECT_EQ(read("freeLandText"), "Free Land: " + N0(use.free) + " km");
     EXPECT_FALSE(isEnabled("pastTurns"));
     EXPECT_FALSE(isEnabled("searchLand"));
 }

@@ -154,6 +154,11 @@ TEST_F(TokenOptions, ADeviceWithoutAnAccountRegistersBeforeItLoads) {
     EXPECT_EQ(device.http.count(loadScript), 2);
 }
 
+TEST_F(TokenOptions, ALoanRowStatesWhatItAdds) {
+    EXPECT_EQ(read("rows/27/explain"),
+              "Large Loan\r\nCivilians +10,000\r\nMoney +$8,000 million\r\nLand +400 / Turns +200");
+}
+
 TEST_F(TokenOptions, ThePopUpKeepsItsTextsForANumberThatIsNoOption) {
     press("rows/27/explain");
     EXPECT_THAT(read("popupText"),

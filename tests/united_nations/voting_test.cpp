@@ -127,6 +127,35 @@ TEST_F(Assembly, TheRequestsListGetsItsPageBackFromTheVotesList) {
     EXPECT_EQ(widget<RowList>("rows").size(), game.totalData - 10U);
 }
 
+// A card is read into the receiver's names, which must not change the request that led to it.
+TEST_F(Assembly, AVisitedCardLeavesTheRequestAsItWas) {
+    const auto visitCard = [this](const char* button) {
+        press(button);
+        ASSERT_TRUE(isOn(ScreenId::showGamePlayerInformation)) << button;
+        pressKey();
+    };
+    game.LandX = 1000;
+    game.JoinTimeX = 0;
+    show(ScreenId::menuSelectUnitedNations);
+    press("options/Requests/choose");
+    press("rows/0/action");
+    const Motion request = currentRequest(game);
+    const std::string demand = read("unRequestText");
+    ASSERT_THAT(demand, testing::HasSubstr(request.receiverCountryName));
+    visitCard("check_player_x_btn");
+    EXPECT_EQ(read("unRequestText"), demand);
+
+    press("vote_yes");
+    press("closeButton");
+    press("rows/0/action");
+    press("vote_check_btn");
+    ASSERT_TRUE(isOn(ScreenId::showGameUnitedNationsVotesList));
+    const std::string header = read("subTitle");
+    visitCard("rows/1/action");
+    EXPECT_EQ(read("subTitle"), header);
+    EXPECT_EQ(game.receiverCountryName, request.receiverCountryName);
+}
+
 TEST_F(Assembly, WorksOutTheBribeItselfAndHearsEachCountryOnce) {
     const server::Json before = list(102)[0];
     game.idUN = before["idUN"];

@@ -165,6 +165,25 @@ TEST_F(WarRoom, TheMissileLadderAlwaysEndsWithTheWholeStock) {
     EXPECT_EQ(read("choices/Quantity/choose"), "1,500");
 }
 
+// Back from a launch, the room offers the operation still chosen in its own window, with a count to choose anew.
+TEST_F(WarRoom, ABattleLeadsBackToTheWindowOfItsOperation) {
+    for (const auto& [window, mission, title, send] :
+         {std::tuple(2, 5, "War Room - Missile", "Launch Missiles"), {1, 71, "War Room - Attack", "Give the Order"}}) {
+        game.windowType = window;
+        game.selectedMission = mission;
+        game.selectedQuantity = 5;
+        game.BallisticMissilesX = 50;
+        game.coolDownType7 = game.coolDownType9 = 0;
+        show(ScreenId::showGameWarRoom);
+        press("sendButton");
+        answer(battleScript, 1, {{"user", "1234"}, {"warRData", 77.5}});
+        ASSERT_TRUE(isOn(ScreenId::showGameWarRoomResults)) << mission;
+        pressKey();
+        EXPECT_EQ(std::tuple(read("title"), read("sendButton"), game.selectedQuantity), std::tuple(title, send, 0));
+        EXPECT_EQ(isShown("choices/Quantity/choose"), window == 2);
+    }
+}
+
 TEST_F(WarRoom, AGeneralIsAppointedAtOnceAndBlocksTheNext) {
     game.windowType = 3;
     show(ScreenId::showGameWarRoomGenerals);
@@ -179,6 +198,17 @@ TEST_F(WarRoom, AGeneralIsAppointedAtOnceAndBlocksTheNext) {
     pressKey();
     EXPECT_TRUE(isOn(ScreenId::showGameWarRoom));
     EXPECT_EQ(std::tuple(game.GeneralsX, game.windowType), std::tuple(5, 1));
+}
+
+TEST_F(WarRoom, AnAppointmentIsDrawnOnTheNextFrameWithTheCountdownOfThatFrame) {
+    game.windowType = 3;
+    show(ScreenId::showGameWarRoomGenerals);
+    EXPECT_TRUE(widget<Button>("rows/5/choose").click());
+    EXPECT_EQ(read("rows/5/choose"), "Select");
+    device.clock.now += 2 * 3600 + 30 * 60;
+    runFrames(1);
+    EXPECT_EQ(read("rows/5/choose"), "Active");
+    EXPECT_THAT(read("warCommitText_generals"), HasSubstr("Time Left: Hours: 21 + Minutes: 30"));
 }
 
 }  // namespace

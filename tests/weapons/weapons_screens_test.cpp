@@ -37,6 +37,16 @@ TEST_F(WeaponsScreens, ProductionShowsRecipesAndOffersWhatCanBeBuilt) {
     EXPECT_FALSE(isEnabled("rows/Troops/build"));
 }
 
+TEST_F(WeaponsScreens, TheReaderHearsEachFigureWithItsHeading) {
+    device.reader.on = true;
+    game.pArtillery = 12;
+    show(ScreenId::showGameBuildWeaponsScreen);
+    EXPECT_EQ(read("rows/Artillery/resourcesPrice"), "Resource Value\r\n$8.50");
+    // The heading runs straight into the price, as the screen composes it.
+    EXPECT_EQ(read("rows/Artillery/marketPrice"), "Market Price$12.00");
+    EXPECT_EQ(read("rows/Troops/marketPrice"), "None");
+}
+
 TEST_F(WeaponsScreens, RobotsAreRefusedOnlyWhenOrdered) {
     game.TechRobotsX = 1;
     game.TechRoboticsX = 24;

@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <iostream>
 
 #include "app/game/game_scene.h"
@@ -36,6 +40,24 @@ void runOffscreen() {
     qputenv("SDL_AUDIODRIVER", "none");
 }
 
+void runOffscreen(QSize screen, const std::filesystem::path& folder) {
+    runOffscreen();
+    const QJsonObject description{
+        {"screens",
+         QJsonArray{QJsonObject{{"name", "offscreen"}, {"width", screen.width()}, {"height", screen.height()}}}}};
+    const QString path = QString::fromStdString((folder / "screen.json").string());
+    QSaveFile file(path);
+    // Without it the platform's own screen serves.
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(description).toJson()) < 0 || !file.commit())
+        return;
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
+}
+
+QSize tourWindowSize() {
+    const QStringList size = qEnvironmentVariable("TALDRIS_WINDOW").split(u'x');
+    return size.size() == 2 ? QSize{size[0].toInt(), size[1].toInt()} : phoneWindowSize;
+}
+
 struct Client::Practice {
     Practice(const Setup& setup, const Clock& clock) : world(setup.settings, clock, setup.seed, setup.dataFolder) {}
 
@@ -44,7 +66,8 @@ struct Client::Practice {
 };
 
 Client::Client(Setup setup)
-    : random_(setup.seed),
+    : folderLock_(setup.dataFolder),
+      random_(setup.seed),
       opening_(openPractice(setup)),
       desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
     practice_ = opening_.get();
@@ -55,10 +78,6 @@ Client::Client(Setup setup)
 
 std::future<std::unique_ptr<Client::Practice>> Client::openPractice(const Setup& setup) const {
     keepHeapSmall();
-    std::error_code error;
-    std::filesystem::create_directories(setup.dataFolder, error);
-    if (error) throw std::runtime_error("cannot use the folder " + setup.dataFolder.string() + ": " + error.message());
-
     return std::async(std::launch::async, [this, setup] {
         return setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>(setup, clock_) : nullptr;
     });

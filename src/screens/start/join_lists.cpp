@@ -48,11 +48,9 @@ public:
     explicit menuSelectLeaderTitle(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectLeaderTitle,
                      {.sprite = "ui_title", .title = Key::multiplayer10}) {
-        constexpr int emblemCount = 7;
         for (int type = 1; type <= Map::leaderTitleCount; ++type) {
             options.addOption({std::to_string(type), [type] { return Map::leaderTitleText(type); },
-                               fmt::format("title_emblem_{}", (type - 1) % emblemCount + 1),
-                               [this, type] { selectClicked(type); }});
+                               fmt::format("title_emblem_{}", type), [this, type] { selectClicked(type); }});
         }
     }
 

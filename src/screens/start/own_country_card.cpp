@@ -91,6 +91,9 @@ private:
         leaveFor(ScreenId::popSetContactOption);
     }
 
+    // Outside an alliance the name is empty; another player's card shows this mark then.
+    std::string ownAllianceName() const { return game.PlayerAllianceX >= 1 ? game.PlayerAllianceNameX : "---"; }
+
     void redraw() override {
         CountryCard::redraw();
         options.redraw();
@@ -101,7 +104,7 @@ private:
                               .countryName = game.CountryNameX,
                               .capitalName = game.CapitalNameX,
                               .governmentType = game.GovernmentTypeX,
-                              .allianceName = game.PlayerAllianceNameX,
+                              .allianceName = ownAllianceName(),
                               .language = game.PlayerLangX,
                               .worldRank = game.WorldRankX,
                               .militaryPower = game.RankMilitaryX,

@@ -17,7 +17,12 @@ PageFrame {
     Card {
         visible: screen.summary.text !== ""
 
-        Caption { of: screen.summary }
+        Line {
+            spacing: 14
+
+            Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
+            Caption { of: screen.summary }
+        }
     }
     Divider {}
     OptionRows { of: screen.links }

@@ -23,7 +23,12 @@ PageFrame {
     Card {
         visible: screen.summary.text !== ""
 
-        Caption { of: screen.summary; font.pixelSize: Theme.smallText }
+        Line {
+            spacing: 14
+
+            Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
+            Caption { of: screen.summary; font.pixelSize: Theme.smallText }
+        }
     }
     OptionRows { of: screen.links }
     Card {

@@ -123,6 +123,7 @@ TEST_F(Home, TheJoinFormReportsItsFirstFaultAndSendsOnce) {
 
 TEST_F(Home, ANewTitleStartsItsCooldownWhichTheCardListsAndEnforces) {
     show(ScreenId::showGamePlayerCountry);
+    EXPECT_THAT(read("leaderInformationTxt"), HasSubstr("Alliance Name: ---\r\n"));
     EXPECT_FALSE(isShown("coolDownInformation"));
     press("options/Title/choose");
     press("options/35/choose");

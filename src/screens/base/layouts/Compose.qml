@@ -12,7 +12,12 @@ PageFrame {
     Card {
         visible: screen.summary.active && screen.summary.text !== ""
 
-        Caption { of: screen.summary }
+        Line {
+            spacing: 14
+
+            Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
+            Caption { of: screen.summary }
+        }
     }
     OptionRows { of: screen.links }
 }
