@@ -131,7 +131,8 @@ def build(sources, built):
     sheets = media.read_manifests(sources / "animations", ("motion", "icon", "colour", "badge"), describe)
     media.publish(sheets, built / "Animations", ".png")
     # The game takes the first sheet that contains a name, so a name must come before the longer ones that contain it.
-    index = "".join(f"Animations/{name}.png {COLUMNS} {ROWS} 0\n" for name in sorted(sheets, key=len))
+    size = f"{COLUMNS * FRAME_PIXELS} {ROWS * FRAME_PIXELS}"
+    index = "".join(f"Animations/{name}.png {COLUMNS} {ROWS} 0 {size}\n" for name in sorted(sheets, key=len))
     (built / "Animations/index.txt").write_text(index)
 
 

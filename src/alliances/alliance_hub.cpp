@@ -141,7 +141,7 @@ private:
             game.checkElections > 0 ? words(Key::multiplayer133, Key::multiplayer553) + lineBreak : "";
         return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)),
                      words(ledByText(game), "-", std::to_string(game.allianceLeaderID)),
-                     "\n" + election + profileText(game, game.allianceDescription));
+                     "\n" + election + profileText(game, game.allianceDescription) + lineBreak);
     }
 
     std::string leaveCaption() const {

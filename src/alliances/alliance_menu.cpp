@@ -74,7 +74,7 @@ private:
         openAlliances(*this);
     }
 
-    void showOwnAlliance() { openHub(*this, game.PlayerAllianceX, "", ReturnTo::Home); }
+    void showOwnAlliance() { openHub(*this, game.PlayerAllianceX, "", ReturnTo::NoScreen); }
 
     void showMembers() {
         setScreenNumber(ScreenNumber::AllianceMembers);

@@ -75,7 +75,7 @@ private:
     void submit() override {
         const auto payAndShow = [this] {
             game.useTokensForActions(TokenAction::CreateAlliance);
-            openHub(*this, game.PlayerAllianceX, game.searchByAllianceName, ReturnTo::Home);
+            openHub(*this, game.PlayerAllianceX, game.searchByAllianceName, ReturnTo::NoScreen);
         };
         send(requests::AllianceCreate, {{successCode, payAndShow},
                                         {2, Message::CountryNotLoaded},

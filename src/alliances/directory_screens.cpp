@@ -108,7 +108,7 @@ public:
 private:
     std::string heading() const {
         if (total() == 0) return text(Key::multiplayer253);
-        return lines(words(Key::multiplayer253, "-", memberCountText(total())), balanceText(game));
+        return lines(Key::multiplayer253, memberCountText(total()), balanceText(game));
     }
 
     void onShow() override {

@@ -13,10 +13,7 @@ Client::Setup setupOf(const Options& options, const QTemporaryDir& scratch) {
     Client::Setup setup{.settings = loadSettings(options),
                         .dataFolder = options.dataFolder.value_or(scratch.path().toStdString())};
     if (options.seed) setup.seed = *options.seed;
-    // Such as "360x640".
-    if (const QStringList size = qEnvironmentVariable("TALDRIS_WINDOW").split(u'x'); size.size() == 2) {
-        setup.windowSize = {size[0].toInt(), size[1].toInt()};
-    }
+    setup.windowSize = tourWindowSize();
     return setup;
 }
 

@@ -123,6 +123,7 @@ const Request PostGameRegisterData{
     .script = "user_register",
     .status = &Vek_Handler::RegisterPlayerStatus,
     .envelope = Envelope::Device,
+    .bindsDevice = true,
     .form = {{"langID", [](Vek_Handler& game) { return std::to_string(game.playerSettings().langID); }},
              versionField(),
              displayField("screenHeight", "{1}"),
@@ -161,7 +162,11 @@ const Request PostGameTokensUpdateData{
 
 const Request PostGameConnectData = signInRequest("PostGameConnectData", "account_connect_mob");
 
-const Request PostGameLoadAccountData = signInRequest("PostGameLoadAccountData", "account_load_mob");
+const Request PostGameLoadAccountData = [] {
+    Request restore = signInRequest("PostGameLoadAccountData", "account_load_mob");
+    restore.bindsDevice = true;
+    return restore;
+}();
 
 const Request PostGameForgotDataStep1 =
     accountDialogRequest({.name = "PostGameForgotDataStep1", .script = "account_forgot_one_mob"});

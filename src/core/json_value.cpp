@@ -1,5 +1,6 @@
 #include "core/json_value.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/numbers.h"
@@ -7,6 +8,31 @@
 namespace taldris {
 
 using nlohmann::json;
+
+namespace {
+
+// The characters that make a label draw its text in another order than it is stored in: the embeddings, overrides
+// and isolates, and the marks. A name or an address from the server could otherwise show as what it is not.
+constexpr std::string_view directionControls[] = {
+    "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+    "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+};
+
+std::string withoutDirectionControls(std::string text) {
+    // They all start with one of these two bytes, which most texts lack.
+    if (text.find_first_of("\xD8\xE2") == std::string::npos) return text;
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto control = std::ranges::find_if(directionControls, [&](auto c) { return rest.starts_with(c); });
+        const std::size_t length = control == std::end(directionControls) ? 1 : control->size();
+        if (control == std::end(directionControls)) kept += rest.front();
+        rest.remove_prefix(length);
+    }
+    return kept;
+}
+
+}  // namespace
 
 // Parsing and freeing take no stack however deep the nesting. Copying or printing a whole document would.
 JsonValue JsonValue::parse(std::string_view text) {
@@ -59,7 +85,7 @@ std::int64_t JsonValue::wholeLong() const {
 
 std::string JsonValue::text() const {
     if (isAbsent() || value_->is_structured()) return {};
-    if (value_->is_string()) return value_->get<std::string>();
+    if (value_->is_string()) return withoutDirectionControls(value_->get<std::string>());
     return value_->is_number_float() ? numberText(value_->get<double>()) : value_->dump();
 }
 

@@ -35,7 +35,8 @@ public:
     int whole() const;
     std::int64_t wholeLong() const;
 
-    // The lenient readings give an empty text or 0 instead.
+    // The lenient readings give an empty text or 0 instead. A text comes without the controls that would reorder it
+    // when drawn (U+202A to U+202E, U+2066 to U+2069, and the direction marks), for it is another's to write.
     std::string text() const;
     int asInt() const;            // a decimal number without its fraction
     std::int64_t asLong() const;  // a JSON number without its fraction, or a text that holds a whole number

@@ -10,6 +10,7 @@ namespace taldris {
 namespace {
 
 constexpr std::string_view unreadableReply = "The server's reply could not be read";
+constexpr std::string_view identifierNotKept = "The device's identifier could not be stored";
 
 Form formOf(const Request& request, Vek_Handler& game) {
     Form form;
@@ -86,6 +87,12 @@ bool Vek_Handler::isOut(const Request& request) const {
 }
 
 Task Vek_Handler::runRequest(const Request& request, Completion onEnd) {
+    if (request.bindsDevice && !services().device.isIdentifierKept()) {
+        isIdentifierUnkept = true;
+        reportFailure(request, *this, identifierNotKept);
+        if (onEnd) onEnd(false);
+        co_return;
+    }
     if (request.envelope != Envelope::None) cSecretKey = cipher.sealClientKey(settings.baKey);
     if (request.prepare) request.prepare(*this);
     const std::string address = settings.domainWorldID100 + "tq/" + request.fileName();

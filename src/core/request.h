@@ -67,6 +67,8 @@ struct Request {
     Field<int> status = nullptr;
     bool launchZeroesStatus = true;
     Envelope envelope = Envelope::World;
+    // Ties an account to the device's identifier, so it is never sent under one that the next start would not have.
+    bool bindsDevice = false;
     std::vector<FormField> form;
 
     // Runs at launch, before the form is filled.

@@ -26,11 +26,7 @@ GameStateData& SaveManager::game() {
 }
 
 void SaveManager::Load() {
-    std::optional<SaveData> stored;
-    if (files_.exists(fileName)) {
-        if (const auto text = files_.read(fileName)) stored = parseSaveData(*text);
-        if (!stored) setDamagedFileAside();
-    }
+    const std::optional<SaveData> stored = files_.exists(fileName) ? readFile() : std::nullopt;
     saveData_ = stored ? std::make_unique<SaveData>(std::move(*stored)) : std::make_unique<SaveData>();
     if (!stored) Save();
 }
@@ -46,10 +42,23 @@ void SaveManager::ClearSave() {
     Save();
 }
 
-void SaveManager::setDamagedFileAside() {
+std::optional<SaveData> SaveManager::readFile() {
+    constexpr std::uintmax_t megabyte = 1024 * 1024;
+    if (const auto size = files_.size(fileName).value_or(0); size > largestFile) {
+        setDamagedFileAside(fmt::format("{} has {} MB, more than a save may have ({} MB)", fileName,
+                                        (size + megabyte - 1) / megabyte, largestFile / megabyte));
+        return std::nullopt;
+    }
+    const auto text = files_.read(fileName);
+    std::optional<SaveData> stored = text ? parseSaveData(*text) : std::nullopt;
+    if (!stored) setDamagedFileAside(fmt::format("Could not read {}", fileName));
+    return stored;
+}
+
+void SaveManager::setDamagedFileAside(std::string_view problem) {
     const bool kept = files_.rename(fileName, damagedFileName);
-    log_.write(fmt::format("SaveManager - Could not read {}; it {} kept as {}", fileName, kept ? "is" : "could not be",
-                           damagedFileName));
+    log_.write(
+        fmt::format("SaveManager - {}; it {} kept as {}", problem, kept ? "is" : "could not be", damagedFileName));
 }
 
 }  // namespace taldris

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace taldris {
 
@@ -36,6 +39,8 @@ class SaveManager {
 public:
     static constexpr const char* fileName = "TaldrisDB.json";
     static constexpr const char* damagedFileName = "TaldrisDB.damaged.json";
+    // Twenty times the largest that play has made. A larger file is set aside unread, as a damaged one is.
+    static constexpr std::uintmax_t largestFile = 8 * 1024 * 1024;
 
     SaveManager(Files& files, Log& log);
     ~SaveManager();
@@ -52,7 +57,8 @@ public:
     void ClearSave();
 
 private:
-    void setDamagedFileAside();
+    std::optional<SaveData> readFile();
+    void setDamagedFileAside(std::string_view problem);
 
     Files& files_;
     Log& log_;

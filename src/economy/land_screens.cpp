@@ -93,7 +93,7 @@ private:
         pastTurns.setInteractable(game.TurnsX >= 1);
 
         Factories::updateLandTotals(game);
-        const auto area = [](Key name, int land) { return labelled(name, N0(land) + " km"); };
+        const auto area = [](Key name, int land) { return labelled(name, words(N0(land), Key::land_unit)); };
         totalLandText.setText(area(Key::resource30, game.LandX));
         freeLandText.setText(area(Key::resource26, game.totalFreeLandCanUse));
         usedLandFactoriesText.setText(area(Key::resource27, game.totalLandUsedFactories));

@@ -59,6 +59,18 @@ void Node::storeActive(bool active) {
     forEachDescendant([](Node& node) { node.notifyChanged(); });
 }
 
+void Node::tellShown() {
+    if (parent_ && !parent_->isShown()) return;
+    onShownChanged(active_);
+    for (Node* child : children_) child->tellShownBelow(active_);
+}
+
+void Node::tellShownBelow(bool shown) {
+    if (!active_) return;  // it stays hidden, and so does everything below it
+    onShownChanged(shown);
+    for (Node* child : children_) child->tellShownBelow(shown);
+}
+
 void Node::notifyChanged() const {
     ++scene_.changeCount_;
     if (observer_) observer_->nodeChanged();

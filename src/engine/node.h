@@ -58,6 +58,10 @@ protected:
     Node(Node* parent, std::string name);
 
     void storeActive(bool active);
+    // After a change of this node's activity: each node that has appeared or disappeared with it hears of that.
+    void tellShown();
+    // This node has just appeared on screen, or disappeared.
+    virtual void onShownChanged(bool /*shown*/) {}
     void notifyChanged() const;
 
     template <typename T>
@@ -68,6 +72,8 @@ protected:
     }
 
 private:
+    void tellShownBelow(bool shown);
+
     static inline std::uint64_t lastId_ = 0;
 
     std::uint64_t id_ = ++lastId_;

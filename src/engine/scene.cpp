@@ -5,6 +5,8 @@
 namespace taldris {
 
 Scene::~Scene() {
+    // A task that a hook started from here on would outlive its owner.
+    isTornDown_ = true;
     tasks_.clear();
     for (auto object = objects_.rbegin(); object != objects_.rend(); ++object) {
         (*object)->setActive(false);
@@ -73,24 +75,31 @@ std::vector<Scene::Showing> Scene::activeObjects() const {
 }
 
 void Scene::startTask(SceneObject& owner, Task task) {
-    tasks_.push_back({std::move(task), {&owner, owner.showing_}, frame_});
+    if (isTornDown_) return;
+    tasks_.push_back({std::move(task), {&owner, owner.showing_}, frame_, isAtEndOfFrame_});
     tasks_.back().task.step();
 }
 
 void Scene::stepTasks(bool atEndOfFrame) {
+    isAtEndOfFrame_ = atEndOfFrame;
     // A step may append tasks, which leaves a list's iterators valid.
     for (RunningTask& running : tasks_) {
         if (!isDue(running, atEndOfFrame)) continue;
         running.steppedInFrame = frame_;
+        running.steppedAtEndOfFrame = atEndOfFrame;
         running.task.step();
     }
+    isAtEndOfFrame_ = false;
 }
 
 bool Scene::isDue(RunningTask& running, bool atEndOfFrame) const {
     if (running.task.isDone() || !running.owner.lasts()) return false;
     Wait& wait = running.task.wait();
-    if (wait.endOfFrame || atEndOfFrame) return wait.endOfFrame && atEndOfFrame;
-    if (running.steppedInFrame == frame_) return false;
+    const bool steppedInThisFrame = running.steppedInFrame == frame_;
+    if (wait.endOfFrame || atEndOfFrame) {
+        return wait.endOfFrame && atEndOfFrame && !(steppedInThisFrame && running.steppedAtEndOfFrame);
+    }
+    if (steppedInThisFrame) return false;
     wait.seconds -= deltaTime_;
     return wait.seconds <= 0 && (!wait.transfer || wait.transfer->done);
 }

@@ -80,6 +80,7 @@ private:
         Task task;
         Showing owner;
         std::uint64_t steppedInFrame;
+        bool steppedAtEndOfFrame;  // so that a task started by that pass waits for the next one
     };
 
     bool keyDown(KeyCode key) const;
@@ -94,6 +95,8 @@ private:
     std::vector<KeyCode> pendingKeys_;
     std::vector<KeyCode> frameKeys_;
     std::uint64_t frame_ = 0;
+    bool isAtEndOfFrame_ = false;
+    bool isTornDown_ = false;
     std::uint64_t changeCount_ = 0;
     float deltaTime_ = 0;
     TextStyle textStyle_;

@@ -15,6 +15,8 @@ void SceneObject::setActive(bool active) {
     if (active == isActive()) return;
     storeActive(active);
     const auto showing = ++showing_;
+    // The widgets hear of it first, so that a task that one starts belongs to this showing.
+    tellShown();
     if (!active) return onDisable();
 
     if (!std::exchange(created_, true)) onCreate();

@@ -51,6 +51,8 @@ public:
 class Files : public Service {
 public:
     virtual bool exists(const std::string& name) const = 0;
+    // In bytes; nothing when the file cannot be found. A reader checks it before it takes in a whole file.
+    virtual std::optional<std::uintmax_t> size(const std::string& name) const = 0;
     virtual std::optional<std::string> read(const std::string& name) const = 0;
     // Leaves the old content or the new one, never a mixture. False when the old one stays.
     [[nodiscard]] virtual bool write(const std::string& name, std::string_view content) = 0;
@@ -61,6 +63,7 @@ public:
 class Assets : public Service {
 public:
     virtual bool exists(const std::string& path) const = 0;
+    virtual std::optional<std::uintmax_t> size(const std::string& path) const = 0;
     virtual std::optional<std::string> read(const std::string& path) const = 0;
 };
 
@@ -101,6 +104,8 @@ enum class Connection { None, LocalNetwork, MobileData };
 class Device : public Service {
 public:
     virtual std::string identifier() = 0;
+    // Whether the identifier is stored where the next start finds it. If not, it tries again.
+    virtual bool isIdentifierKept() = 0;
     virtual std::string operatingSystem() const = 0;
     virtual Display display() const = 0;
     virtual Hardware hardware() const = 0;

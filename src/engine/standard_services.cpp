@@ -1,14 +1,20 @@
 #include "engine/standard_services.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
 
 namespace taldris {
 namespace {
+
+// A writer's own temporary file, `<name>.XXXXXX.tmp`, so that two writers of one name never share one.
+constexpr std::string_view temporaryEnding = ".tmp";
+constexpr auto lockName = "taldris.lock";
 
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -19,11 +25,35 @@ bool writeAll(int descriptor, std::string_view content) {
     return true;
 }
 
-bool writeDurably(const std::filesystem::path& path, std::string_view content) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) return false;
+std::optional<std::string> readAll(int descriptor, std::size_t size) {
+    std::string content(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const auto got = ::read(descriptor, content.data() + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(got);
+    }
+    return content;
+}
+
+// Returns the temporary file's path, or nothing when it could not be written whole.
+std::optional<std::filesystem::path> writeDurably(const std::filesystem::path& path, std::string_view content) {
+    std::string temporary = path.string() + ".XXXXXX" + std::string(temporaryEnding);
+    const int descriptor = ::mkostemps(temporary.data(), static_cast<int>(temporaryEnding.size()), O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
     const bool written = writeAll(descriptor, content) && ::fdatasync(descriptor) == 0;
-    return ::close(descriptor) == 0 && written;
+    if (::close(descriptor) == 0 && written) return temporary;
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return std::nullopt;
+}
+
+void removeTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().string().ends_with(temporaryEnding)) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace
@@ -42,22 +72,33 @@ bool FolderFiles::exists(const std::string& name) const {
     return std::filesystem::exists(folder_ / name, error);
 }
 
-std::optional<std::string> FolderFiles::read(const std::string& name) const {
+std::optional<std::uintmax_t> FolderFiles::size(const std::string& name) const {
     std::error_code error;
-    const auto size = std::filesystem::file_size(folder_ / name, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    std::ifstream file(folder_ / name, std::ios::binary);
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    const auto bytes = std::filesystem::file_size(folder_ / name, error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
+// The size is the opened file's: a write may put another file in its place at any moment.
+std::optional<std::string> FolderFiles::read(const std::string& name) const {
+    const int descriptor = ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        content = readAll(descriptor, static_cast<std::size_t>(status.st_size));
+    }
+    ::close(descriptor);
     return content;
 }
 
 bool FolderFiles::write(const std::string& name, std::string_view content) {
-    const std::string temporary = name + ".tmp";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
-    if (writeDurably(folder_ / temporary, content) && rename(temporary, name)) return true;
-    std::filesystem::remove(folder_ / temporary, ignored);
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const auto temporary = writeDurably(folder_ / name, content);
+    if (!temporary) return false;
+    std::filesystem::rename(*temporary, folder_ / name, error);
+    if (!error) return true;
+    std::filesystem::remove(*temporary, error);
     return false;
 }
 
@@ -65,6 +106,25 @@ bool FolderFiles::rename(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(folder_ / from, folder_ / to, error);
     return !error;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    descriptor_ = ::open((folder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor_ < 0) {
+        throw std::runtime_error("cannot use the folder " + folder.string() + ": " + std::strerror(errno));
+    }
+    // A file system that cannot lock at all is played on, as before there was a lock.
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor_);
+        throw Taken("another game is using the folder " + folder.string() + "; close it first");
+    }
+    removeTemporaryFiles(folder);
+}
+
+FolderLock::~FolderLock() {
+    ::close(descriptor_);
 }
 
 }  // namespace taldris

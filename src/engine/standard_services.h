@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "engine/services.h"
 
@@ -33,6 +34,7 @@ public:
     explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     bool exists(const std::string& name) const override;
+    std::optional<std::uintmax_t> size(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
@@ -41,11 +43,30 @@ private:
     std::filesystem::path folder_;
 };
 
+// Keeps other processes off a folder for as long as it lives. The system lets go of it when the process ends.
+class FolderLock {
+public:
+    struct Taken : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Makes the folder if need be, and clears the temporary files of writes that were cut short. Throws Taken when
+    // another holds the folder, and std::runtime_error when it cannot be used.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
+};
+
 class FolderAssets : public Assets {
 public:
     explicit FolderAssets(std::filesystem::path folder) : files_(std::move(folder)) {}
 
     bool exists(const std::string& path) const override { return files_.exists(path); }
+    std::optional<std::uintmax_t> size(const std::string& path) const override { return files_.size(path); }
     std::optional<std::string> read(const std::string& path) const override { return files_.read(path); }
 
 private:

@@ -35,7 +35,11 @@ public:
 
     virtual std::string_view kind() const = 0;
 
-    void setActive(bool active) { storeActive(active); }
+    void setActive(bool active) {
+        if (active == isActive()) return;
+        storeActive(active);
+        tellShown();
+    }
 
     // What the accessibility reader says instead of the widget's text.
     const std::string& spoken() const { return spoken_; }
@@ -118,10 +122,21 @@ struct UvRect {
     bool operator==(const UvRect&) const = default;
 };
 
+// In the layout's pixels.
+struct ImageSize {
+    float width = 0;
+    float height = 0;
+
+    bool operator==(const ImageSize&) const = default;
+};
+
 class RawImage : public Widget {
 public:
     using Widget::Widget;
     std::string_view kind() const override { return "animation"; }
+
+    ImageSize size() const { return size_; }
+    void setSize(ImageSize size) { update(size_, size); }
 
     // The texture's path below the assets folder; an empty one shows nothing.
     const std::string& texture() const { return texture_; }
@@ -133,6 +148,7 @@ public:
 private:
     std::string texture_;
     UvRect uvRect_;
+    ImageSize size_;
 };
 
 class InputField : public Widget {

@@ -1,6 +1,7 @@
 // One row of the spy news or of the war news, in full.
 
 #include <map>
+#include <utility>
 
 #include "core/numbers.h"
 #include "espionage/spy_names.h"
@@ -35,6 +36,7 @@ private:
     void onShow() override {
         game.getTokensInformation();
         game.spyNewsInvestigate = news().idNews;
+        isInvestigationAsked_ = false;
         report_ = spyReportOf(news(), game.cipher);
         SoundManager::PlaySoundThread(Sound::getSpySoundByOP(report_.result()), false);
         gifPlayer.play(Animations::GetSpyGifByOP_Large(report_.result()));
@@ -42,6 +44,11 @@ private:
     }
 
     void onBack() override { leaveFor(ScreenId::showGameNewsSpy, &ScreenSignals::updateData); }
+
+    // A press only asks; the roll, the report and the redraw follow together on the next frame.
+    void onFrame() override {
+        if (std::exchange(isInvestigationAsked_, false)) spyInvestigate();
+    }
 
     // The outcome is the device's own roll, so nothing here waits for the server.
     void onConnectionFailure() override { game.serverCallErrorCheck = false; }
@@ -86,13 +93,14 @@ private:
     std::shared_ptr<const OpenedNews> opened_;
     SpyReport report_;
     std::map<int, bool> spyWasFound_;  // by `idNews`, for each report that has been investigated
+    bool isInvestigationAsked_ = false;
 
     GifPlayer gifPlayer{this, "gifPlayer"};
     Label spyMessageText{this, "spyMessageText"};
     Label spyText1{this, "spyText1"};
     Panel spyTextLL2{this, "spyTextLL2"};
     Label spyText2{&spyTextLL2, "spyText2"};
-    Button InvestigateSpy{this, "InvestigateSpy", [this] { spyInvestigate(); }};
+    Button InvestigateSpy{this, "InvestigateSpy", [this] { isInvestigationAsked_ = true; }};
 };
 
 std::string reportHeadline(const TblWarNews& news, const WarResult& result) {

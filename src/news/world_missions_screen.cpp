@@ -19,10 +19,11 @@ namespace {
 constexpr Key civilians = Key::GAMEDETX2;
 constexpr Key troops = Key::GAMEDETX54;
 
+// The money line always ends with a line break, as does the civilians line; the troops line, always last, does not.
 std::string costOf(const WorldMissionInfo& mission) {
-    std::string cost = "$" + N0(mission.money);
-    if (mission.civilians > 0) cost = lines(cost, words(N0(mission.civilians), civilians));
-    if (mission.troops > 0) cost = lines(cost, words(N0(mission.troops), troops));
+    std::string cost = " $" + N0(mission.money) + lineBreak;
+    if (mission.civilians > 0) cost += words(N0(mission.civilians), civilians) + lineBreak;
+    if (mission.troops > 0) cost += words(N0(mission.troops), troops);
     return cost;
 }
 
@@ -119,7 +120,7 @@ private:
         startCooldown(game, CooldownSlot::WorldMissions, Functions::getTimeStamp());
         game.activateCoolDownType = codeOf(CooldownSlot::WorldMissions);
         send(requests::activateCoolDown, {{successCode, [this] { showMissionResults(); }}});
-        refresh();
+        ownSignals().updateScreen = true;  // the cooldown is read when the next frame draws it
     }
 
     void showMissionResults() {

@@ -24,6 +24,10 @@ std::string innerText(pugi::xml_node node) {
     return text;
 }
 
+// A file's keys end with the last country's name. The keys after it are texts that the game added later, which a
+// file made before them lacks and English then gives.
+constexpr std::size_t filedKeyCount = static_cast<std::size_t>(Key::COUNTYIDONLINE180) + 1;
+
 }  // namespace
 
 LanguageData parseXmlFile(std::string_view xmlData) {
@@ -39,8 +43,8 @@ LanguageData parseXmlFile(std::string_view xmlData) {
     for (auto node = root.first_child(); node && table.texts.size() < keyCount; node = node.next_sibling()) {
         table.texts.push_back(innerText(node));
     }
-    if (table.texts.size() < keyCount - 1) {
-        throw LanguageFileError(fmt::format("Only {} of {} texts", table.texts.size(), keyCount));
+    if (table.texts.size() < filedKeyCount - 1) {
+        throw LanguageFileError(fmt::format("Only {} of {} texts", table.texts.size(), filedKeyCount));
     }
     return table;
 }
@@ -61,6 +65,9 @@ const LanguageData& LanguageTables::operator[](int languageId) {
 LanguageData LanguageTables::read(std::string_view code) const {
     const std::string path = fmt::format("languages/{}.xml", code);
     try {
+        if (const auto size = assets_.size(path).value_or(0); size > largestFile) {
+            throw LanguageFileError(fmt::format("It has {} bytes, more than a language file may have", size));
+        }
         const auto file = assets_.read(path);
         if (!file) throw LanguageFileError("No such file");
         return parseXmlFile(*file);

@@ -31,6 +31,9 @@ LanguageData parseXmlFile(std::string_view xmlData);
 // comes from English, and what English does not give is the key's name.
 class LanguageTables {
 public:
+    // Twenty times the largest that ships. A larger file is refused unread.
+    static constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
+
     LanguageTables(const Assets& assets, Log& log) : assets_(assets), log_(log) {}
 
     // English for an id that no language has. The table stays where it is for as long as this object lives.

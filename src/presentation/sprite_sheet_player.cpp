@@ -8,7 +8,7 @@
 namespace taldris {
 namespace {
 
-// One line for each sheet: texture, columns, rows, skipLast.
+// One line for each sheet: texture, columns, rows, skipLast, and the texture's width and height in pixels.
 const std::string sheetIndex = "Animations/index.txt";
 
 bool hasFrame(const GifData& sheet, int row, int column) {
@@ -26,7 +26,8 @@ SceneObject& ownerOf(Node& widget) {
 
 GifDataContainer::GifDataContainer(const Assets& assets) {
     std::istringstream index(assets.read(sheetIndex).value_or(""));
-    for (GifData sheet; index >> sheet.texture >> sheet.columns >> sheet.rows >> sheet.skipLast;) {
+    for (GifData sheet;
+         index >> sheet.texture >> sheet.columns >> sheet.rows >> sheet.skipLast >> sheet.width >> sheet.height;) {
         gifDatas.push_back(sheet);
     }
 }
@@ -40,24 +41,25 @@ std::optional<GifData> GifDataContainer::find(std::string_view animationName) co
 
 void GifPlayer::play(std::string_view animationName) {
     gifData = GifDataContainer(scene().services().assets).find(animationName);
+    if (isShown()) restart();
+}
+
+void GifPlayer::onShownChanged(bool shown) {
+    if (shown) return restart();
+    // Whatever the task is waiting for, it is over; and a hidden image must not keep its texture in memory.
+    ++latestRun_;
+    clear();
+}
+
+void GifPlayer::restart() {
     ownerOf(*this).startTask(animate(++latestRun_));
 }
 
 Task GifPlayer::animate(std::uint64_t run) {
-    // Hiding the screen destroys the task where it waits; a hidden screen must not keep its texture in memory.
-    struct ClearAtEnd {
-        GifPlayer& player;
-        std::uint64_t run;
-
-        ~ClearAtEnd() {
-            if (run == player.latestRun_) player.clear();
-        }
-    } clearAtEnd{*this, run};
-
     int row = 0;
     int column = 0;
     while (run == latestRun_) {
-        if (!isShown() || !gifData || !hasFrame(*gifData, 0, 0)) {
+        if (!gifData || !hasFrame(*gifData, 0, 0)) {
             row = column = 0;
             clear();
             co_await nextFrame();
@@ -75,6 +77,15 @@ Task GifPlayer::animate(std::uint64_t run) {
 void GifPlayer::show(const GifData& sheet, int row, int column) {
     const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
     setTexture(sheet.texture);
+    const float frameWidth = share(sheet.width, sheet.columns);
+    const float frameHeight = share(sheet.height, sheet.rows);
+    if (frameWidth == frameHeight) {
+        setSize({boxSide, boxSide});
+    } else if (frameWidth > frameHeight) {
+        setSize({boxSide, boxSide * frameHeight / frameWidth});
+    } else {
+        setSize({boxSide * frameWidth / frameHeight, boxSide});
+    }
     setUvRect({.x = share(column, sheet.columns),
                .y = 1 - share(row + 1, sheet.rows),
                .width = share(1, sheet.columns),

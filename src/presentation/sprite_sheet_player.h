@@ -18,6 +18,8 @@ struct GifData {
     int columns = 0;
     int rows = 0;
     int skipLast = 0;  // empty cells at the end of the last row
+    int width = 0;     // of the whole texture, in pixels
+    int height = 0;
 };
 
 // The sheets that the build made.
@@ -32,10 +34,13 @@ struct GifDataContainer {
 
 // Shows a looping animation, as a member of a screen:
 //     GifPlayer gifPlayer{this, "gifPlayer"};
-// It ends when the screen is hidden, so the screen calls `play` each time it is shown.
+// Whenever it appears, with its screen or its panel, it starts again from the first frame; whenever it disappears,
+// its image is cleared at once.
 class GifPlayer : public RawImage {
 public:
     using RawImage::RawImage;
+
+    static constexpr float boxSide = 400;  // a frame is fitted into a square of this side
 
     // Both are read afresh for every frame. Without a sheet, or with one that has no frames, nothing is shown.
     std::optional<GifData> gifData;
@@ -45,11 +50,13 @@ public:
     void play(std::string_view animationName);
 
 private:
+    void onShownChanged(bool shown) override;
+    void restart();
     Task animate(std::uint64_t run);
     void show(const GifData& sheet, int row, int column);
     void clear();
 
-    // Counts the calls of `play`; only the task of the latest one may touch the image.
+    // Counts the starts and the stops; only the task of the latest start may touch the image.
     std::uint64_t latestRun_ = 0;
 };
 

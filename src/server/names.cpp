@@ -40,11 +40,23 @@ constexpr std::string_view leaderEndings[] = {"ar", "ea", "ian", "ic", "ina", "o
 constexpr std::string_view countryEndings[] = {"ia", "ica", "ium", "land", "mark", "ora", "stan", "onia"};
 constexpr std::string_view capitalEndings[] = {"burg", "ford", "gate", "grad", "haven", "opolis", "port", "ton"};
 
+// A few thousand names of each kind can be made, so a few draws find a free one until the world is nearly full.
+constexpr int mostDraws = 64;
+
 std::string randomName(RandomSource& random, std::span<const std::string_view> endings) {
     std::string name;
     for (const auto choices : {std::span<const std::string_view>(openings), {middles}, endings}) {
         name += choices[random.between(0, std::ssize(choices) - 1)];
     }
+    return name;
+}
+
+std::string freeName(RandomSource& random, std::span<const std::string_view> endings, const IsTaken& isTaken) {
+    std::string name = randomName(random, endings);
+    for (int draw = 1; draw < mostDraws && isTaken(name); ++draw) name = randomName(random, endings);
+    // Past that, a number sets the last one apart, and stays within the longest name.
+    const std::string drawn = name;
+    for (int number = 2; isTaken(name); ++number) name = drawn + std::to_string(number);
     return name;
 }
 
@@ -60,16 +72,16 @@ Founding computerFounding(int playerId) {
             .governmentType = index % governmentTypeCount + 1};
 }
 
-std::string randomLeaderName(RandomSource& random) {
-    return randomName(random, leaderEndings);
+std::string randomLeaderName(RandomSource& random, const IsTaken& isTaken) {
+    return freeName(random, leaderEndings, isTaken);
 }
 
-std::string randomCountryName(RandomSource& random) {
-    return randomName(random, countryEndings);
+std::string randomCountryName(RandomSource& random, const IsTaken& isTaken) {
+    return freeName(random, countryEndings, isTaken);
 }
 
-std::string randomCapitalName(RandomSource& random) {
-    return randomName(random, capitalEndings);
+std::string randomCapitalName(RandomSource& random, const IsTaken& isTaken) {
+    return freeName(random, capitalEndings, isTaken);
 }
 
 }  // namespace taldris::server

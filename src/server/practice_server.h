@@ -1,33 +1,38 @@
 #pragma once
 
-#include <memory>
+#include <chrono>
 #include <string>
 #include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace taldris::server {
 
 class World;
 
-// Serves a world over HTTP on loopback, from threads of its own, for as long as it lives.
+// Serves a world over HTTP on loopback, from a thread of its own, for as long as it lives. One thread waits on every
+// connection at once, so a connection that sends its request slowly holds up no other, and none outstays its deadline.
 class PracticeServer {
 public:
     static constexpr int anyFreePort = 0;
+    // From the connection to the last byte of the reply. The client sends a whole request at once.
+    static constexpr std::chrono::milliseconds requestDeadline{10'000};
 
     // Throws when the port is taken.
-    explicit PracticeServer(World& world, int port = anyFreePort);
+    explicit PracticeServer(World& world, int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline);
+    PracticeServer(const PracticeServer&) = delete;
     ~PracticeServer();
 
     // The base address, as the setting `domainWorldID100` holds one.
     const std::string& address() const { return address_; }
 
 private:
-    std::unique_ptr<httplib::Server> http_;
+    void serve();
+
+    World& world_;
+    const std::chrono::milliseconds deadline_;
+    int listening_ = -1;
+    int stop_ = -1;
     std::string address_;
-    std::thread listener_;
+    std::thread thread_;
 };
 
 }  // namespace taldris::server

@@ -80,6 +80,7 @@ public:
     void addGeneralNews(int playerId, NewsType type, std::int64_t figure);
     // It leaves when the transaction is committed.
     void sendMail(Mail mail) { mail_.push_back(std::move(mail)); }
+    const std::vector<Mail>& mailToSend() const { return mail_; }
 
     // Writes the changed accounts and countries to their tables, and ranks the countries anew.
     void save();

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "server/areas.h"
+#include "server/outbox.h"
 
 namespace taldris::server {
 namespace {
@@ -10,10 +13,23 @@ namespace {
 // The file's `user_version`, which is 0 until a world has been founded in it.
 constexpr int worldFormat = 1;
 
+// The world holds every device identifier, and a device's identifier is all that it shows to be its player's. SQLite
+// gives its log and shared-memory files the mode of the database, so only the owner may read any of them.
+void keepToOwner(const std::filesystem::path& database) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(database)) std::ofstream{database};
+    for (const auto* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        fs::permissions(database.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, absent);
+    }
+}
+
 std::string databaseIn(const std::optional<std::filesystem::path>& folder) {
     if (!folder) return ":memory:";
     std::filesystem::create_directories(*folder);
-    return (*folder / World::fileName).string();
+    const auto database = *folder / World::fileName;
+    keepToOwner(database);
+    return database.string();
 }
 
 void foundIfNew(Transaction& world) {
@@ -66,7 +82,7 @@ void World::transact(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(mutex_);
     Transaction world(*sql_, clock_.unixSeconds(), random_, cipher_);
     work(world);
-    deliver(world.commit());
+    commit(world);
 }
 
 std::vector<Mail> World::sentMail() const {
@@ -83,7 +99,7 @@ Answer World::answer(const Script& script, const Form& form) {
             call.save();
         }
         Answer result = script.run(call);
-        deliver(call.commit());
+        commit(call);
         return result;
     } catch (const Refusal& refusal) {
         return {refusal.code};
@@ -100,18 +116,14 @@ void World::admit(const Script& script, Call& call) const {
     if (script.caller == Caller::Country) require(call.findCountry(call.playerId), script.refusals.unknownPlayer);
 }
 
-void World::deliver(const std::vector<Mail>& letters) {
-    for (const Mail& mail : letters) {
-        sentMail_.push_back(mail);
-        if (!folder_) continue;
-        const auto name = fmt::format("{}-{}.txt", clock_.unixMilliseconds(), sentMail_.size());
-        const auto content = fmt::format("To: {}\nSubject: {}\n\n{}\n", mail.to, mail.subject, mail.body);
-        // A letter can hold a password, so only the owner may look in.
-        const auto outbox = *folder_ / "outbox";
-        std::filesystem::create_directories(outbox);
-        std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
-        if (!FolderFiles(outbox).write(name, content)) throw std::runtime_error("The outbox cannot be written");
-    }
+// A letter that cannot be written undoes its request, whose reply is then an error: a change reported as failed must
+// not stand, and a new password must not be set that no letter gives.
+void World::commit(Transaction& work) {
+    std::optional<StagedLetters> letters;
+    if (folder_) letters.emplace(*folder_ / "outbox", work.mailToSend(), clock_.unixMilliseconds(), sentMail_.size());
+    std::vector<Mail> sent = work.commit();
+    if (letters) letters->putIn();
+    std::ranges::move(sent, std::back_inserter(sentMail_));
 }
 
 }  // namespace taldris::server

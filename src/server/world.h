@@ -47,7 +47,7 @@ public:
 private:
     Answer answer(const Script& script, const Form& form);
     void admit(const Script& script, Call& call) const;
-    void deliver(const std::vector<Mail>& letters);
+    void commit(Transaction& work);
 
     const Clock& clock_;
     SeededRandom random_;

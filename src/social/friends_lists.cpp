@@ -110,7 +110,6 @@ private:
     }
 
     void fillRow(ListRow& row, const TblFriendsApproved& pair) override {
-        row.picture.setSprite(Player::checkFriendsImage(pair.allowGiftsSend, pair.allowGiftsGot));
         if (const auto other = introduceOther(pair, game.uID)) {
             row.heading.setText(*other);
             row.body.setText(Player::checkFriendsText(pair.allowGiftsSend, pair.allowGiftsGot, pair.typeGiftGot));
@@ -118,8 +117,10 @@ private:
                                        giftCount(Key::multiplayer534, pair.receiverID, pair.receiverGift)));
         }
         offerCard(row, pair);
-        row.offer(text(Key::multiplayer457), [this, id = pair.idPartner] { endFriendship(id); })
-            .setSpoken(text(Key::MULTIPL217));
+        // The gift state is drawn on the button that would end the friendship.
+        Button& remove = row.offer(text(Key::multiplayer457), [this, id = pair.idPartner] { endFriendship(id); });
+        remove.setSpoken(text(Key::MULTIPL217));
+        remove.setSprite(Player::checkFriendsImage(pair.allowGiftsSend, pair.allowGiftsGot));
     }
 
     void endFriendship(int idPartner) {

@@ -105,14 +105,14 @@ private:
         game.actionID = codeOf(id);
         postPurchase();
         playSound(OtherSound::LargeTrade);
-        refresh();
+        ownSignals().updateScreen = true;
     }
 
     // A refusal undoes nothing: the next load corrects the figures.
     void postPurchase() {
         constexpr ReturnTo back = ReturnTo::Technology;
         send(requests::TechnologyUpdateData,
-             endingSound({{successCode, [this] { refresh(); }},
+             endingSound({{successCode, [this] { ownSignals().updateScreen = true; }},
                           {codeOf(ResearchRefusal::NotEnoughMoney), Message::CannotAffordTechnology, back},
                           {codeOf(ResearchRefusal::AtCap), Message::LimitReached, back},
                           {anyOtherCode, [] {}}}),

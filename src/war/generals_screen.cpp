@@ -143,7 +143,7 @@ private:
         startCooldown(game, CooldownSlot::General, Map::getServerTime(services().clock));
         game.activateCoolDownType = codeOf(CooldownSlot::General);
         game.launch(requests::activateCoolDown);
-        refresh();
+        ownSignals().updateScreen = true;  // the countdown is read when the next frame draws it
     }
 
     Button imageBack{this, "imageBack", [this] { returnTo(ScreenId::menuSelectWar); }};

@@ -131,6 +131,20 @@ TEST_F(InAlliance, TheHubAndTheMenuOfferWhatTheRoleAllows) {
     EXPECT_THAT(inMenu(), ElementsAre("Alliances"));
 }
 
+TEST_F(InAlliance, TheHubsCardEndsWithALineBreakAfterTheTotalPower) {
+    game.allianceLeaderName = "Ada";
+    game.allianceLeaderCountry = "Nordland";
+    game.allianceEconomyPower = 5'000;
+    game.allianceMilitaryPower = 6'000;
+    game.allianceTotalPower = 11'000;
+    game.checkElections = 1;
+    show(hub);
+    EXPECT_EQ(read("allianceInformationTxt"),
+              "Alliance Number: 7\r\nLed by President Ada of Nordland - 1042\r\n\n"
+              "Alliance Elections are in progress.\r\nDescription\r\nOld\r\n\n"
+              "Economic Power: 5,000\r\nMilitary Power: 6,000\r\nTotal Power: 11,000\r\n");
+}
+
 TEST_F(InAlliance, AnElectionIsPaidForOnlyWhenItStarts) {
     constexpr const char* script = "alliance_elections_start";
     show(hub);
@@ -201,6 +215,26 @@ TEST_F(InAlliance, FoundingChecksInOrderAndIsChargedOnce) {
     EXPECT_EQ(device.http.count("alliance_create"), 1);
     EXPECT_EQ(game.tokensNum, 100);
     EXPECT_EQ(device.http.last("alliance_get_data").field("selectedAllianceID"), "57");
+}
+
+TEST_F(InAlliance, AnOwnAllianceThatIsGoneIsReportedWithACodeThatLeadsHome) {
+    constexpr ReturnTo noScreen{100};
+    show(ScreenId::menuSelectAlliance);
+    choose("options/OwnAlliance");
+    answer("alliance_get_data", 4);
+    EXPECT_EQ(notice(), std::pair(Message::AllianceNotFound, noScreen));
+    EXPECT_TRUE(isOn(ScreenId::showGameMainScreen));
+
+    game.PlayerAllianceX = 0;
+    game.selectedFlag = 3;
+    game.selectedAllianceName = "Dusk";
+    show(ScreenId::showGameAllianceCreate);
+    press("sendButton");
+    answer("alliance_create", 1, {{"user", 57}});
+    answer("alliance_get_data", 4);
+    EXPECT_EQ(game.selectedAllianceID, 0);
+    EXPECT_EQ(notice(), std::pair(Message::AllianceNotFound, noScreen));
+    EXPECT_TRUE(isOn(ScreenId::showGameMainScreen));
 }
 
 TEST_F(InAlliance, TheLeadersFlagChangesAndCoolsDownOnlyWhenTheServerAgrees) {

@@ -21,14 +21,17 @@ struct ClientTest : testing::Test {
     }
     static void TearDownTestSuite() { application.reset(); }
 
-    ClientTest() { driver.settle(); }
+    explicit ClientTest(QSize window = phoneWindowSize)
+        : client{{.settings = loadSettings({}), .dataFolder = folder.path(), .seed = 1, .windowSize = window}} {
+        driver.settle();
+    }
 
     Scene& scene() { return client.desktop().director().scene(); }
 
     static inline std::unique_ptr<QGuiApplication> application;
     TemporaryFolder folder;
     QmlWarnings warnings;
-    Client client{{.settings = loadSettings({}), .dataFolder = folder.path(), .seed = 1}};
+    Client client;
     Driver driver{client.desktop(), client.clock(), warnings};
 };
 

@@ -6,8 +6,13 @@
 namespace taldris::test {
 namespace {
 
+// In the window of the other tours.
+struct TourTest : ClientTest {
+    TourTest() : ClientTest(tourWindowSize()) {}
+};
+
 // No script can reach these: the practice world finds no client outdated, and a tour cannot lose its whole country.
-TEST_F(ClientTest, ToursTheUpdateNoticeAndTheEndOfTheGame) {
+TEST_F(TourTest, ToursTheUpdateNoticeAndTheEndOfTheGame) {
     Driver tour{client.desktop(), client.clock(), warnings, qEnvironmentVariable("TALDRIS_TOUR_PICTURES")};
     const auto play = [&](const char* command) { EXPECT_TRUE(tour.execute(command)["ok"].toBool()) << command; };
     driver.execute("press options/English/choose");
@@ -25,7 +30,7 @@ TEST_F(ClientTest, ToursTheUpdateNoticeAndTheEndOfTheGame) {
 }
 
 // Rigging the elections is sure only with a lead of 97 levels, which no newcomer can pay for.
-TEST_F(ClientTest, ToursTheSecretFilesOfRiggedElections) {
+TEST_F(TourTest, ToursTheSecretFilesOfRiggedElections) {
     for (const char* button :
          {"options/English/choose", "join_button", "choices/Government/choose", "options/2/choose",
           "choices/LeaderTitle/choose", "options/1/choose", "links/RandomNames/choose", "sendButton", "closeButton",

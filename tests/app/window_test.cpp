@@ -22,6 +22,12 @@ struct Window : ClientTest {
     Label& label(std::string_view path) { return dynamic_cast<Label&>(*scene().findNode(path)); }
 };
 
+TEST_F(Window, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
+    const auto second = [this] { Client other({.settings = loadSettings({}), .dataFolder = folder.path()}); };
+    EXPECT_THAT(second, testing::ThrowsMessage<FolderLock::Taken>(testing::HasSubstr("another game is using")));
+    EXPECT_TRUE(succeeds("expect menuTitle Language"));
+}
+
 TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     for (const bool isScript : {true, false}) {
         std::istringstream commands("# a comment\nexpect menuTitle Language\npress nothing\nlook\n");
@@ -33,6 +39,12 @@ TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
                               "press options/English/explain"}) {
         EXPECT_FALSE(succeeds(wrong)) << wrong;
     }
+}
+
+// A row's proxy is not a widget's: the sanitizers report a wrong cast before the press is refused.
+TEST_F(Window, ARowIsNotPressedButItsButtonsAre) {
+    for (const char* row : {"options/English", "options/Hebrew"}) EXPECT_FALSE(succeeds(QString("press ") + row));
+    EXPECT_TRUE(succeeds("press options/English/choose"));
 }
 
 TEST_F(Window, ScreensArePicturedUnderTheSuffixOfTheirTour) {
@@ -111,6 +123,19 @@ TEST_F(Window, TheShareSheetCoversTheGameUntilTheBackKeyClosesIt) {
     EXPECT_TRUE(succeeds("press options/English/choose"));
 }
 
+TEST_F(Window, AShortcutKeyStaysWithTheShareSheetThatCoversTheGame) {
+    ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
+    const bool wasReading = services().reader.isOn();
+    services().shareSheet.share({"Join me", "https://game.example/42", true});
+    driver.settle();
+    ASSERT_TRUE(succeeds("key f1"));
+    EXPECT_EQ(services().reader.isOn(), wasReading);
+
+    ASSERT_TRUE(succeeds("key escape"));
+    ASSERT_TRUE(succeeds("key f1"));
+    EXPECT_NE(services().reader.isOn(), wasReading);
+}
+
 TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
     for (const char* ending : {"advance 5", "press videoClose"}) {
         std::vector<AdvertEvent> events;
@@ -140,6 +165,26 @@ TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
         {u"\u0939\u093F \u05D1\u05BC\u05D0"_qs, u"\u202E\u05D0\u05D1\u05BC \u202D\u0939\u093F\u202C"_qs},
     };
     for (const auto& [visual, forQt] : cases) EXPECT_EQ(keepVisualOrder(visual), forQt);
+}
+
+TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
+    constexpr char16_t keep = u'\u00A0';
+    const std::pair<QString, QString> cases[]{
+        {u"Votes: 11"_qs, u"Votes:"_qs + keep + u"11"_qs},
+        {u"Weapon - $500"_qs, u"Weapon"_qs + keep + u"-"_qs + keep + u"$500"_qs},
+        {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
+        {u"Hours: 167 + Minutes: 59"_qs, u"Hours:"_qs + keep + u"167 +"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
+        {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
+        // A short value after a label is one piece, on the label's line or below it; a long one wraps as usual.
+        {u"Leader Title: Supreme Leader\r\nName: Ada"_qs,
+         u"Leader Title: Supreme"_qs + keep + u"Leader\r\nName: Ada"_qs},
+        {u"Note: one two three four"_qs, u"Note: one two three four"_qs},
+        // A long figure may stand on a line of its own, or the piece could be wider than its box.
+        {u"Civilians: 1,510,000 people"_qs, u"Civilians: 1,510,000 people"_qs},
+        // Words alone, and a dash between words, break where they break.
+        {u"Join us - now"_qs, u"Join us - now"_qs},
+    };
+    for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST_F(SaveManagerTest, ADamagedFileIsSetAsideAndTheDefaultsTakeItsPlace) {
     }
 }
 
+TEST_F(SaveManagerTest, AFileTooLargeForASaveIsSetAsideUnread) {
+    const std::string padded = R"({"playerSettings":{"langID":5})" + std::string(SaveManager::largestFile, ' ') + "}";
+    file() = padded;
+    saves.Load();
+
+    EXPECT_EQ(saves.PlayerSettings().langID, 1);
+    EXPECT_TRUE(files.contents[SaveManager::damagedFileName] == padded);
+    EXPECT_EQ(file(), defaultDocument());
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("TaldrisDB.json has 9 MB, more than a save may have")));
+}
+
 TEST_F(SaveManagerTest, AFullDiskKeepsTheOldFileAndTheChangeWaitsForTheNextSave) {
     saves.PlayerSettings().langID = 4;
     files.diskFull = true;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <fstream>
+#include <thread>
 
 #include "engine/standard_services.h"
 #include "support/temporary_folder.h"
@@ -55,6 +58,45 @@ TEST(FolderFiles, AWriteThatFailsHalfWayLeavesTheOldContentAndNothingElse) {
     EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path()), {}), 1);
+}
+
+// As two games on one folder would, if the lock below did not keep the second away.
+TEST(FolderFiles, WritersOfOneNameNeverMixTheirContent) {
+    const TemporaryFolder temporary;
+    const std::string contents[] = {std::string(200'000, 'a'), std::string(150'000, 'b')};
+    std::atomic<bool> allWritten = true;
+    {
+        std::vector<std::jthread> writers;
+        for (const auto& content : contents) {
+            writers.emplace_back([&] {
+                FolderFiles files(temporary.path());
+                for (int round = 0; round < 100; ++round) allWritten = files.write("save", content) && allWritten;
+            });
+        }
+        const FolderFiles reader(temporary.path());
+        for (int round = 0; round < 300; ++round) {
+            const auto read = reader.read("save");
+            if (read) {
+                ASSERT_TRUE(read == contents[0] || read == contents[1]) << read->size() << " bytes";
+            }
+        }
+    }
+    EXPECT_TRUE(allWritten);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path()), {}), 1);
+}
+
+TEST(FolderLock, OneHolderAtATimeWhichClearsWhatAnInterruptedWriteLeft) {
+    const TemporaryFolder temporary;
+    const auto folder = temporary.path() / "data";
+    {
+        const FolderLock first(folder);
+        EXPECT_THROW(FolderLock{folder}, FolderLock::Taken);
+        ASSERT_TRUE(FolderFiles(folder).write("save", "kept"));
+        std::ofstream(folder / "save.Xy12Ab.tmp") << "half a sa";
+    }
+    const FolderLock again(folder);
+    EXPECT_FALSE(fs::exists(folder / "save.Xy12Ab.tmp"));
+    EXPECT_EQ(FolderFiles(folder).read("save"), "kept");
 }
 
 }  // namespace

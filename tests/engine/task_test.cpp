@@ -32,6 +32,11 @@ struct Tasks : SceneTest {
         events.push_back("next step");
     }
 
+    Task startingAnotherAtTheEnd() {
+        co_await endOfFrame();
+        a.startTask(waitingFor(endOfFrame()));
+    }
+
     bool resumesInAFrameOf(float duration) { return std::ranges::count(frame(duration), "resumed") == 1; }
 };
 
@@ -42,6 +47,12 @@ TEST_F(Tasks, TheFirstStepRunsAtOnceAndTheEndOfTheFrameFollowsTheUpdates) {
 
     a.on["update"] = [&] { a.startTask(waitingFor(endOfFrame())); };
     EXPECT_EQ(frame(), (Events{"a.update", "began", "resumed"}));
+}
+
+TEST_F(Tasks, ATaskStartedAtTheEndOfAFrameWaitsForTheEndOfTheNext) {
+    a.startTask(startingAnotherAtTheEnd());
+    EXPECT_EQ(frame(), (Events{"a.update", "began"}));
+    EXPECT_EQ(frame(), (Events{"a.update", "resumed"}));
 }
 
 TEST_F(Tasks, ATaskStartedInsideAFrameTakesOneStepInEach) {
@@ -84,6 +95,16 @@ TEST_F(Tasks, ATaskOutlivesTheObjectThatStartedItOnAnother) {
     b.setActive(false);
     frame();
     EXPECT_EQ(steps, 2);
+}
+
+// Its owner may be gone before the task would end.
+TEST_F(Tasks, NoTaskStartsOnceTheSceneIsTornDown) {
+    const auto held = std::make_shared<int>();
+    b.setActive(true);
+    b.on["disable"] = [&] { a.startTask(counting(held)); };
+    scene.reset();
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(Tasks, AStepThatHidesItsOwnerRunsToItsEndAndIsTheLast) {

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -32,6 +33,42 @@ TEST(DesktopDevice, AnIdentifierThatCouldNotBeStoredIsKeptAndStoredLater) {
     const std::string identifier = device.identifier();
     files.diskFull = false;
     EXPECT_EQ(device.identifier(), identifier);
+    EXPECT_EQ(DesktopDevice(files).identifier(), identifier);
+}
+
+TEST(DesktopDevice, AnIdentifierIsKeptOnlyOnceItIsStoredWhereTheNextStartFindsIt) {
+    MemoryFiles files;
+    files.diskFull = true;
+    DesktopDevice device(files);
+    EXPECT_FALSE(device.isIdentifierKept());
+    files.diskFull = false;
+    EXPECT_TRUE(device.isIdentifierKept());
+    EXPECT_EQ(DesktopDevice(files).identifier(), device.identifier());
+}
+
+TEST(DesktopDevice, AnUnreadableIdentifierIsNeverReplacedNorKept) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "device-id");
+    FolderFiles files(folder.path());
+    DesktopDevice device(files);
+    EXPECT_FALSE(device.identifier().empty());
+    EXPECT_FALSE(device.isIdentifierKept());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "device-id"));
+
+    // Readable again, as after the folder's owner mends it.
+    std::filesystem::remove(folder.path() / "device-id");
+    ASSERT_TRUE(files.write("device-id", "00112233aabbccdd\n"));
+    EXPECT_TRUE(device.isIdentifierKept());
+    EXPECT_EQ(device.identifier(), "00112233aabbccdd");
+}
+
+TEST(DesktopDevice, AFileTooLargeForAnIdentifierIsKeptAsideAndANewOneIsMade) {
+    MemoryFiles files;
+    const std::string damaged(10 * 1024 * 1024, 'a');
+    files.contents["device-id"] = damaged;
+    const std::string identifier = DesktopDevice(files).identifier();
+    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_TRUE(files.contents["device-id.damaged"] == damaged);
     EXPECT_EQ(DesktopDevice(files).identifier(), identifier);
 }
 
@@ -82,6 +119,27 @@ TEST(MixerAudio, WithOrWithoutADeviceItPrintsNothingAndLeavesTheSignalsAlone) {
             audio.stop();
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+    }
+}
+
+// Whether the sound thread holds the audio device open just now.
+bool isAudioOpen() {
+    constexpr unsigned audioSubsystem = 0x10;  // SDL_INIT_AUDIO
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    const auto wasInit = library ? reinterpret_cast<unsigned (*)(unsigned)>(dlsym(library, "SDL_WasInit")) : nullptr;
+    const bool isOpen = wasInit && wasInit(audioSubsystem) != 0;
+    if (library) dlclose(library);
+    return isOpen;
+}
+
+TEST(MixerAudio, ADeviceThatFailedToOpenIsTriedAgainForTheNextSound) {
+    const TemporaryFolder assets;
+    MixerAudio audio(assets.path());
+    for (const auto& [driver, opens] : {std::pair{"nonexistent", false}, {"dummy", true}}) {
+        qputenv("SDL_AUDIODRIVER", driver);
+        audio.play("unknown", false, 0.5F);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(isAudioOpen(), opens) << driver;
     }
 }
 

@@ -4,7 +4,9 @@
 #include <httplib.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace taldris {
@@ -52,8 +54,33 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
+// Sends a reply of `size` bytes, a `pieceSize` at a time and `pause` apart, until the client hangs up.
+httplib::Server::Handler slowReply(std::size_t size, std::size_t pieceSize, std::chrono::milliseconds pause,
+                                   bool announcesLength) {
+    return [=](const Request&, Response& response) {
+        const auto provide = [=](std::size_t offset, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(pause);
+            const std::string piece(std::min(pieceSize, size - offset), 'x');
+            const bool written = sink.write(piece.data(), piece.size());
+            if (written && offset + piece.size() == size && !announcesLength) sink.done();
+            return written;
+        };
+        if (announcesLength) {
+            response.set_content_provider(
+                size, "text/plain", [=](std::size_t offset, std::size_t, auto& sink) { return provide(offset, sink); });
+        } else {
+            response.set_chunked_content_provider("text/plain",
+                                                  [=, sent = std::size_t{0}](std::size_t, auto& sink) mutable {
+                                                      const bool written = provide(sent, sink);
+                                                      sent += pieceSize;
+                                                      return written;
+                                                  });
+        }
+    };
+}
+
 struct Posts : testing::Test {
-    NetworkHttp http;
+    NetworkHttp http{{.silenceMilliseconds = 1000, .replyMilliseconds = 1500, .replyBytes = 64 * 1024}};
     std::atomic<int> served = 0;
     httplib::Server::Handler echo = [this](const Request& request, Response& response) {
         ++served;
@@ -96,6 +123,29 @@ TEST_F(Posts, AReplyThatBreaksOffIsAConnectionFailure) {
     EXPECT_TRUE(post(server.url()).connectionError);
 }
 
+TEST_F(Posts, AReplyThatIsTooSlowOrTooLongFailsInPlainWords) {
+    using std::chrono_literals::operator""ms;
+    constexpr std::size_t overLimit = 1024 * 1024;
+    const struct {
+        const char* what;
+        httplib::Server::Handler handler;
+        const char* error;
+    } cases[] = {
+        {"silent", slowReply(1, 1, 3000ms, true), "took too long"},
+        {"trickling", slowReply(100, 1, 100ms, true), "took too long"},
+        {"long, announced", slowReply(overLimit, overLimit, 0ms, true), "too long to take"},
+        {"long, in pieces", slowReply(overLimit, 4096, 0ms, false), "too long to take"},
+    };
+    for (const auto& [what, handler, error] : cases) {
+        const LoopbackServer server(handler);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THAT(post(server.url()).connectionError, Optional(HasSubstr(error))) << what;
+        EXPECT_LT(clock.elapsed(), 2500) << what;
+    }
+    EXPECT_EQ(http.pendingCount(), 0);
+}
+
 TEST_F(Posts, APostIsPendingUntilItIsDoneEvenWhenNobodyListens) {
     const std::string closedPort = LoopbackServer(echo).url();
     std::vector<int> counts;
@@ -129,6 +179,26 @@ TEST_F(Posts, ARedirectIsHeldToTheSameRule) {
     EXPECT_THAT(post(server.url(), {{"to", "http://example.org/"}}).connectionError,
                 Optional(HasSubstr("neither HTTPS")));
     EXPECT_EQ(http.pendingCount(), 0);
+}
+
+// A remote server could otherwise have the device's credentials sent in the clear to whatever listens here.
+TEST_F(Posts, OnlyAServerOnThisMachineMayRedirectToPlainHttp) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool permitted;
+    } cases[] = {
+        {"https://example.org/tq/a.php", "https://example.net/tq/a.php", true},
+        {"https://example.org/tq/a.php", "http://127.0.0.1:8080/tq/a.php", false},
+        {"https://example.org/tq/a.php", "http://localhost/", false},
+        {"https://example.org/tq/a.php", "http://example.net/", false},
+        {"http://127.0.0.1:8080/tq/a.php", "http://localhost:8081/", true},
+        {"https://localhost/tq/a.php", "http://[::1]:8/", true},
+        {"http://localhost/tq/a.php", "http://example.net/", false},
+    };
+    for (const auto& [from, to, permitted] : cases) {
+        EXPECT_EQ(NetworkHttp::isPermittedRedirect(from, to), permitted) << from << " to " << to;
+    }
 }
 
 }  // namespace

@@ -162,6 +162,20 @@ TEST_F(NewsScreens, AnInvestigationBelongsToItsReport) {
     EXPECT_FALSE(play.isShown("InvestigateSpy"));
 }
 
+TEST_F(NewsScreens, AnInvestigationIsRolledOnTheNextFrame) {
+    choose("Spy");
+    answerList("news_get_spy_data", {missionRow(11, 13)});
+    play.press("rows/0/action");
+    game.extraOption14 = 1;
+    play.stage.find(ScreenId::showGameNewsSpyResults)->refresh();
+    play.device.random.draws = {3};
+    EXPECT_TRUE(play.widget<Button>("InvestigateSpy").click());
+    EXPECT_EQ(play.device.http.count("news_investigate_spy"), 0);
+    play.runFrames(1);
+    EXPECT_EQ(play.device.http.count("news_investigate_spy"), 1);
+    EXPECT_THAT(play.read("spyText2"), HasSubstr("Eastland ( 7 )"));
+}
+
 TEST_F(NewsScreens, TheMenuAsksForADueAdvertAndStillHasItsLabels) {
     game.showAds = 1;
     play.runFrames();

@@ -53,5 +53,30 @@ TEST(WorldMissions, AStartChargesAndRaisesThePointsBeforeTheDrawAndOnlyASuccessR
     }
 }
 
+TEST(WorldMissions, ACostHasItsMoneyLineAndAFurtherLineForEachOtherCost) {
+    test::TestGame play;
+    play.show(ScreenId::showGameWorldMissions);
+    EXPECT_EQ(play.read("rows/1/missionCostTxt"), " $50\r\n");
+    EXPECT_EQ(play.read("rows/2/missionCostTxt"), " $50\r\n1,000 Civilians\r\n1,000 Troops");
+    EXPECT_EQ(play.read("rows/4/missionCostTxt"), " $25\r\n1,000 Civilians\r\n");
+    EXPECT_EQ(play.read("rows/5/missionCostTxt"), " $25\r\n1,000 Troops");
+
+    play.device.reader.on = true;
+    play.show(ScreenId::showGameWorldMissions);
+    EXPECT_EQ(play.read("rows/5/missionCostTxt"), "Cost  $25\r\n1,000 Troops");
+}
+
+TEST(WorldMissions, AStartIsDrawnOnTheNextFrameWithTheCooldownOfThatFrame) {
+    test::TestGame play;
+    play.game.MoneyX = 80;
+    play.show(ScreenId::showGameWorldMissions);
+    EXPECT_TRUE(play.widget<Button>("rows/1/missionStart").click());
+    EXPECT_EQ(play.read("rows/1/missionStart"), "Select");
+    play.device.clock.now += 3600 + 15 * 60;
+    play.runFrames(1);
+    EXPECT_EQ(play.read("rows/1/missionStart"), "Active");
+    EXPECT_THAT(play.read("subTitle"), testing::EndsWith("Time Left: Hours: 10 + Minutes: 45"));
+}
+
 }  // namespace
 }  // namespace taldris

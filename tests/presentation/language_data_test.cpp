@@ -17,8 +17,8 @@ std::string numberedFile(std::size_t count, std::string_view opening = "", std::
 }
 
 TEST(LanguageFile, IsReadByPositionAndNoFurtherThanTheLastKey) {
-    const LanguageData table = parseXmlFile(numberedFile(3297));
-    EXPECT_EQ(table.texts.size(), 3296U);
+    const LanguageData table = parseXmlFile(numberedFile(keyCount + 1));
+    EXPECT_EQ(table.texts.size(), keyCount);
     EXPECT_EQ(table[Key::BACK], "1");
     EXPECT_EQ(table[Key::GAMEDETX196], "124");
     EXPECT_EQ(table[Key::MULTIPL105], "1118");
@@ -72,6 +72,8 @@ TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     EXPECT_EQ(log.lines.size(), 2U);
     EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1");
     EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE180], "Zimbabwe");
+    // A key that the game added after the files were made.
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::land_unit], "km");
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
 }
 

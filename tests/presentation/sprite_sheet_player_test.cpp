@@ -11,7 +11,8 @@ namespace {
 struct GifPlayerTest : testing::Test {
     GifPlayerTest() {
         device.assets.replaced["Animations/index.txt"] =
-            "walk.png 4 2 2\nshort.png 2 2 2\nhollow.png 3 1 3\nflat.png 0 0 0\n";
+            "walk.png 4 2 2 400 200\nshort.png 2 2 2 50 50\nhollow.png 3 1 3 30 10\nflat.png 0 0 0 0 0\n"
+            "wide.png 2 1 0 400 100\ntall.png 1 2 0 100 400\n";
         screen.setActive(true);
     }
 
@@ -65,27 +66,49 @@ TEST_F(GifPlayerTest, WithoutAFrameItShowsNothingUntilItIsGivenASheet) {
     EXPECT_EQ(player.texture(), "given.png");
 }
 
-TEST_F(GifPlayerTest, HidingClearsTheImage) {
+TEST_F(GifPlayerTest, AFrameIsFittedIntoItsBoxKeepingItsShape) {
+    const std::pair<const char*, ImageSize> cases[] = {
+        {"walk", {400, 400}}, {"wide", {400, 200}}, {"tall", {200, 400}}};
+    for (const auto& [name, size] : cases) {
+        player.play(name);
+        EXPECT_EQ(player.size(), size) << name;
+    }
+}
+
+TEST_F(GifPlayerTest, HidingClearsTheImageAtOnce) {
     player.play("walk");
+    nextCells(2);
     screen.panel.setActive(false);
+    EXPECT_EQ(player.texture(), "");
+    EXPECT_EQ(player.uvRect(), UvRect{});
     scene.runFrame(1);
     EXPECT_EQ(player.texture(), "");
 
     screen.panel.setActive(true);
-    EXPECT_THAT(nextCells(2), testing::ElementsAre(0, 1));
-
+    nextCells(2);
     screen.setActive(false);
-    scene.runFrame(0);
     EXPECT_EQ(player.texture(), "");
     EXPECT_EQ(player.uvRect(), UvRect{});
 }
 
-TEST_F(GifPlayerTest, GoesOnWhenTheScreenIsHiddenAndShownWithinOneFrame) {
+TEST_F(GifPlayerTest, APanelHiddenAndShownWithinOneFrameStartsOnceFromTheFirstFrame) {
     player.play("walk");
+    nextCells(2);
+    screen.panel.setActive(false);
+    screen.panel.setActive(true);
+    EXPECT_EQ(cell(), 0);
+    EXPECT_THAT(nextCells(3), testing::ElementsAre(1, 2, 3));
+}
+
+// As a screen does, which plays its animation each time it is shown.
+TEST_F(GifPlayerTest, AScreenHiddenAndShownWithinOneFramePlaysOnceFromTheFirstFrame) {
+    player.play("walk");
+    nextCells(2);
     screen.setActive(false);
     screen.setActive(true);
     player.play("walk");
-    EXPECT_THAT(nextCells(2), testing::ElementsAre(1, 2));
+    EXPECT_EQ(cell(), 0);
+    EXPECT_THAT(nextCells(3), testing::ElementsAre(1, 2, 3));
     EXPECT_EQ(player.texture(), "walk.png");
 }
 

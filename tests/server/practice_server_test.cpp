@@ -1,7 +1,13 @@
 #include "server/practice_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "alliances/alliance_requests.h"
 #include "core/account_requests.h"
@@ -215,6 +221,56 @@ TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {
                 testing::HasSubstr("\"success\":1"));
     EXPECT_EQ(client.Post("/elsewhere", form)->status, 404);
     EXPECT_THROW(PracticeServer(world, port), std::runtime_error);
+}
+
+// A connection that sends the start of a request and then as little as it likes.
+class SlowConnection {
+public:
+    explicit SlowConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect to the practice world");
+        }
+        send("P");
+    }
+    SlowConnection(const SlowConnection&) = delete;
+    ~SlowConnection() { ::close(socket_); }
+
+    // False once the server has closed it.
+    bool send(std::string_view bytes) { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    bool isClosedByServer() {
+        char byte = 0;
+        return ::recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(PracticeServerTest, SlowConnectionsNeitherHoldUpOthersNorOutstayTheDeadline) {
+    using namespace std::chrono_literals;
+    World world(settings, clock, 1);
+    const PracticeServer server(world, PracticeServer::anyFreePort, 1s);
+    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
+    std::vector<std::unique_ptr<SlowConnection>> slow;
+    for (int count = 0; count < 8; ++count) slow.push_back(std::make_unique<SlowConnection>(port));
+
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    const auto reply = client.Post("/tq/mob_game_user_version_code_check.php", "gameVersionNum=1.9.0",
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_THAT(reply->body, testing::HasSubstr("\"success\":1"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+
+    // A byte now and then does not keep a connection open past its deadline.
+    for (int tick = 0; tick < 15 && !slow.front()->isClosedByServer(); ++tick) {
+        slow.front()->send("O");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(slow.front()->isClosedByServer());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/cooldowns.h"
 #include "server/areas.h"
+#include "server/names.h"
 #include "support/practice_world.h"
 
 namespace taldris::server {
@@ -67,6 +69,29 @@ TEST_F(WorldTest, JoiningNamesTheFirstFault) {
     EXPECT_EQ(practice.codeOf("country_get_data", {}, "other"), 3);
     EXPECT_EQ(practice.codeOf("user_join_world", good, "other"), 1);
     EXPECT_EQ(practice.codeOf("user_join_world", good, "other"), 14);
+}
+
+TEST_F(WorldTest, RandomNamesAreFreeEvenInACrowdedWorld) {
+    // A hundred newcomers would meet taken names some fifteen times, were the names drawn blindly.
+    for (int newcomer = 0; newcomer < 100; ++newcomer) {
+        const std::string device = fmt::format("newcomer{}", newcomer);
+        practice.post("user_load_data", {}, device);
+        const Json names = practice.post("user_generate_name", {}, device);
+        const Form founding{{"selectedLeaderName", names.at("randomLeader")},
+                            {"selectedCountryName", names.at("randomCountry")},
+                            {"selectedCapitalName", names.at("randomCapital")},
+                            {"selectedLeaderTitle", "1"},
+                            {"selectedGovernmentType", "1"}};
+        ASSERT_EQ(practice.codeOf("user_join_world", founding, device), 1) << names.dump();
+    }
+}
+
+TEST(RandomNames, InAFullWorldANumberSetsTheLastDrawApart) {
+    SeededRandom random(1);
+    const std::string name = randomCountryName(random, [](const std::string& candidate) {
+        return !std::isdigit(static_cast<unsigned char>(candidate.back()));
+    });
+    EXPECT_THAT(name, testing::MatchesRegex("[A-Z][a-z]+2"));
 }
 
 TEST_F(WorldTest, OnlyAFinishedCountryStartsAgainAndItsNewsGoesWithIt) {

@@ -1,5 +1,7 @@
 #include "core/account_requests.h"
+#include "core/row_schema.h"
 #include "social/gift_texts.h"
+#include "social/social_requests.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -58,6 +60,21 @@ TEST(FriendGifts, ShowTheStateOfBothSides) {
         EXPECT_EQ(Player::checkFriendsImage(each.sent, each.got), each.sprite);
         EXPECT_EQ(Player::checkFriendsText(each.sent, each.got, each.kind), each.sentence);
     }
+}
+
+TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
+    TestGame play;
+    TblFriendsApproved friendship{{.senderID = TestGame::playerNumber, .receiverID = 7}};
+    friendship.idPartner = 5;
+    friendship.allowGiftsSend = 1;
+    nlohmann::json row;
+    forEachValue(friendship, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
+    play.game.launch(requests::FriendsGetApprovedList);
+    play.answerWithPayload("friends_approved_get",
+                           {{"totalData", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
+    play.show(ScreenId::showGameFriendsApprovedList);
+    EXPECT_EQ(play.read("rows/0/secondAction"), "Remove");
+    EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "icon_gift_sent");
 }
 
 TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {

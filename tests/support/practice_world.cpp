@@ -10,8 +10,10 @@ namespace taldris::test {
 
 using server::Json;
 
-PracticeWorld::PracticeWorld(ScriptedServices& services)
-    : settings(Settings::load(services.assets)), world(settings, services.clock, 1), services_(services) {
+PracticeWorld::PracticeWorld(ScriptedServices& services, std::optional<std::filesystem::path> folder)
+    : settings(Settings::load(services.assets)),
+      world(settings, services.clock, 1, std::move(folder)),
+      services_(services) {
     services.http.responder = [this](const Post& post) {
         // Without a base address in the settings, a script's address starts at its folder.
         post.answer(world.handle(server::actionOf("/" + post.url), post.form).value_or("Not Found"));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "server/transaction.h"
@@ -9,10 +11,11 @@
 
 namespace taldris::test {
 
-// A practice world in memory, on the scripted clock, that answers every post of the scripted transport at once.
+// A practice world on the scripted clock, in memory or in a folder, that answers every post of the scripted transport
+// at once.
 class PracticeWorld {
 public:
-    explicit PracticeWorld(ScriptedServices& services);
+    explicit PracticeWorld(ScriptedServices& services, std::optional<std::filesystem::path> folder = {});
     ~PracticeWorld() { services_.http.responder = nullptr; }
 
     const Settings settings;

@@ -69,6 +69,10 @@ int ScriptedHttp::count(std::string_view action) const {
     return static_cast<int>(std::ranges::count_if(posts, [&](auto& post) { return isPostTo(post, action); }));
 }
 
+std::optional<std::uintmax_t> MemoryFiles::size(const std::string& name) const {
+    return exists(name) ? std::optional(contents.at(name).size()) : std::nullopt;
+}
+
 std::optional<std::string> MemoryFiles::read(const std::string& name) const {
     return exists(name) ? std::optional(contents.at(name)) : std::nullopt;
 }
@@ -86,6 +90,12 @@ bool MemoryFiles::rename(const std::string& from, const std::string& to) {
 
 bool BuiltAssets::exists(const std::string& path) const {
     return replaced.contains(path) ? replaced.at(path).has_value() : folder.exists(path);
+}
+
+std::optional<std::uintmax_t> BuiltAssets::size(const std::string& path) const {
+    if (!replaced.contains(path)) return folder.size(path);
+    const auto& content = replaced.at(path);
+    return content ? std::optional(content->size()) : std::nullopt;
 }
 
 std::optional<std::string> BuiltAssets::read(const std::string& path) const {

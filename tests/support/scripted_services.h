@@ -53,6 +53,7 @@ struct MemoryFiles : Files {
     bool diskFull = false;
 
     bool exists(const std::string& name) const override { return contents.contains(name); }
+    std::optional<std::uintmax_t> size(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
@@ -64,6 +65,7 @@ struct BuiltAssets : Assets {
     FolderAssets folder{"assets"};
 
     bool exists(const std::string& path) const override;
+    std::optional<std::uintmax_t> size(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
 };
 
@@ -88,8 +90,10 @@ struct ScriptedDevice : Device {
     std::string id = "0123456789abcdef";
     Connection network = Connection::LocalNetwork;
     bool hasQuit = false;
+    bool isKept = true;
 
     std::string identifier() override { return id; }
+    bool isIdentifierKept() override { return isKept; }
     std::string operatingSystem() const override { return "Test OS"; }
     Display display() const override { return {400, 840, 60, 160}; }
     Hardware hardware() const override { return {"Tester's", "Model T", "Desktop", "Software", 7, 2048}; }

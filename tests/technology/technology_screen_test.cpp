@@ -39,6 +39,15 @@ TEST_F(Researching, APurchaseIsAppliedAtOncePostedOnceAndLeavesTheListWhereItIs)
     EXPECT_EQ(widget<ScrollView>("scrollViewCheck").lastJump(), scrolled);
 }
 
+TEST_F(Researching, APurchaseIsDrawnOnTheNextFrame) {
+    game.TechTanksX = 3;
+    show(technology);
+    EXPECT_TRUE(widget<Button>("rows/Tanks/buy").click());
+    EXPECT_EQ(read("rows/Tanks/level"), "3/(999)");
+    runFrames(1);
+    EXPECT_EQ(read("rows/Tanks/level"), "4/(999)");
+}
+
 TEST_F(Researching, ARefusalIsExplainedAndUndoesNothing) {
     const std::tuple<int, int, int> cases[] = {{2, 122, 10}, {3, 99, 10}, {4, 123, 10}, {5, 1, 18}, {6, 125, 18}};
     for (const auto& [code, shown, then] : cases) {

@@ -200,5 +200,16 @@ TEST_F(WarRoom, AGeneralIsAppointedAtOnceAndBlocksTheNext) {
     EXPECT_EQ(std::tuple(game.GeneralsX, game.windowType), std::tuple(5, 1));
 }
 
+TEST_F(WarRoom, AnAppointmentIsDrawnOnTheNextFrameWithTheCountdownOfThatFrame) {
+    game.windowType = 3;
+    show(ScreenId::showGameWarRoomGenerals);
+    EXPECT_TRUE(widget<Button>("rows/5/choose").click());
+    EXPECT_EQ(read("rows/5/choose"), "Select");
+    device.clock.now += 2 * 3600 + 30 * 60;
+    runFrames(1);
+    EXPECT_EQ(read("rows/5/choose"), "Active");
+    EXPECT_THAT(read("warCommitText_generals"), HasSubstr("Time Left: Hours: 21 + Minutes: 30"));
+}
+
 }  // namespace
 }  // namespace taldris::test

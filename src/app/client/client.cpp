@@ -53,6 +53,11 @@ void runOffscreen(QSize screen, const std::filesystem::path& folder) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 
+QSize tourWindowSize() {
+    const QStringList size = qEnvironmentVariable("TALDRIS_WINDOW").split(u'x');
+    return size.size() == 2 ? QSize{size[0].toInt(), size[1].toInt()} : phoneWindowSize;
+}
+
 struct Client::Practice {
     Practice(const Setup& setup, const Clock& clock) : world(setup.settings, clock, setup.seed, setup.dataFolder) {}
 
@@ -61,7 +66,8 @@ struct Client::Practice {
 };
 
 Client::Client(Setup setup)
-    : random_(setup.seed),
+    : folderLock_(setup.dataFolder),
+      random_(setup.seed),
       opening_(openPractice(setup)),
       desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
     practice_ = opening_.get();
@@ -72,10 +78,6 @@ Client::Client(Setup setup)
 
 std::future<std::unique_ptr<Client::Practice>> Client::openPractice(const Setup& setup) const {
     keepHeapSmall();
-    std::error_code error;
-    std::filesystem::create_directories(setup.dataFolder, error);
-    if (error) throw std::runtime_error("cannot use the folder " + setup.dataFolder.string() + ": " + error.message());
-
     return std::async(std::launch::async, [this, setup] {
         return setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>(setup, clock_) : nullptr;
     });

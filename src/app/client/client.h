@@ -17,6 +17,11 @@ void runOffscreen();
 // The same on a screen of this size, as on a phone whose screen the window fills. The folder takes its description.
 void runOffscreen(QSize screen, const std::filesystem::path& folder);
 
+// The window of a tour: TALDRIS_WINDOW, such as "360x640", or else the phone's own size.
+QSize tourWindowSize();
+
+inline constexpr QSize phoneWindowSize{400, 840};
+
 // The game in its window, with the practice world behind it unless the settings name a server.
 class Client {
 public:
@@ -24,10 +29,11 @@ public:
         Settings settings;
         std::filesystem::path dataFolder;
         std::uint64_t seed = std::random_device{}();
-        QSize windowSize{400, 840};
+        QSize windowSize = phoneWindowSize;
     };
 
-    // Opens the window. Throws std::runtime_error with a line for the user.
+    // Opens the window. Throws std::runtime_error with a line for the user, FolderLock::Taken when another game
+    // plays on the same data folder.
     explicit Client(Setup setup);
     ~Client();
 
@@ -41,6 +47,8 @@ private:
     // The world opens on a thread of its own while the window is made. None when the settings name a server.
     std::future<std::unique_ptr<Practice>> openPractice(const Setup& setup) const;
 
+    // Two games on one folder would each write over what the other saved.
+    FolderLock folderLock_;
     SystemClock clock_;
     SeededRandom random_;
     std::future<std::unique_ptr<Practice>> opening_;

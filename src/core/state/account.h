@@ -10,6 +10,7 @@ namespace taldris {
 struct ControlFlags {
     bool checkGameVersion = false;
     bool serverCallErrorCheck = false;
+    bool isIdentifierUnkept = false;  // the failure was a request that the device's identifier could not be kept for
     bool updateFactoriesScreen = false;
     bool showExploreLandResults = false;
     bool showExploreLandScreen = false;

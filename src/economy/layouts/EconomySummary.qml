@@ -10,7 +10,7 @@ AreaFrame {
                 Picture { of: row.icon; size: 32 }
                 Heading { of: row.heading }
             }
-            Caption { of: row.figures; lineHeight: 1.15 }
+            Caption { of: row.figures; lineSpread: 1.15 }
         }
     }
 }

@@ -11,24 +11,51 @@ Pressable {
     property bool compact: false
     // In the rows of a list, where two long captions share a narrow card.
     property bool small: false
+    // Shows the Button's sprite, when it has one, before the caption.
+    property bool withIcon: false
     readonly property color fill: tone === "primary" ? Theme.accent : tone === "gain" ? Theme.gainFill
                                 : tone === "loss" ? Theme.lossFill : Theme.line
 
+    // A caption of several lines is the button's name over its details, which run on below it in a smaller font.
+    readonly property var captionLines: of.text.split(/\r?\n/).map(line => line.trim()).filter(line => line !== "")
+    readonly property color ink: !enabled ? Theme.dim : tone === "primary" ? Theme.ground : Theme.inkFor(of.color, Theme.ink)
+
     Layout.fillWidth: !compact
-    implicitWidth: compact ? Math.max(72, Math.min(128, label.implicitWidth + 2 * Theme.padding)) : 72
-    implicitHeight: Math.max(Theme.touch, label.implicitHeight + Theme.padding)
+    implicitWidth: compact ? Math.max(72, Math.min(128, Math.max(label.implicitWidth, detail.implicitWidth) + 2 * Theme.padding)) : 72
+    implicitHeight: Math.max(Theme.touch, caption.implicitHeight + Theme.padding)
     radius: 10
     color: enabled ? shaded(fill) : Theme.ground
     edge: enabled ? "transparent" : Theme.line
 
-    PlainText {
-        id: label
+    Picture {
+        id: icon
+        sprite: button.withIcon ? button.of.sprite : ""
+        size: 20
+        anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+    }
+    Column {
+        id: caption
         anchors.centerIn: parent
-        width: parent.width - (button.small ? 6 : Theme.padding)
-        text: button.of.text
-        horizontalAlignment: Text.AlignHCenter
-        font.bold: true
-        font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
-        color: !button.enabled ? Theme.dim : button.tone === "primary" ? Theme.ground : Theme.inkFor(button.of.color, Theme.ink)
+        // Centred whether or not there is an icon, so it keeps clear of the icon on both sides.
+        width: parent.width - (button.small ? 6 : Theme.padding) - (icon.visible ? 2 * (icon.size + 6) : 0)
+
+        PlainText {
+            id: label
+            width: parent.width
+            text: button.captionLines.length > 0 ? button.captionLines[0] : ""
+            horizontalAlignment: Text.AlignHCenter
+            font.bold: true
+            font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
+            color: button.ink
+        }
+        PlainText {
+            id: detail
+            width: parent.width
+            visible: text !== ""
+            text: button.captionLines.slice(1).join(" ")
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.smallText
+            color: button.ink
+        }
     }
 }

@@ -14,7 +14,21 @@ PlainText {
 
     Layout.fillWidth: true
     visible: of.active && text !== ""
-    text: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
+    // The game holds a short figure to its label with no-break spaces. Where that piece is wider than the caption,
+    // which would break it in the middle, it may break at them after all.
+    readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
+    readonly property string widestPiece: kept.includes("\u00A0")
+                                          ? kept.split(/[ \n]/).reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
+                                          : ""
+    // Set after the width or the text changes, since the width of a caption follows its text.
+    property bool loosened: false
+
+    function fit() {
+        loosened = widestPiece !== "" && piece.advanceWidth > width
+    }
+
+    text: loosened ? kept.replace(/\u00A0/g, " ") : kept
+    onWidthChanged: Qt.callLater(fit)
     color: Theme.inkFor(of.color, ordinaryColor)
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     font.underline: activeFocus
@@ -22,4 +36,6 @@ PlainText {
     activeFocusOnTab: Host.readerOn || activeFocus
     Accessible.role: Accessible.StaticText
     Accessible.name: spokenText
+
+    TextMetrics { id: piece; font: caption.font; text: caption.widestPiece; onAdvanceWidthChanged: Qt.callLater(caption.fit) }
 }

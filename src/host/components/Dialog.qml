@@ -1,11 +1,13 @@
 import QtQuick
 import Taldris
 
-// A whole pop-up: one card in the middle of the window, with the icon and the title on top.
-Scroller {
+// A whole pop-up: one card in the middle of the window, with the icon and the title on top and the buttons at its
+// foot. A body taller than the window scrolls between them, so that the buttons stay in view.
+Item {
     id: dialog
 
-    default property alias body: body.data
+    default property alias body: scroller.content
+    property alias buttons: buttons.data
     required property QtObject title
     // The picture: an Image widget, or a sprite's name.
     property alias icon: picture.of
@@ -13,21 +15,44 @@ Scroller {
     // A round button in the card's upper corner.
     property alias corner: corner.data
 
-    anchors { fill: parent; topMargin: Theme.margin }
-    centered: true
+    readonly property int spacing: 14
 
-    content: Card {
+    anchors { fill: parent; margins: Theme.margin }
+    Keys.forwardTo: [scroller]
+
+    Card {
+        id: card
+        anchors.centerIn: parent
+        width: parent.width
         padding: 20
-        spacing: 14
+        spacing: dialog.spacing
 
         Item {
+            id: top
             Layout.fillWidth: true
             implicitHeight: picture.visible ? picture.size : 0
 
             Picture { id: picture; sprite: dialog.sprite; size: 64; anchors.centerIn: parent }
             Row { id: corner; anchors { right: parent.right; top: parent.top; margins: -8 } }
         }
-        Title { of: dialog.title; centered: true }
-        Section { id: body; spacing: 14 }
+        Title { id: title; of: dialog.title; centered: true }
+        Item {
+            // What the window leaves once the card's other parts have their room.
+            readonly property real room: dialog.height - 2 * card.padding
+                                         - [top, title, buttons].reduce((sum, part) => sum + (part.visible ? part.height + dialog.spacing : 0), 0)
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(scroller.contentHeight, Math.max(Theme.touch, room))
+
+            // Its scroll bar stands in the card's padding.
+            Scroller {
+                id: scroller
+                anchors { fill: parent; leftMargin: -margin; rightMargin: -margin }
+                margin: 12
+                endMargin: 0
+                spacing: dialog.spacing
+            }
+        }
+        Section { id: buttons; spacing: dialog.spacing; visible: children.length > 0 }
     }
 }

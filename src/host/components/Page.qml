@@ -23,13 +23,38 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.padding }
 
         Picture { id: picture; sprite: page.sprite; size: 32 }
-        Title {
-            of: page.title
-            visible: true
-            trimmed: true
-            Layout.minimumHeight: Theme.touch
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: text.length > 48 ? Theme.bodyText : text.length > 22 ? Theme.headingText : Theme.titleText
+        // A title of several lines is the screen's name over its figures, which stand below it in a smaller font.
+        Section {
+            id: heading
+            readonly property var lines: page.title.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim().split(/\r?\n/)
+
+            spacing: 0
+
+            // The sizes that a name may take, largest first, with its width at each.
+            readonly property var sizes: [atTitle, atHeading, atBody]
+
+            TextMetrics { id: atTitle; font { family: Host.fontFamily; bold: true; pixelSize: Theme.titleText } text: heading.lines[0] }
+            TextMetrics { id: atHeading; font { family: Host.fontFamily; bold: true; pixelSize: Theme.headingText } text: heading.lines[0] }
+            TextMetrics { id: atBody; font { family: Host.fontFamily; bold: true; pixelSize: Theme.bodyText } text: heading.lines[0] }
+
+            Title {
+                id: name
+                of: page.title
+                visible: true
+                text: heading.lines[0]
+                // The largest size at which the name fits on one line, or else one that wraps it.
+                font.pixelSize: heading.sizes.find(size => size.advanceWidth <= width)?.font.pixelSize
+                                ?? (text.length > 48 ? Theme.bodyText : Theme.headingText)
+            }
+            Caption {
+                of: page.title
+                text: heading.lines.slice(1).join("\n")
+                ordinaryColor: Theme.dim
+                font.pixelSize: Theme.smallText
+                // The title above speaks for both.
+                activeFocusOnTab: false
+                Accessible.ignored: true
+            }
         }
         Line { id: buttons; spacing: 6; Layout.fillWidth: false }
     }

@@ -2,10 +2,20 @@ import QtQuick
 
 // Never rich text: players write some of what is shown.
 Text {
+    id: plain
+
+    // The room between lines, as a share of the font's own. A font that keeps far more room than its letters need,
+    // as the Arabic one does, is held to the most that the others keep, or a wrapped text looks like a list.
+    property real lineSpread: 1
+    readonly property real mostRoom: 1.5 * font.pixelSize
+
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     horizontalAlignment: Text.AlignLeft
     color: Theme.ink
     font.family: Host.fontFamily
     font.pixelSize: Theme.bodyText
+    lineHeight: lineSpread * Math.min(1, mostRoom / Math.max(1, metrics.lineSpacing))
+
+    FontMetrics { id: metrics; font: plain.font }
 }

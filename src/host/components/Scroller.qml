@@ -14,6 +14,10 @@ Flickable {
     readonly property Item focused: Window.activeFocusItem
     // Rows take their true heights as they come into view, so the end moves while the column goes there.
     property bool followsEnd: false
+    // Between the column and the sides, which hold the scroll bar, and below the column.
+    property int margin: Theme.margin
+    property int endMargin: Theme.margin
+    property alias spacing: column.spacing
 
     function moveTo(y) {
         followsEnd = false
@@ -35,7 +39,7 @@ Flickable {
 
     objectName: "scroller"
     clip: true
-    contentHeight: column.implicitHeight + Theme.margin
+    contentHeight: column.implicitHeight + endMargin
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     interactive: lastY > 0
@@ -68,9 +72,9 @@ Flickable {
 
     Section {
         id: column
-        x: Theme.margin
+        x: scroller.margin
         y: scroller.centered ? Math.round(Math.max(0, scroller.height - implicitHeight) / 2) : 0
-        width: scroller.width - 2 * Theme.margin
+        width: scroller.width - 2 * scroller.margin
         spacing: Theme.gap
     }
 

@@ -1,13 +1,13 @@
 import QtQuick
 import Taldris
 
-// A RawImage: the current frame of its sheet, as large as fits.
+// A RawImage: the current frame of its sheet, in the shape of the widget's size and as large as fits.
 Item {
     id: animation
 
     required property QtObject of
     readonly property rect uv: of.uvRect
-    readonly property real frameAspect: sheet.implicitHeight > 0 ? sheet.implicitWidth * uv.width / (sheet.implicitHeight * uv.height) : 1
+    readonly property real frameAspect: of.imageSize.height > 0 ? of.imageSize.width / of.imageSize.height : 1
 
     Layout.fillWidth: true
     implicitHeight: 128

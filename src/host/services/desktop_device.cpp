@@ -14,6 +14,9 @@ namespace taldris {
 namespace {
 
 const std::string identifierFile = "device-id";
+// No identifier is nearly this long, so a longer file is damaged. It is kept under this name, and a new one is made.
+const std::string damagedIdentifierFile = "device-id.damaged";
+constexpr std::uintmax_t largestIdentifier = 1024;
 
 bool leadsOutside(const QNetworkInterface& interface) {
     return interface.flags().testFlag(QNetworkInterface::IsRunning) &&
@@ -23,15 +26,33 @@ bool leadsOutside(const QNetworkInterface& interface) {
 }  // namespace
 
 std::string DesktopDevice::identifier() {
-    if (identifier_.empty()) {
-        const auto stored = files_.read(identifierFile);
-        identifier_ = QByteArray::fromStdString(stored.value_or("")).trimmed().toStdString();
-        // A file that cannot be read just now may be the only way back to the player's country: it is never replaced.
-        isStored_ = !identifier_.empty() || (!stored && files_.exists(identifierFile));
+    if (!isStored_) load();
+    return identifier_;
+}
+
+bool DesktopDevice::isIdentifierKept() {
+    if (!isStored_) load();
+    return isStored_;
+}
+
+// Until the identifier is stored, each call looks again: the disk may have room by now, or the file be readable.
+void DesktopDevice::load() {
+    const bool isTooLarge = files_.size(identifierFile).value_or(0) > largestIdentifier;
+    if (isTooLarge && files_.rename(identifierFile, damagedIdentifierFile)) {
+        fmt::print(stderr, "The file {} was too large to hold an identifier; it is kept as {}\n", identifierFile,
+                   damagedIdentifierFile);
+    }
+    const auto stored = isTooLarge ? std::nullopt : files_.read(identifierFile);
+    const std::string found = QByteArray::fromStdString(stored.value_or("")).trimmed().toStdString();
+    if (!found.empty()) {
+        identifier_ = found;
+        isStored_ = true;
+        return;
     }
     if (identifier_.empty()) identifier_ = fmt::format("{:016x}", QRandomGenerator::system()->generate64());
-    if (!isStored_) isStored_ = files_.write(identifierFile, identifier_);
-    return identifier_;
+    // A file that cannot be read just now may be the only way back to the player's country: it is never replaced.
+    if (!stored && files_.exists(identifierFile)) return;
+    isStored_ = files_.write(identifierFile, identifier_);
 }
 
 std::string DesktopDevice::operatingSystem() const {

@@ -10,6 +10,7 @@ public:
 
     // Sixteen random hexadecimal digits, made once and kept beside the save file. The server knows the player by them.
     std::string identifier() override;
+    bool isIdentifierKept() override;
     std::string operatingSystem() const override;
     Display display() const override;
     Hardware hardware() const override;
@@ -17,6 +18,8 @@ public:
     void quitApplication() override;
 
 private:
+    void load();
+
     Files& files_;
     std::string identifier_;
     bool isStored_ = false;

@@ -98,8 +98,12 @@ void MixerAudio::serveOrders(const std::stop_token& stop) {
             if (mixer) mixer->stop();
         } else {
             if (!mixer) mixer = std::make_unique<Mixer>();
-            if (!mixer->isOpen()) return;
-            mixer->play(order->file, order->looping, order->volume);
+            // A device that is busy or gone may be back for the next sound.
+            if (mixer->isOpen()) {
+                mixer->play(order->file, order->looping, order->volume);
+            } else {
+                mixer.reset();
+            }
         }
     }
 }

@@ -4,15 +4,17 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUrl>
 
 namespace taldris {
 namespace {
 
-// A server that is silent for this long counts as unreachable.
-constexpr int silenceLimitMilliseconds = 30'000;
 constexpr int firstErrorStatus = 400;
 constexpr auto notPermitted = "The address is neither HTTPS nor on this machine";
+// Qt words both of these as if the player had cancelled.
+constexpr auto tooSlow = "The server took too long to answer";
+constexpr auto tooLong = "The server's reply was too long to take";
 
 bool isLoopback(const QString& host) {
     return host == "localhost" || QHostAddress(host).isLoopback();
@@ -21,6 +23,10 @@ bool isLoopback(const QString& host) {
 bool isPermittedUrl(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty()) return false;
     return url.scheme() == "https" || (url.scheme() == "http" && isLoopback(url.host()));
+}
+
+bool isPermittedRedirectUrl(const QUrl& from, const QUrl& to) {
+    return isPermittedUrl(to) && (to.scheme() == "https" || isLoopback(from.host()));
 }
 
 class SystemProxiesBeyondLoopback : public QNetworkProxyFactory {
@@ -38,11 +44,11 @@ QByteArray encode(const Form& form) {
     return fields.join('&');
 }
 
-QNetworkRequest formRequest(const QUrl& url) {
+QNetworkRequest formRequest(const QUrl& url, int silenceMilliseconds) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(silenceLimitMilliseconds);
+    request.setTransferTimeout(silenceMilliseconds);
     // A connection that is kept open saves nothing here, and keeps a thread of the practice world polling.
     if (isLoopback(url.host())) request.setRawHeader("Connection", "close");
     return request;
@@ -55,18 +61,25 @@ bool wasAnswered(const QNetworkReply& reply) {
            (status >= firstErrorStatus && reply.error() > QNetworkReply::UnknownNetworkError);
 }
 
+bool timedOut(const QNetworkReply& reply) {
+    return reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError;
+}
+
 void finish(Transfer& transfer, QNetworkReply& reply) {
-    if (wasAnswered(reply)) {
+    if (transfer.connectionError) {
+        // Set when the reply was stopped here.
+    } else if (wasAnswered(reply)) {
         transfer.body = reply.readAll().toStdString();
-    } else if (!transfer.connectionError) {
-        transfer.connectionError = reply.errorString().toStdString();
+    } else {
+        // Nothing else cancels a transfer than its silence running out.
+        transfer.connectionError = timedOut(reply) ? tooSlow : reply.errorString().toStdString();
     }
     transfer.done = true;
 }
 
 }  // namespace
 
-NetworkHttp::NetworkHttp() = default;
+NetworkHttp::NetworkHttp(HttpLimits limits) : limits_(limits) {}
 
 NetworkHttp::~NetworkHttp() {
     onPendingChanged = {};
@@ -76,17 +89,17 @@ bool NetworkHttp::isPermitted(const std::string& url) {
     return isPermittedUrl(QUrl(QString::fromStdString(url)));
 }
 
+bool NetworkHttp::isPermittedRedirect(const std::string& from, const std::string& to) {
+    return isPermittedRedirectUrl(QUrl(QString::fromStdString(from)), QUrl(QString::fromStdString(to)));
+}
+
 std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const Form& form) {
     const QUrl address(QString::fromStdString(url));
     if (!isPermittedUrl(address)) return std::make_shared<Transfer>(true, notPermitted);
 
     const auto transfer = std::make_shared<Transfer>();
-    QNetworkReply* reply = manager().post(formRequest(address), encode(form));
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, transfer](const QUrl& target) {
-        if (isPermittedUrl(target)) return reply->redirectAllowed();
-        transfer->connectionError = notPermitted;
-        reply->abort();
-    });
+    QNetworkReply* reply = manager().post(formRequest(address, limits_.silenceMilliseconds), encode(form));
+    watch(*reply, address, transfer);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, transfer] {
         finish(*transfer, *reply);
         reply->deleteLater();
@@ -94,6 +107,30 @@ std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const 
     });
     addPending(1);
     return transfer;
+}
+
+// Stops a reply that goes where it may not, or takes too long or too much.
+void NetworkHttp::watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<Transfer>& transfer) const {
+    const auto stop = [&reply, transfer](const char* reason) {
+        if (transfer->done) return;
+        if (!transfer->connectionError) transfer->connectionError = reason;
+        reply.abort();
+    };
+    QObject::connect(&reply, &QNetworkReply::redirected, &reply, [&reply, address, stop](const QUrl& target) {
+        if (isPermittedRedirectUrl(address, target)) return reply.redirectAllowed();
+        stop(notPermitted);
+    });
+    const auto checkLength = [&reply, stop, most = limits_.replyBytes] {
+        const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > most || reply.bytesAvailable() > most) stop(tooLong);
+    };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, checkLength);
+    QObject::connect(&reply, &QNetworkReply::readyRead, &reply, checkLength);
+
+    auto* deadline = new QTimer(&reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, &reply, [stop] { stop(tooSlow); });
+    deadline->start(limits_.replyMilliseconds);
 }
 
 QNetworkAccessManager& NetworkHttp::manager() {

@@ -110,6 +110,11 @@ QRectF WidgetProxy::uvRect() const {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+QSizeF WidgetProxy::imageSize() const {
+    const ImageSize size = as<RawImage>() ? as<RawImage>()->size() : ImageSize{};
+    return {size.width, size.height};
+}
+
 QString WidgetProxy::hint() const {
     return as<InputField>() ? drawn(as<InputField>()->hint()) : QString();
 }
@@ -148,7 +153,8 @@ void WidgetProxy::publishRows() {
 
 QString WidgetProxy::drawn(const std::string& logicalText) const {
     const Scene& scene = node()->scene();
-    const QString prepared = withPlainLineBreaks(scene.prepareText(logicalText));
+    const QString prepared = withPlainLineBreaks(
+        scene.prepareText(keepFiguresWithLabels(QString::fromStdString(logicalText)).toStdString()));
     const bool inVisualOrder = scene.textStyle().rightToLeft && !scene.services().reader.isOn();
     return inVisualOrder ? keepVisualOrder(prepared) : prepared;
 }

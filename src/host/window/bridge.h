@@ -56,6 +56,7 @@ class WidgetProxy : public QObject, public Proxy {
     Q_PROPERTY(bool interactable READ isInteractable NOTIFY changed)
     Q_PROPERTY(QString texture READ texture NOTIFY changed)
     Q_PROPERTY(QRectF uvRect READ uvRect NOTIFY changed)
+    Q_PROPERTY(QSizeF imageSize READ imageSize NOTIFY changed)
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(int characterLimit READ characterLimit NOTIFY changed)
@@ -95,6 +96,7 @@ private:
     bool isInteractable() const;
     QString texture() const;
     QRectF uvRect() const;
+    QSizeF imageSize() const;
     QString hint() const;
     QString content() const;
     int characterLimit() const;

@@ -154,6 +154,9 @@ bool Desktop::handleKey(const QKeyEvent& event) {
 
     if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) {
         chrome_.goBack();
+    } else if (chrome_.coversGame()) {
+        // What covers the game takes its shortcuts too.
+        return false;
     } else if (event.key() == Qt::Key_F1) {
         director_.scene().pressKey(KeyCode::F1);
     } else if (const auto letter = letterKeys.find(event.key()); letter != letterKeys.end() && !isTyping) {

@@ -137,11 +137,12 @@ void Driver::wait(const QString& screen) {
 void Driver::press(const QString& path) {
     Widget& widget = shownWidget(path);
     if (!isEnabled(widget)) throw Failure{"it is disabled"};
+    // A row's proxy is a scope's, which counts no clicks.
     const bool isButton = dynamic_cast<Button*>(&widget) != nullptr;
-    const auto& proxy = static_cast<WidgetProxy&>(desktop_.bridge().proxyOf(widget));
-    const int clicksBefore = proxy.clickCount();
+    const auto* proxy = isButton ? dynamic_cast<WidgetProxy*>(&desktop_.bridge().proxyOf(widget)) : nullptr;
+    const int clicksBefore = proxy ? proxy->clickCount() : 0;
     click(widget);
-    if (isButton && proxy.clickCount() == clicksBefore) throw Failure{"the click did not reach it"};
+    if (proxy && proxy->clickCount() == clicksBefore) throw Failure{"the click did not reach it"};
 }
 
 void Driver::type(const QString& arguments) {

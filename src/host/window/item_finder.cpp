@@ -40,8 +40,9 @@ void scrollTo(QQuickItem& item) {
 // A row is made only once its place in the list is near the view.
 void revealRow(Desktop& desktop, Node& row) {
     QQuickItem* list = revealItem(desktop, *row.parent());
-    if (!list) return;
-    const int index = static_cast<WidgetProxy&>(desktop.bridge().proxyOf(*row.parent())).indexOfRow(row);
+    const auto* listProxy = dynamic_cast<WidgetProxy*>(&desktop.bridge().proxyOf(*row.parent()));
+    if (!list || !listProxy) return;
+    const int index = listProxy->indexOfRow(row);
     QVariant slot;
     QMetaObject::invokeMethod(list, "slotAt", Q_RETURN_ARG(QVariant, slot), Q_ARG(QVariant, index));
     if (auto* place = slot.value<QQuickItem*>()) scrollTo(*place);

@@ -1,7 +1,9 @@
 #include "host/window/visual_text.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace taldris {
 namespace {
@@ -54,7 +56,54 @@ QString keepLineOrder(const QString& line) {
     return rightToLeftOverride + turned;
 }
 
+constexpr QChar noBreakSpace(0x00A0);
+
+// The spaces that may not break a line, each in the group that a rule keeps together. A figure may have a sign and a
+// currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
+// box, which would break it anywhere.
+const std::vector<QRegularExpression>& piecesToKeep() {
+    static const QString figure = QStringLiteral("[-+$]?\\d[\\d,.]{0,5}(?![\\d,.])");
+    static const std::vector<QRegularExpression> pieces = [] {
+        std::vector<QRegularExpression> made;
+        for (const QString& pattern : {
+                 "\\S( )-( )" + figure,                                     // "Weapon - $500"
+                 "[:-]( )" + figure,                                        // "Votes: 11", "- 37"
+                 "(?<![\\d,.])" + figure + "( )\\p{L}+(?:[\\s.,;:)!?]|$)",  // "$10 million"
+                 QStringLiteral(" \\+( )\\S"),  // "Hours: 167 + Minutes: 59" breaks before the "+"
+             }) {
+            made.emplace_back(pattern,
+                              QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+        }
+        return made;
+    }();
+    return pieces;
+}
+
+// A name of a few words, after a label's colon at the end of a line: "Leader Title: Supreme Leader".
+const QRegularExpression& shortValues() {
+    static const QRegularExpression values(QStringLiteral("(?<=: )[^\\s:\\d]+(?: [^\\s:\\d]+){1,2}(?=\\r?$)"),
+                                           QRegularExpression::MultilineOption);
+    return values;
+}
+constexpr qsizetype longestShortValue = 24;
+
 }  // namespace
+
+QString keepFiguresWithLabels(QString text) {
+    for (QRegularExpressionMatchIterator found = shortValues().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch value = found.next();
+        if (value.capturedLength() > longestShortValue) continue;
+        text.replace(value.capturedStart(), value.capturedLength(), value.captured().replace(u' ', noBreakSpace));
+    }
+    for (const QRegularExpression& piece : piecesToKeep()) {
+        for (QRegularExpressionMatchIterator found = piece.globalMatch(text); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+                text[match.capturedStart(group)] = noBreakSpace;
+        }
+    }
+    return text;
+}
 
 QString keepVisualOrder(const QString& text) {
     QStringList lines = text.split(u'\n');

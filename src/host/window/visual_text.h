@@ -10,4 +10,8 @@ namespace taldris {
 // shaped as usual. Any other line is forced left to right.
 QString keepVisualOrder(const QString& text);
 
+// Keeps a figure on the line of its label, its sign and its unit, and a short value after a label in one piece, by
+// turning the spaces between them into no-break spaces. It takes a text in logical order.
+QString keepFiguresWithLabels(QString text);
+
 }  // namespace taldris

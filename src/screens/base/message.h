@@ -17,6 +17,7 @@ enum class Message {
     RequestRejected = 127,     // the security code was refused, or the reply made no sense
     CountryDefeated = 130,
     PlayerNotFound = 132,
+    IdentifierNotKept = 300,  // the device's identifier could not be stored, so nothing is tied to it
 
     // Refusals that several areas share
     NotEnoughMoney = 6,

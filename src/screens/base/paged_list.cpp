@@ -25,7 +25,7 @@ void PagedList::onShow() {
 }
 
 void PagedList::showWithoutSound() {
-    playerSearch.clearInputs();
+    playerSearch.clear();
     PageNumberInputField.setText("");
     stage.notice = {};
     scrollViewCheck.scrollToTop();
@@ -34,9 +34,11 @@ void PagedList::showWithoutSound() {
 }
 
 void PagedList::onFrame() {
-    if (!std::exchange(ownSignals().updateData, false)) return;
-    if (total() > 0) placeRows(std::exchange(ownSignals().clearData, false));
-    refresh();
+    if (std::exchange(ownSignals().updateData, false)) {
+        if (total() > 0) placeRows(std::exchange(ownSignals().clearData, false));
+        refresh();
+    }
+    playerSearch.sendAccepted();
 }
 
 void PagedList::redraw() {

@@ -1,5 +1,7 @@
 #include "screens/base/player_search.h"
 
+#include <utility>
+
 #include "core/numbers.h"
 #include "screens/base/typed_name.h"
 
@@ -24,9 +26,14 @@ void PlayerSearch::searchWith(std::function<void(int)> byNumber, std::function<v
     setActive(true);
 }
 
-void PlayerSearch::clearInputs() {
+void PlayerSearch::clear() {
     PlayerNumberInputField.setText("");
     CountryNameInputField.setText("");
+    accepted_ = nullptr;
+}
+
+void PlayerSearch::sendAccepted() {
+    if (const auto send = std::exchange(accepted_, nullptr)) send();
 }
 
 void PlayerSearch::redraw() {
@@ -42,13 +49,13 @@ void PlayerSearch::clickedSearchByPlayerNumber() {
     const auto number = parseInt(PlayerNumberInputField.text());
     if (!number) return screen_.refresh();
     screen_.game.*subject_.typedNumber = *number;
-    if (*number > 0) byNumber_(*number);
+    if (*number > 0) accepted_ = [this, number = *number] { byNumber_(number); };
 }
 
 void PlayerSearch::clickedSearchByCountryName() {
     const std::string name = screen_.game.*subject_.typedName = filteredName(CountryNameInputField.text());
     if (!hasNameLength(name)) return screen_.showError(subject_.invalidName, returnTo_);
-    byName_(name);
+    accepted_ = [this, name] { byName_(name); };
 }
 
 }  // namespace taldris

@@ -26,8 +26,11 @@ public:
     void searchWith(std::function<void(int)> byNumber, std::function<void(std::string)> byName, ReturnTo returnTo);
     void searchFor(const Subject& subject) { subject_ = subject; }
 
-    void clearInputs();
+    // Empties the inputs and drops a search that has not been sent yet.
+    void clear();
     void redraw();
+    // Sends the search accepted since the previous frame, if any.
+    void sendAccepted();
 
 private:
     void clickedSearchByPlayerNumber();
@@ -42,6 +45,7 @@ private:
     Subject subject_;
     std::function<void(int)> byNumber_;
     std::function<void(std::string)> byName_;
+    std::function<void()> accepted_;  // a press only accepts a search; the next frame sends it
     ReturnTo returnTo_ = ReturnTo::Home;
 };
 

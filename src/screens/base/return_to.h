@@ -72,6 +72,7 @@ enum class ReturnTo {
     TokenAmountEntry = 63,
     SendTokens = 64,
     SellWeapons = 65,
+    NoScreen = 100,  // names none on purpose, so the button leads home
 };
 
 }  // namespace taldris

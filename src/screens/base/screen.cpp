@@ -58,7 +58,8 @@ void Screen::refresh() {
 
 void Screen::onConnectionFailure() {
     game.serverCallErrorCheck = false;
-    showError(Message::ConnectionFailed, ReturnTo::StartScreen);
+    const bool isUnkept = std::exchange(game.isIdentifierUnkept, false);
+    showError(isUnkept ? Message::IdentifierNotKept : Message::ConnectionFailed, ReturnTo::StartScreen);
 }
 
 void Screen::loopSound(OtherSound sound) {

@@ -15,9 +15,7 @@ void popErrorShow::redirectTo() {
 void popErrorShow::redraw() {
     const Message message = std::exchange(stage.notice.generalErrorShow, Message::None);
     if (auto said = messageText(message, game, services().clock)) popupText.setText(std::move(*said));
-    // The same word leads into some messages, and needs its colon only there.
-    const std::string& attention = text(Key::united_nations_73);
-    popTitle.setText(attention.substr(0, attention.find(':')));
+    popTitle.setText(text(Key::united_nations_73));
     closeButton.setText(text(Key::close));
     closeButton.setSpoken(text(Key::BACK));
 }
@@ -31,7 +29,9 @@ void popErrorShow::onBack() {
 
 // A message is never replaced while it is being read: the next screen reports the failure, unless this one just has.
 void popErrorShow::onConnectionFailure() {
-    if (stage.lastMessage == Message::ConnectionFailed) game.serverCallErrorCheck = false;
+    if (stage.lastMessage == Message::ConnectionFailed || stage.lastMessage == Message::IdentifierNotKept) {
+        game.serverCallErrorCheck = game.isIdentifierUnkept = false;
+    }
 }
 
 }  // namespace taldris

@@ -26,6 +26,7 @@ struct PlainMessage {
 constexpr PlainMessage plainMessages[] = {
     {WorldDataMissing, Key::MULTIPL99},
     {AccessDenied, Key::MULTIPL100},
+    {IdentifierNotKept, Key::identifier_not_kept},
     {CountryNotLoaded, Key::multiplayer83},
     {CountryUnavailable, Key::spy_actionnews2_21},
     {RequestRejected, Key::MULTIPL179},
@@ -176,7 +177,7 @@ std::string counted(int number, Key what) {
     return words(numberText(number), what);
 }
 
-// "Attention:", and to what.
+// "Please check", and what. The same words are the pop-up's title.
 std::string attention(const auto&... subject) {
     return words(Key::united_nations_73, subject...);
 }

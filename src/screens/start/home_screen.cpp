@@ -70,7 +70,7 @@ private:
         mCountry.setText(fmt::format(" {} - {}", game.CountryNameX, game.uID));
         mMoney.setText(figure(Key::money, millions(game.MoneyX)));
         mTurn.setText(figure(Key::MULTIPL138, std::to_string(game.TurnsX)));
-        mLand.setText(figure(Key::rpland, N0(game.LandX) + " km"));
+        mLand.setText(figure(Key::rpland, words(N0(game.LandX), Key::land_unit)));
         mCivilian.setText(figure(Key::GAMEDETX2, N0(game.CiviliansX)));
         mFactories.setText(figure(Key::resource5, N0(game.totalFactoriesX)));
         mResources.setText(figure(Key::resource1, N0(game.totalResourcesX)));

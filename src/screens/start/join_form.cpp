@@ -110,7 +110,7 @@ class showGameJoinWorld : public ComposeScreen {
 public:
     explicit showGameJoinWorld(Stage& sharedStage)
         : ComposeScreen(sharedStage, ScreenId::showGameJoinWorld,
-                        {.layout = "Compose",
+                        {.layout = "JoinForm",
                          .sprite = "ui_join",
                          .title = [] { return words(Key::GAMEUPDATE1272, Key::MULTIPL2); },
                          .number = ScreenNumber::JoinWorld,

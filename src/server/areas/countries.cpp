@@ -44,10 +44,17 @@ void seedComputerCountries(Transaction& world) {
     }
 }
 
+// Names are compared as the join compares them.
+IsTaken takenIn(Sql& sql, std::string_view column) {
+    return [&sql, query = fmt::format("SELECT 1 FROM countries WHERE {} = ?", column)](const std::string& name) {
+        return sql.exists(query, name);
+    };
+}
+
 Answer proposeNames(Call& call) {
-    return {.fields = {{"randomLeader", randomLeaderName(call.random)},
-                       {"randomCountry", randomCountryName(call.random)},
-                       {"randomCapital", randomCapitalName(call.random)}}};
+    return {.fields = {{"randomLeader", randomLeaderName(call.random, takenIn(call.sql, "leaderName"))},
+                       {"randomCountry", randomCountryName(call.random, takenIn(call.sql, "countryName"))},
+                       {"randomCapital", randomCapitalName(call.random, takenIn(call.sql, "capitalName"))}}};
 }
 
 bool isValidName(std::string_view name) {
@@ -62,9 +69,9 @@ void checkFounding(Sql& sql, const Founding& founding) {
     require(isValidName(founding.capitalName), Join::BadCapitalName);
     require(founding.leaderTitle >= 1 && founding.leaderTitle <= Map::leaderTitleCount, Join::BadLeaderTitle);
     require(findGovernment(founding.governmentType), Join::BadGovernment);
-    require(!sql.exists("SELECT 1 FROM countries WHERE leaderName = ?", founding.leaderName), Join::LeaderNameTaken);
-    require(!sql.exists("SELECT 1 FROM countries WHERE countryName = ?", founding.countryName), Join::CountryNameTaken);
-    require(!sql.exists("SELECT 1 FROM countries WHERE capitalName = ?", founding.capitalName), Join::CapitalNameTaken);
+    require(!takenIn(sql, "leaderName")(founding.leaderName), Join::LeaderNameTaken);
+    require(!takenIn(sql, "countryName")(founding.countryName), Join::CountryNameTaken);
+    require(!takenIn(sql, "capitalName")(founding.capitalName), Join::CapitalNameTaken);
 }
 
 Answer joinWorld(Call& call) {

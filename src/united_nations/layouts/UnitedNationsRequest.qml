@@ -2,14 +2,6 @@ import QtQuick
 import Taldris
 
 AreaFrame {
-    footer: Line {
-        of: screen.vote_tr1
-
-        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.fillHeight: true }
-        ActionButton { of: screen.vote_no; tone: "loss"; Layout.fillHeight: true }
-        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.fillHeight: true }
-    }
-
     Banner {
         Sheet { of: screen.gifPlayer; implicitHeight: 88 }
         Line {
@@ -21,6 +13,15 @@ AreaFrame {
         Caption { of: screen.ownVote }
         Caption { of: screen.ownPool; ordinaryColor: Theme.accent }
         Caption { of: screen.tally; ordinaryColor: Theme.dim }
+    }
+    // The votes follow the request rather than stay fixed below it, which would hide the buttons under them in a
+    // small window.
+    Line {
+        of: screen.vote_tr1
+
+        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.fillHeight: true }
+        ActionButton { of: screen.vote_no; tone: "loss"; Layout.fillHeight: true }
+        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.fillHeight: true }
     }
     Line {
         of: screen.vote_tr2

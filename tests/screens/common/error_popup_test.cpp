@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "presentation/language_id.h"
 #include "screens/common/dialog_scene.h"
 #include "support/language_scene.h"
 
@@ -76,6 +79,16 @@ TEST_F(ErrorPopupTest, TheButtonLeadsWhereTheRaiserSaidAndKeepsTheCode) {
         EXPECT_EQ(codeOf(stage.notice.redirectToScreen), code);
         EXPECT_TRUE(signal ? game.signalsOf(screen).*signal : !game.signalsOf(screen).updateData);
     }
+}
+
+TEST_F(ErrorPopupTest, TheTitleIsTheWholeTextOfItsKeyColonsIncluded) {
+    const std::regex title(R"(<string name="united_nations_73">[^<]*</string>)");
+    device.assets.replaced["languages/fr.xml"] =
+        std::regex_replace(*device.assets.folder.read("languages/fr.xml"), title,
+                           R"(<string name="united_nations_73">Note : lire</string>)");
+    game.playerSettings().langID = LanguageId::French;
+    raise(Message::NotEnoughMoney, ReturnTo::WarRoom);
+    EXPECT_EQ(dynamic_cast<Label&>(*scene.findNode("popTitle")).text(), "Note : lire");
 }
 
 TEST_F(ErrorPopupTest, TheBackKeyLeadsHomeButNeverLetsABlockedPlayerIn) {

@@ -37,6 +37,33 @@ TEST_F(StartUp, ANewDeviceRegistersAndLoadsAtOnceAndLoadsAgainWhenRegistered) {
     EXPECT_EQ(device.http.count(loadScript), 2);
 }
 
+// On a full disk, or with the identifier's file unreadable, the server would tie the country to an identifier that
+// the next start no longer has.
+TEST(StartUpWithoutAKeptIdentifier, NothingIsRegisteredOrRestoredAndThePlayerIsToldUntilItIsKept) {
+    TestGame play(TestGame::Start::Launch);
+    play.device.device.isKept = false;
+    play.runFrames();
+    play.press("options/English/choose");
+    EXPECT_EQ(play.device.http.count("user_register"), 0);
+    EXPECT_EQ(play.message(), Message::IdentifierNotKept);
+    EXPECT_THAT(play.read("popupText"), HasSubstr("identity could not be saved"));
+
+    const auto restore = [&] {
+        play.show(ScreenId::menuConnectAccount);
+        play.press("options/Restore/choose");
+        play.type("emailInputField", "a@example.com");
+        play.type("passwordInputField", "secret");
+        play.press("loadDataButton");
+    };
+    restore();
+    EXPECT_EQ(play.device.http.count("account_load_mob"), 0);
+    EXPECT_EQ(play.message(), Message::IdentifierNotKept);
+
+    play.device.device.isKept = true;
+    restore();
+    EXPECT_EQ(play.device.http.count("account_load_mob"), 1);
+}
+
 TEST_F(StartUp, AnOutdatedClientIsKeptFromEverythingThatNeedsTheServer) {
     answer(loadScript, 4);
     EXPECT_THAT(read("popMessage"), HasSubstr("Player Number: 0"));

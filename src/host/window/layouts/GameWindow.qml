@@ -36,6 +36,9 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Theme.touch
         color: Theme.bezel
+        // So that its arrow points back along the reading direction.
+        LayoutMirroring.enabled: Host.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Pressable {
             id: back

@@ -8,7 +8,7 @@ PageFrame {
             spacing: Theme.margin
 
             Picture { of: screen.leaderFlag; size: 80 }
-            Caption { of: screen.leaderNameTxt; font.bold: true; lineHeight: 1.15 }
+            Caption { of: screen.leaderNameTxt; font.bold: true; lineSpread: 1.15 }
         }
         Caption { of: screen.subTitleTop; centered: true; ordinaryColor: Theme.accent }
     }

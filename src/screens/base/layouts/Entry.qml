@@ -7,7 +7,7 @@ Dialog {
 
     Field { of: screen.inputField }
     Note { of: screen.popMessage; trimmed: true }
-    Line {
+    buttons: Line {
         ActionButton { of: screen.closeButton; tone: "plain" }
         ActionButton { of: screen.confirmButton }
     }

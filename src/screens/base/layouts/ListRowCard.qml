@@ -25,7 +25,7 @@ Card {
     Line {
         visible: row.action.active || row.secondAction.active
 
-        ActionButton { of: row.action; tone: "plain"; small: true; Layout.fillHeight: true }
-        ActionButton { of: row.secondAction; tone: "plain"; small: true; Layout.fillHeight: true }
+        ActionButton { of: row.action; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
+        ActionButton { of: row.secondAction; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
     }
 }

@@ -6,5 +6,5 @@ Dialog {
     icon: screen.menuIcon
 
     Caption { of: screen.popupText; centered: text.length < 200; ordinaryColor: Theme.dim }
-    ActionButton { of: screen.closeButton }
+    buttons: ActionButton { of: screen.closeButton }
 }

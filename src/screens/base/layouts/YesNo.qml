@@ -6,7 +6,7 @@ Dialog {
     icon: screen.menuIcon
 
     Caption { of: screen.popMessage; centered: text.length < 200; ordinaryColor: Theme.dim }
-    Line {
+    buttons: Line {
         ActionButton { of: screen.answerNo; tone: "plain"; Layout.fillHeight: true }
         ActionButton { of: screen.answerYes }
     }

@@ -17,6 +17,6 @@ Page {
     Card {
         visible: screen.popMessage.text !== ""
 
-        Caption { of: screen.popMessage; trimmed: true; lineHeight: 1.15 }
+        Caption { of: screen.popMessage; trimmed: true; lineSpread: 1.15 }
     }
 }

@@ -9,7 +9,7 @@ Dialog {
     Field { of: screen.emailInputField }
     Field { of: screen.passwordInputField }
     Field { of: screen.codeInputField }
-    Line {
+    buttons: Line {
         ActionButton { of: screen.closeButton; tone: "plain" }
         ActionButton { of: screen.loadDataButton }
         ActionButton { of: screen.connectDataButton }

@@ -12,7 +12,7 @@ PageFrame {
         padding: Theme.margin
         spacing: Theme.gap
 
-        Caption { of: screen.endText1; centered: true; lineHeight: 1.2 }
+        Caption { of: screen.endText1; centered: true; lineSpread: 1.2 }
         Caption { of: screen.endText2; centered: true; ordinaryColor: Theme.loss }
     }
     OptionRows { of: screen.storeLinks }

@@ -4,6 +4,9 @@ import Taldris
 Page {
     id: home
 
+    // A short window has a smaller emblem, so that every tile stands above the menu button.
+    readonly property bool isShort: height < 700
+
     component Tile: Card {
         property alias sprite: icon.sprite
         property alias figure: figure.of
@@ -11,8 +14,10 @@ Page {
         Layout.preferredWidth: 1
         Layout.fillHeight: true
 
-        Picture { id: icon; size: 30 }
-        Caption { id: figure; trimmed: true; font.pixelSize: 16 }
+        Line {
+            Picture { id: icon; size: 30; Layout.alignment: Qt.AlignTop }
+            Caption { id: figure; trimmed: true; font.pixelSize: 16 }
+        }
     }
 
     title: screen.mCountry
@@ -21,22 +26,23 @@ Page {
     footer: ActionButton { of: screen.menuButton; implicitHeight: 52 }
 
     Banner {
-        Picture { sprite: "ui_logo"; size: 112; Layout.alignment: Qt.AlignHCenter }
+        Picture { sprite: "ui_logo"; size: home.isShort ? 56 : 112; Layout.alignment: Qt.AlignHCenter }
         Heading { of: screen.turnTime; centered: true }
     }
+    // Money has the longest figure, and a row of its own.
+    Tile { sprite: "ui_money"; figure: screen.mMoney }
     Line {
-        Tile { sprite: "ui_money"; figure: screen.mMoney }
         Tile { sprite: "ui_turns"; figure: screen.mTurn }
-    }
-    Line {
         Tile { sprite: "ui_land"; figure: screen.mLand }
-        Tile { sprite: "ui_civilians"; figure: screen.mCivilian }
     }
     Line {
+        Tile { sprite: "ui_civilians"; figure: screen.mCivilian }
         Tile { sprite: "ui_factories"; figure: screen.mFactories }
-        Tile { sprite: "ui_resources"; figure: screen.mResources }
     }
-    Tile { sprite: "ui_rebels"; figure: screen.mRebels }
+    Line {
+        Tile { sprite: "ui_resources"; figure: screen.mResources }
+        Tile { sprite: "ui_rebels"; figure: screen.mRebels }
+    }
 
     // Lies over the page without taking the pointer from it.
     readonly property Item splash: Rectangle {

@@ -5,6 +5,6 @@ Dialog {
     title: screen.popTitle
     icon: screen.menuIcon
 
-    Caption { of: screen.popupText; trimmed: true; lineHeight: 1.2 }
-    ActionButton { of: screen.closeButton }
+    Caption { of: screen.popupText; trimmed: true; lineSpread: 1.2 }
+    buttons: ActionButton { of: screen.closeButton }
 }
