@@ -66,12 +66,14 @@ TEST_F(Waiting, ALostOrUnreadableReplyIsReportedAtOnceAndEndsTheWait) {
     failToConnect("ask");
     EXPECT_EQ(message(), Message::ConnectionFailed);
     EXPECT_EQ(returnTo(), ReturnTo::StartScreen);
+    EXPECT_EQ(game.connectionFailureCause, FailureCause::Other);
 
     show(asker.screenId());
     asker.launch();
     device.http.last("ask").answer("<html>Bad Gateway</html>");
     runFrames();
     EXPECT_EQ(message(), Message::ConnectionFailed);
+    EXPECT_EQ(game.connectionFailureCause, FailureCause::UnreadableReply);
     EXPECT_EQ(asker.failures, 2);
     EXPECT_FALSE(game.isOut(ask));
 }
