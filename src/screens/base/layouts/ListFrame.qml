@@ -23,7 +23,6 @@ PageFrame {
             of: screen.tbl_data_content
 
             RowColumn { id: rows; of: screen.rows }
-            IconButton { of: screen.scrollToTop; sprite: "ui_up"; visible: rows.of.rowSlots.length > 3; Layout.alignment: Qt.AlignHCenter }
         },
         Banner {
             of: screen.animationLL
@@ -39,6 +38,12 @@ PageFrame {
                 Field { of: screen.PageNumberInputField }
                 ActionButton { of: screen.goToPage; tone: "plain" }
             }
+        },
+        // Last, where a player who has read down the list finds it.
+        ActionButton {
+            of: screen.scrollToTop
+            tone: "plain"
+            visible: screen.tbl_data_content.active && rows.of.rowSlots.length > 3
         }
     ]
 }
