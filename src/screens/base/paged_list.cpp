@@ -46,7 +46,6 @@ void PagedList::redraw() {
     subTitle.setText(listing_.subTitle());
     actions.redraw();
     tbl_data_content.setActive(total() > 0);
-    scrollToTop.setText(text(Key::back_to_top));
     scrollToTop.setSpoken(text(Key::back_to_top));
     animationLL.setActive(total() <= 0);
     animationTxt.setText(listing_.whenEmpty());
