@@ -110,7 +110,10 @@ std::string Language::checkLanguageDirection(std::string_view strValue) const {
 }
 
 std::string Language::ReverseString(std::string text) {
-    return shapeToVisualOrder(usesArabicScript(GlobalLanguageVariable) ? FixPersian(std::move(text)) : text);
+    // Persian and Urdu write one yeh, dotted within a word and bare at its end. Arabic writes two letters there, yeh
+    // with its dots and alef maksura without, which tell the name Ali from the word "on"; so its text keeps both.
+    const bool oneYeh = GlobalLanguageVariable == LanguageId::Persian || GlobalLanguageVariable == LanguageId::Urdu;
+    return shapeToVisualOrder(oneYeh ? FixPersian(std::move(text)) : text);
 }
 
 std::string Language::FixPersian(std::string text) {
