@@ -15,8 +15,13 @@ namespace taldris {
 namespace {
 
 std::string_view fontOf(int languageId) {
+    // Urdu is drawn in the Naskh style of Arabic and Persian, not in Nastaliq. The game joins the letters itself, by
+    // choosing one of the four presentation forms of each, and a Nastaliq face has none of those: it shapes plain
+    // letters from the whole word, which slopes down to its end. Naskh also stays clear at a phone's small sizes.
     if (usesArabicScript(languageId)) return "Fonts/NotoSansArabic-Regular";
     switch (languageId) {
+        case LanguageId::ChineseT:
+            return "Fonts/NotoSansCJKtc-Regular";  // the built-in font draws Chinese in its simplified forms
         case LanguageId::Hebrew:
             return "Fonts/NotoSansHebrew-Regular";
         case LanguageId::Bangla:

@@ -2,7 +2,9 @@
 
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTextLayout>
+#include <ranges>
 #include <set>
 
 #include "app/client/client.h"
@@ -13,6 +15,49 @@
 
 namespace taldris::test {
 namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct Sample {
+    std::string_view code;
+    std::string_view words;
+    std::string_view family;  // of the face that draws them
+};
+
+// A few words of each language, with the letters that its script is hard on: conjuncts, vowel signs, stacked
+// diacritics, local letters.
+const Sample samples[] = {
+    {"en", "Your country needs more money", "Noto Sans"},
+    {"tr", "İttifak savaşı ağır değil, ülkeniz güçlü", "Noto Sans"},
+    {"az", "Azərbaycan ordusu güclüdür, şəhər", "Noto Sans"},
+    {"id", "Negara Anda membutuhkan uang", "Noto Sans"},
+    {"ms", "Negara anda memerlukan wang", "Noto Sans"},
+    {"vi", "Đất nước của bạn cần thêm tiền để mua những vũ khí mới ở Việt Nam", "Noto Sans"},
+    {"ru", "Вашей стране нужны деньги", "Noto Sans"},
+    {"bg", "Вашата държава се нуждае от пари", "Noto Sans"},
+    {"sr", "Србија ђак ћуприја џамија љубав њива", "Noto Sans"},
+    {"el", "Άμυνα έδαφος ήττα ίδιο όπλα ύλη ώρα ΐ ΰ", "Noto Sans"},
+    {"es", "Añadir un ejército más", "Noto Sans"},
+    {"pt", "Exército e ação não", "Noto Sans"},
+    {"nl", "België één leger", "Noto Sans"},
+    {"fr", "L'armée française doit être prête", "Noto Sans"},
+    {"de", "Größe der Übungen", "Noto Sans"},
+    {"pl", "Państwo żołnierz źródło", "Noto Sans"},
+    {"bs", "Država čovjek šuma đak ćup", "Noto Sans"},
+    {"cs", "Armáda řeka dům", "Noto Sans"},
+    {"hu", "Ország hadsereg őrség műszaki", "Noto Sans"},
+    {"it", "Città perché più", "Noto Sans"},
+    {"ar", "الدولة تحتاج إلى المال في لبنان", "Noto Sans Arabic"},
+    {"fa", "کشور شما به پول نیاز دارد مونته‌نگرو", "Noto Sans Arabic"},
+    {"ur", "آپ کے ملک کو پیسوں کی ضرورت ہے بڑے ٹیکے ڈالر تھا گئے کرۂ ټول", "Noto Sans Arabic"},
+    {"he", "המדינה שלך צריכה כסף", "Noto Sans Hebrew"},
+    {"zh-Hans", "你的国家需要更多资金，战争", "Noto Sans CJK SC"},
+    {"zh-Hant", "你的國家需要更多資金，戰爭", "Noto Sans CJK TC"},
+    {"th", "ประเทศของคุณต้องการเงินเพิ่มเติม", "Noto Sans Thai"},
+    {"hi", "आपके देश को पैसे की ज़रूरत है क्षेत्र राष्ट्र युद्ध", "Noto Sans Devanagari"},
+    {"bn", "আপনার দেশের টাকা দরকার যুদ্ধ রাষ্ট্র ক্ষমতা", "Noto Sans Bengali"},
+};
 
 struct Scripts : testing::Test, LanguageScene {
     static void SetUpTestSuite() {
@@ -63,6 +108,35 @@ struct Scripts : testing::Test, LanguageScene {
         return glyphs;
     }
 };
+
+TEST_F(Scripts, EveryLanguageIsDrawnInTheFaceOfItsScriptWithNoLetterMissing) {
+    for (const OfferedLanguage& offered : offeredLanguages) {
+        const auto sample = std::ranges::find(samples, offered.code, &Sample::code);
+        ASSERT_NE(sample, std::end(samples)) << "no sample of " << offered.code;
+        QFont font = fontOf(offered.id);
+        const QString text = drawn(sample->words);
+        for (const bool bold : {false, true}) {
+            font.setBold(bold);
+            const std::unique_ptr<QTextLayout> layout = laidOut(text, font);
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                if (!text[at].isLetter() && !text[at].isMark()) continue;
+                const QString where = text.mid(at, 1) + " of " + text + (bold ? " in bold" : "");
+                for (const QGlyphRun& run : layout->glyphRuns(static_cast<int>(at), 1)) {
+                    const QRawFont face = run.rawFont();
+                    EXPECT_EQ(face.familyName().toLower().toStdString(),
+                              QString::fromUtf8(sample->family).toLower().toStdString())
+                        << where.toStdString();
+                    EXPECT_THAT(run.glyphIndexes(), Not(Contains(0u))) << where.toStdString();
+                    // A mark that the face cannot put on its letter stands on a dotted circle.
+                    const quint32 dottedCircle = face.glyphIndexesForString(u"\u25CC"_qs).value(0, 0);
+                    if (dottedCircle != 0) {
+                        EXPECT_THAT(run.glyphIndexes(), Not(Contains(dottedCircle))) << where.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Scripts, AWordWithALetterThatHasNoPresentationFormIsStillJoined) {
     const QFont font = fontOf(LanguageId::Urdu);

@@ -66,6 +66,7 @@ TEST_F(LanguageTest, LabelsTakeTheFontAndSideOfTheChosenScript) {
         {35, {"Fonts/NotoSansThai-Regular"}},
         {37, {"Fonts/NotoSans-Regular"}},
         {15, {}},
+        {21, {"Fonts/NotoSansCJKtc-Regular"}},
     };
     for (const auto& [id, style] : styles) {
         language.SetLangugae(id);
