@@ -151,5 +151,28 @@ TEST_F(Scripts, AWordWithALetterThatHasNoPresentationFormIsStillJoined) {
     }
 }
 
+TEST_F(Scripts, ThaiWrapsBetweenWords) {
+    const QStringList words = {u"ประเทศ"_qs, u"ของ"_qs, u"คุณ"_qs, u"ต้องการ"_qs, u"เงิน"_qs,
+                               u"เพิ่มเติม"_qs, u"เพื่อ"_qs, u"ซื้อ"_qs, u"อาวุธ"_qs,   u"ใหม่"_qs};
+    const QFont font = fontOf(LanguageId::Thai);
+    const QString sentence = drawn(words.join(QString()).toStdString());
+    std::set<qsizetype> wordStarts;
+    for (qsizetype start = 0; const QString& word : words) {
+        wordStarts.insert(start);
+        start += word.size();
+    }
+    for (const qreal width : {60.0, 90.0, 140.0}) {
+        const std::unique_ptr<QTextLayout> layout = laidOut(sentence, font, width);
+        EXPECT_GT(layout->lineCount(), 2) << width;
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            if (index > 0) {
+                EXPECT_TRUE(wordStarts.contains(line.textStart())) << line.textStart() << " in " << width;
+            }
+            EXPECT_LE(line.naturalTextWidth(), width);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace taldris::test
