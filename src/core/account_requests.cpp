@@ -193,6 +193,8 @@ const Request PostGameJoinWorld{
     .script = "user_join_world",
     .status = &Vek_Handler::JoinWorldStatus,
     .envelope = Envelope::Device,
+    // The country belongs to the device's identifier, as a registration does.
+    .bindsDevice = true,
     .form = {{"worldID", "100"},
              {"selectedLeaderName", &Vek_Handler::selectedLeaderName},
              {"selectedLeaderTitle", &Vek_Handler::selectedLeaderTitle},

@@ -29,12 +29,13 @@ void logOutcome(const Request& request, int code, Log& log) {
     log.write(fmt::format("{}{} - {}", request.name, outcome->nameEnding, outcome->logText));
 }
 
-void reportFailure(const Request& request, Vek_Handler& game, std::string_view error) {
+void reportFailure(const Request& request, Vek_Handler& game, std::string_view error, FailureCause cause) {
     if (request.failureLog != FailureLog::Silent) {
         const bool named = request.failureLog == FailureLog::WithScriptName;
         game.services().log.write(fmt::format("{}: Error: {}", named ? request.fileName() : "", error));
     }
     game.errorMessage = fmt::format("Error: {}", error);
+    game.connectionFailureCause = cause;
     game.serverCallErrorCheck = true;
     if (request.onFailure) request.onFailure(game);
 }
@@ -89,7 +90,7 @@ bool Vek_Handler::isOut(const Request& request) const {
 Task Vek_Handler::runRequest(const Request& request, Completion onEnd) {
     if (request.bindsDevice && !services().device.isIdentifierKept()) {
         isIdentifierUnkept = true;
-        reportFailure(request, *this, identifierNotKept);
+        reportFailure(request, *this, identifierNotKept, FailureCause::Other);
         if (onEnd) onEnd(false);
         co_return;
     }
@@ -106,7 +107,10 @@ Task Vek_Handler::runRequest(const Request& request, Completion onEnd) {
     const JsonValue body = JsonValue::parse(transfer->body);
     const Reply reply{body[TAG_SUCCESS].asInt(), body};
     const auto error = transfer->connectionError ? transfer->connectionError : apply(request, *this, reply);
-    if (error) reportFailure(request, *this, *error);
+    if (error) {
+        reportFailure(request, *this, *error,
+                      transfer->connectionError ? transfer->cause : FailureCause::UnreadableReply);
+    }
     if (onEnd) onEnd(!error && reply.code == successCode);
 }
 

@@ -39,7 +39,8 @@ Node* Scene::findNode(std::string_view path) const {
 }
 
 void Scene::runFrame(float deltaTime) {
-    ++frame_;
+    // The first half takes in the starts, so that a task started by one waits for the next frame.
+    ++pass_;
     deltaTime_ = deltaTime;
     frameKeys_ = std::exchange(pendingKeys_, {});
 
@@ -52,6 +53,7 @@ void Scene::runFrame(float deltaTime) {
         if (showing.lasts()) showing.object->onUpdate();
     }
     frameKeys_.clear();
+    ++pass_;
     stepTasks(true);
     tasks_.remove_if([](const RunningTask& running) { return running.task.isDone() || !running.owner.lasts(); });
 }
@@ -76,32 +78,21 @@ std::vector<Scene::Showing> Scene::activeObjects() const {
 
 void Scene::startTask(SceneObject& owner, Task task) {
     if (isTornDown_) return;
-    tasks_.push_back({std::move(task), {&owner, owner.showing_}, frame_, isAtEndOfFrame_});
-    tasks_.back().task.step();
+    tasks_.push_back({std::move(task), {&owner, owner.showing_}});
+    step(tasks_.back().task);
 }
 
 void Scene::stepTasks(bool atEndOfFrame) {
-    isAtEndOfFrame_ = atEndOfFrame;
-    // A step may append tasks, which leaves a list's iterators valid.
+    // A step may append tasks, which leaves a list's iterators valid, and which wait for a later half of a frame.
     for (RunningTask& running : tasks_) {
-        if (!isDue(running, atEndOfFrame)) continue;
-        running.steppedInFrame = frame_;
-        running.steppedAtEndOfFrame = atEndOfFrame;
-        running.task.step();
+        if (running.task.isDone() || !running.owner.lasts()) continue;
+        if (running.task.wait().isDue(pass_, atEndOfFrame, deltaTime_)) step(running.task);
     }
-    isAtEndOfFrame_ = false;
 }
 
-bool Scene::isDue(RunningTask& running, bool atEndOfFrame) const {
-    if (running.task.isDone() || !running.owner.lasts()) return false;
-    Wait& wait = running.task.wait();
-    const bool steppedInThisFrame = running.steppedInFrame == frame_;
-    if (wait.endOfFrame || atEndOfFrame) {
-        return wait.endOfFrame && atEndOfFrame && !(steppedInThisFrame && running.steppedAtEndOfFrame);
-    }
-    if (steppedInThisFrame) return false;
-    wait.seconds -= deltaTime_;
-    return wait.seconds <= 0 && (!wait.transfer || wait.transfer->done);
+void Scene::step(const Task& task) const {
+    task.step();
+    if (!task.isDone()) task.wait().suspendedInPass = pass_;
 }
 
 }  // namespace taldris

@@ -79,23 +79,21 @@ private:
     struct RunningTask {
         Task task;
         Showing owner;
-        std::uint64_t steppedInFrame;
-        bool steppedAtEndOfFrame;  // so that a task started by that pass waits for the next one
     };
 
     bool keyDown(KeyCode key) const;
     std::vector<Showing> activeObjects() const;
     void startTask(SceneObject& owner, Task task);
     void stepTasks(bool atEndOfFrame);
-    bool isDue(RunningTask& running, bool atEndOfFrame) const;
+    void step(const Task& task) const;
 
     Services services_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::list<RunningTask> tasks_;
     std::vector<KeyCode> pendingKeys_;
     std::vector<KeyCode> frameKeys_;
-    std::uint64_t frame_ = 0;
-    bool isAtEndOfFrame_ = false;
+    // Counts the halves of the frames: the starts, tasks and updates, then the end.
+    std::uint64_t pass_ = 0;
     bool isTornDown_ = false;
     std::uint64_t changeCount_ = 0;
     float deltaTime_ = 0;

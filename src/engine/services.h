@@ -35,10 +35,14 @@ public:
 
 using Form = std::vector<std::pair<std::string, std::string>>;
 
+// A failure that the game words for the player in the game's language. For `Other`, the transport's own text is shown.
+enum class FailureCause { Other, NotPermitted, TooSlow, TooLong, UnreadableReply };
+
 // One post and, once it is done, its outcome. An HTTP error status is a reply like any other.
 struct Transfer {
     bool done = false;
-    std::optional<std::string> connectionError;
+    std::optional<std::string> connectionError;  // in English, as the log writes it
+    FailureCause cause = FailureCause::Other;
     std::string body;
 };
 

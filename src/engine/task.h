@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -9,18 +10,27 @@
 
 namespace taldris {
 
-// What a suspended task waits for.
+// What a suspended task waits for: a later frame's start, with some seconds gone or a transfer done, or a later
+// frame's end. The scene stamps it with the half of a frame in which the task was suspended.
 struct Wait {
-    bool endOfFrame = false;
+    bool atEndOfFrame = false;
     double seconds = 0;
     std::shared_ptr<const Transfer> transfer;
+    std::uint64_t suspendedInPass = 0;
+
+    // At a frame's start, or at its end after the updates.
+    bool isDue(std::uint64_t pass, bool isEndOfFrame, double deltaTime) {
+        if (pass <= suspendedInPass || isEndOfFrame != atEndOfFrame) return false;
+        seconds -= deltaTime;
+        return seconds <= 0 && (!transfer || transfer->done);
+    }
 };
 
 inline Wait nextFrame() {
     return {};
 }
 inline Wait endOfFrame() {
-    return {.endOfFrame = true};
+    return {.atEndOfFrame = true};
 }
 inline Wait seconds(double duration) {
     return {.seconds = duration};

@@ -15,8 +15,13 @@ namespace taldris {
 namespace {
 
 std::string_view fontOf(int languageId) {
+    // Urdu is drawn in the Naskh style of Arabic and Persian, not in Nastaliq. The game joins the letters itself, by
+    // choosing one of the four presentation forms of each, and a Nastaliq face has none of those: it shapes plain
+    // letters from the whole word, which slopes down to its end. Naskh also stays clear at a phone's small sizes.
     if (usesArabicScript(languageId)) return "Fonts/NotoSansArabic-Regular";
     switch (languageId) {
+        case LanguageId::ChineseT:
+            return "Fonts/NotoSansCJKtc-Regular";  // the built-in font draws Chinese in its simplified forms
         case LanguageId::Hebrew:
             return "Fonts/NotoSansHebrew-Regular";
         case LanguageId::Bangla:
@@ -110,7 +115,10 @@ std::string Language::checkLanguageDirection(std::string_view strValue) const {
 }
 
 std::string Language::ReverseString(std::string text) {
-    return shapeToVisualOrder(usesArabicScript(GlobalLanguageVariable) ? FixPersian(std::move(text)) : text);
+    // Persian and Urdu write one yeh, dotted within a word and bare at its end. Arabic writes two letters there, yeh
+    // with its dots and alef maksura without, which tell the name Ali from the word "on"; so its text keeps both.
+    const bool oneYeh = GlobalLanguageVariable == LanguageId::Persian || GlobalLanguageVariable == LanguageId::Urdu;
+    return shapeToVisualOrder(oneYeh ? FixPersian(std::move(text)) : text);
 }
 
 std::string Language::FixPersian(std::string text) {

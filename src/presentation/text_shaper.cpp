@@ -12,6 +12,9 @@ using Characters = std::vector<FriBidiChar>;
 
 constexpr FriBidiChar alefMaksura = 0x0649;
 constexpr FriBidiChar farsiYeh = 0x06CC;
+constexpr FriBidiChar heh = 0x0647;
+constexpr FriBidiChar isolatedHeh = 0xFEE9;
+constexpr FriBidiChar zeroWidthNonJoiner = 0x200C;
 constexpr std::size_t longestUtf8Sequence = 4;
 
 Characters decode(std::string_view text) {
@@ -33,21 +36,79 @@ bool isRightToLeftLetter(FriBidiChar character) {
     return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
 }
 
+bool joins(FriBidiChar character) {
+    return fribidi_get_joining_type(character) != FRIBIDI_JOINING_TYPE_U;
+}
+
+// A letter that joins but kept its own code after shaping, since no presentation form expresses it: teh with ring,
+// heh goal with hamza, the letters of the Arabic supplement.
+bool keptWithoutForm(FriBidiChar character) {
+    const FriBidiJoiningType type = fribidi_get_joining_type(character);
+    const bool arabic = (character >= 0x0600 && character <= 0x06FF) || (character >= 0x0750 && character <= 0x077F) ||
+                        (character >= 0x08A0 && character <= 0x08FF);
+    return arabic && (type == FRIBIDI_JOINING_TYPE_D || type == FRIBIDI_JOINING_TYPE_R);
+}
+
+// A line in the letters that the shaper is to join, with the non-joiners that it only needs while it joins them.
+struct Letters {
+    Characters characters;
+    std::vector<bool> onlyWhileJoining;
+};
+
+// Every yeh arrives as alef maksura, which has no dots in mid-word: Farsi yeh has them there, and none at the end.
+// A heh that arrives in its isolated form has been cut from what follows it, but still joins the letter before it.
+Letters toShape(Characters logical) {
+    std::ranges::replace(logical, alefMaksura, farsiYeh);
+    Letters letters;
+    letters.characters.reserve(logical.size());
+    for (const FriBidiChar character : logical) {
+        const bool cut = character == isolatedHeh;
+        letters.characters.push_back(cut ? heh : character);
+        letters.onlyWhileJoining.push_back(false);
+        if (!cut) continue;
+        letters.characters.push_back(zeroWidthNonJoiner);
+        letters.onlyWhileJoining.push_back(true);
+    }
+    return letters;
+}
+
 std::string shapeLine(std::string_view line) {
-    Characters logical = decode(line);
+    const auto [logical, onlyWhileJoining] = toShape(decode(line));
     if (std::ranges::none_of(logical, isRightToLeftLetter)) return std::string(line);
 
-    // Every yeh arrives as alef maksura, which has no dots in mid-word. Farsi yeh has them there, and none at the end.
-    std::ranges::replace(logical, alefMaksura, farsiYeh);
-
+    const auto length = static_cast<FriBidiStrIndex>(logical.size());
     Characters visual(logical.size());
+    std::vector<FriBidiStrIndex> toLogical(logical.size());
     FriBidiParType direction = FRIBIDI_PAR_RTL;
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction, visual.data(),
-                         nullptr, nullptr, nullptr)) {
+    if (!fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, toLogical.data(), nullptr)) {
         return std::string(line);
     }
-    std::erase(visual, FRIBIDI_CHAR_FILL);  // left in the place of a letter that went into a ligature
-    return encode(visual);
+
+    // A word with a letter that has no presentation form is left whole in its own letters, in visual order, for the
+    // font to join: one letter in its isolated form would break the word.
+    std::vector<bool> leftToFont(logical.size());
+    for (std::size_t at = 0; at < visual.size(); ++at) {
+        if (!keptWithoutForm(visual[at])) continue;
+        const auto letter = static_cast<std::size_t>(toLogical[at]);
+        std::size_t start = letter, end = letter + 1;
+        while (start > 0 && joins(logical[start - 1])) --start;
+        while (end < logical.size() && joins(logical[end])) ++end;
+        std::fill(leftToFont.begin() + static_cast<std::ptrdiff_t>(start),
+                  leftToFont.begin() + static_cast<std::ptrdiff_t>(end), true);
+    }
+
+    Characters drawn;
+    drawn.reserve(visual.size());
+    for (std::size_t at = 0; at < visual.size(); ++at) {
+        const auto letter = static_cast<std::size_t>(toLogical[at]);
+        if (leftToFont[letter]) {
+            drawn.push_back(logical[letter]);
+        } else if (visual[at] != FRIBIDI_CHAR_FILL &&
+                   !onlyWhileJoining[letter]) {  // left in the place of a letter that went into a ligature
+            drawn.push_back(visual[at]);
+        }
+    }
+    return encode(drawn);
 }
 
 }  // namespace

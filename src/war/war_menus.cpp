@@ -33,6 +33,9 @@ private:
 
     void loadWarMenu(WarWindow window) {
         game.windowType = codeOf(window);
+        // An operation stays chosen in its own window only: the other one could neither show nor launch it.
+        const OperationInfo* chosen = findOperation(game.selectedMission);
+        if (window != WarWindow::Generals && chosen && chosen->window() != window) game.selectedMission = 0;
         leaveFor(window == WarWindow::Generals ? ScreenId::showGameWarRoomGenerals : ScreenId::showGameWarRoom);
     }
 };

@@ -40,6 +40,7 @@ struct DamagedExchanges : testing::Test, Sitting {
 
         before.state.serverCallErrorCheck = true;
         before.state.errorMessage = game.errorMessage;
+        before.state.connectionFailureCause = game.connectionFailureCause;
         EXPECT_TRUE(before.state == game);
         EXPECT_EQ(serialiseSaveData(game.saveManager.data()), serialiseSaveData(before.saveData));
         EXPECT_EQ(play.device.files.contents, before.files);

@@ -130,17 +130,20 @@ TEST_F(Posts, AReplyThatIsTooSlowOrTooLongFailsInPlainWords) {
         const char* what;
         httplib::Server::Handler handler;
         const char* error;
+        FailureCause cause;
     } cases[] = {
-        {"silent", slowReply(1, 1, 3000ms, true), "took too long"},
-        {"trickling", slowReply(100, 1, 100ms, true), "took too long"},
-        {"long, announced", slowReply(overLimit, overLimit, 0ms, true), "too long to take"},
-        {"long, in pieces", slowReply(overLimit, 4096, 0ms, false), "too long to take"},
+        {"silent", slowReply(1, 1, 3000ms, true), "took too long", FailureCause::TooSlow},
+        {"trickling", slowReply(100, 1, 100ms, true), "took too long", FailureCause::TooSlow},
+        {"long, announced", slowReply(overLimit, overLimit, 0ms, true), "too long to take", FailureCause::TooLong},
+        {"long, in pieces", slowReply(overLimit, 4096, 0ms, false), "too long to take", FailureCause::TooLong},
     };
-    for (const auto& [what, handler, error] : cases) {
+    for (const auto& [what, handler, error, cause] : cases) {
         const LoopbackServer server(handler);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_THAT(post(server.url()).connectionError, Optional(HasSubstr(error))) << what;
+        const Transfer reply = post(server.url());
+        EXPECT_THAT(reply.connectionError, Optional(HasSubstr(error))) << what;
+        EXPECT_EQ(reply.cause, cause) << what;
         EXPECT_LT(clock.elapsed(), 2500) << what;
     }
     EXPECT_EQ(http.pendingCount(), 0);
@@ -156,7 +159,9 @@ TEST_F(Posts, APostIsPendingUntilItIsDoneEvenWhenNobodyListens) {
 
 TEST_F(Posts, AnUntrustedCertificateIsAConnectionFailure) {
     const LoopbackServer server(echo, selfSignedServer());
-    EXPECT_THAT(post(server.url("https://localhost")).connectionError, Optional(HasSubstr("self-signed")));
+    const Transfer reply = post(server.url("https://localhost"));
+    EXPECT_THAT(reply.connectionError, Optional(HasSubstr("self-signed")));
+    EXPECT_EQ(reply.cause, FailureCause::Other);
     EXPECT_EQ(served, 0);
 }
 
@@ -168,6 +173,7 @@ TEST_F(Posts, PlainHttpGoesOnlyToThisMachine) {
                             "http://192.168.0.1/", "ftp://localhost/", "file:///etc/passwd", "localhost", ""}) {
         EXPECT_FALSE(NetworkHttp::isPermitted(url)) << url;
         EXPECT_THAT(post(url).connectionError, Optional(HasSubstr("neither HTTPS"))) << url;
+        EXPECT_EQ(post(url).cause, FailureCause::NotPermitted) << url;
     }
 }
 
@@ -176,8 +182,9 @@ TEST_F(Posts, ARedirectIsHeldToTheSameRule) {
     const LoopbackServer server(
         [](const Request& request, Response& response) { response.set_redirect(request.get_param_value("to"), 307); });
     EXPECT_THAT(post(server.url(), {{"to", target.url()}}).body, testing::StartsWith("to=http"));
-    EXPECT_THAT(post(server.url(), {{"to", "http://example.org/"}}).connectionError,
-                Optional(HasSubstr("neither HTTPS")));
+    const Transfer redirected = post(server.url(), {{"to", "http://example.org/"}});
+    EXPECT_THAT(redirected.connectionError, Optional(HasSubstr("neither HTTPS")));
+    EXPECT_EQ(redirected.cause, FailureCause::NotPermitted);
     EXPECT_EQ(http.pendingCount(), 0);
 }
 

@@ -66,6 +66,7 @@ TEST_F(LanguageTest, LabelsTakeTheFontAndSideOfTheChosenScript) {
         {35, {"Fonts/NotoSansThai-Regular"}},
         {37, {"Fonts/NotoSans-Regular"}},
         {15, {}},
+        {21, {"Fonts/NotoSansCJKtc-Regular"}},
     };
     for (const auto& [id, style] : styles) {
         language.SetLangugae(id);
@@ -101,9 +102,43 @@ TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
          "(New York) \u05D2 1,250 :\u05D1\u05D0"},
         {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
          "\u05D1\u05D0\r\n\u05D3\u05D2\n\u05D4"},
-        {"a dotted yeh in mid-word", LanguageId::Arabic, "\u0628\u064A\u062A", "\uFE96\uFBFF\uFE91"},
         {"the lam-alef ligature", LanguageId::Arabic, "\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
         {"a diacritic follows its letter", LanguageId::Urdu, "\u0628\u064E\u062A", "\uFE96\uFE91\u064E"},
+    };
+    for (const auto& [what, languageId, logical, visual] : cases) EXPECT_EQ(drawn(languageId, logical), visual) << what;
+}
+
+TEST_F(LanguageTest, EachLanguageWritesItsLettersInItsOwnForms) {
+    struct Case {
+        const char* what;
+        int languageId;
+        std::string logical, visual;
+    };
+    const Case cases[] = {
+        {"Arabic yeh is dotted in mid-word", LanguageId::Arabic, "\u0628\u064A\u062A", "\uFE96\uFEF4\uFE91"},
+        {"and at the end", LanguageId::Arabic, "\u0641\u064A", "\uFEF2\uFED3"},
+        {"Arabic alef maksura is bare", LanguageId::Arabic, "\u0639\u0644\u0649", "\uFBFD\uFEE0\uFECB"},
+        {"Persian yeh is dotted at the start", LanguageId::Persian, "\u0627\u06CC\u0631\u0627\u0646",
+         "\uFEE5\uFE8D\uFEAE\uFBFE\uFE8D"},
+        {"keheh, and a bare yeh at the end", LanguageId::Persian, "\u06A9\u06CC", "\uFBFD\uFB90"},
+        {"an Arabic yeh typed in Persian", LanguageId::Persian, "\u06A9\u064A", "\uFBFD\uFB90"},
+        {"gaf", LanguageId::Persian, "\u062C\u0646\u06AF", "\uFB93\uFEE8\uFE9F"},
+        {"a heh before a non-joiner still joins the letter before it", LanguageId::Persian,
+         "\u0645\u0648\u0646\u062A\u0647\u200C\u0646\u06AF\u0631\u0648",
+         "\uFEED\uFEAE\uFB95\uFEE7\uFEEA\uFE98\uFEE7\uFEEE\uFEE3"},
+        {"rreh and yeh barree", LanguageId::Urdu, "\u0628\u0691\u06D2", "\uFBAE\uFB8D\uFE91"},
+        {"heh goal and noon ghunna", LanguageId::Urdu, "\u06C1\u06CC\u06BA", "\uFB9F\uFBFF\uFBA8"},
+        {"tteh, keheh and a joined yeh barree", LanguageId::Urdu, "\u0679\u06CC\u06A9\u06D2",
+         "\uFBAF\uFB91\uFBFF\uFB68"},
+        {"ddal", LanguageId::Urdu, "\u0688\u0627\u0644\u0631", "\uFEAE\uFEDF\uFE8D\uFB88"},
+        {"heh doachashmee", LanguageId::Urdu, "\u062A\u06BE\u0627", "\uFE8E\uFBAD\uFE97"},
+        {"yeh barree with hamza", LanguageId::Urdu, "\u06AF\u06D3", "\uFBB1\uFB94"},
+        // These have no presentation forms, so their words are left whole to the font, which joins them.
+        {"teh with ring", LanguageId::Urdu, "\u0633\u0644\u0627\u0645 \u067C\u0648\u0644",
+         "\u0644\u0648\u067C \uFEE1\uFEFC\uFEB3"},
+        {"heh goal with hamza", LanguageId::Urdu, "\u06A9\u0631\u06C2 \u0627\u0631\u0636",
+         "\uFEBD\uFEAD\uFE8D \u06C2\u0631\u06A9"},
+        {"with a ligature and a diacritic", LanguageId::Urdu, "\u067C\u0644\u0627\u064E", "\u0627\u064E\u0644\u067C"},
     };
     for (const auto& [what, languageId, logical, visual] : cases) EXPECT_EQ(drawn(languageId, logical), visual) << what;
 }
@@ -113,10 +148,12 @@ TEST_F(LanguageTest, TheReaderGetsLogicalOrder) {
     EXPECT_EQ(drawn(LanguageId::Arabic, "\u0628\u064A\\n\u062A"), "\u0628\u064A\n\u062A");
 }
 
-TEST_F(LanguageTest, PersianFixesApplyToTheArabicScriptOnly) {
+TEST_F(LanguageTest, PersianFixesApplyToPersianAndUrduOnly) {
     EXPECT_EQ(Language::FixPersian("\u06CC\u064A\uFEF2"), "\u0649\u0649\uFEF0");
     EXPECT_EQ(Language::FixPersian("\u0647\u200C\u0628\u200C"), "\uFEE9\u0628\u200C");
     EXPECT_EQ(drawn(LanguageId::Persian, "%%%%%%%%%"), "\uFEE9");
+    EXPECT_EQ(drawn(LanguageId::Urdu, "%%%%%%%%%"), "\uFEE9");
+    EXPECT_EQ(drawn(LanguageId::Arabic, "%%%%%%%%%"), "%%%%%%%%%");
     EXPECT_EQ(drawn(LanguageId::Hebrew, "%%%%%%%%%"), "%%%%%%%%%");
 }
 

@@ -184,6 +184,24 @@ TEST_F(WarRoom, ABattleLeadsBackToTheWindowOfItsOperation) {
     }
 }
 
+// Mission 5 is a missile strike, 71 a conventional attack: each belongs to one window only.
+TEST_F(WarRoom, AWindowKeepsOnlyAnOperationOfItsOwn) {
+    for (const auto& [mission, window, kept] :
+         {std::tuple(5, "Attack", false), {5, "Missiles", true}, {71, "Missiles", false}, {71, "Attack", true}}) {
+        game.selectedMission = mission;
+        show(ScreenId::menuSelectWar);
+        press(fmt::format("options/{}/choose", window));
+        ASSERT_TRUE(isOn(ScreenId::showGameWarRoom));
+        EXPECT_EQ(game.selectedMission, kept ? mission : 0) << mission << " " << window;
+    }
+    game.selectedMission = 5;
+    game.extraOption23 = 1;
+    game.updateTokensInformation();
+    show(ScreenId::menuSelectWar);
+    press("options/Generals/choose");
+    EXPECT_EQ(game.selectedMission, 5);
+}
+
 TEST_F(WarRoom, AGeneralIsAppointedAtOnceAndBlocksTheNext) {
     game.windowType = 3;
     show(ScreenId::showGameWarRoomGenerals);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services.h"
+
 // The player's account, and what steers the screens.
 namespace taldris {
 
@@ -148,6 +150,7 @@ struct AccountExchange {
     std::string errorMessage1;
     std::string errorMessage2;
     std::string errorMessage;
+    FailureCause connectionFailureCause = FailureCause::Other;  // whose text, if any, stands for `errorMessage`
     std::string deviceUniqueID;
     std::string cHashedKey;
     std::string tokensData;

@@ -11,10 +11,20 @@ namespace taldris {
 namespace {
 
 constexpr int firstErrorStatus = 400;
-constexpr auto notPermitted = "The address is neither HTTPS nor on this machine";
+// A failure of our own: the log's English, and what the game words for the player.
+struct Failure {
+    const char* text;
+    FailureCause cause;
+};
+constexpr Failure notPermitted{"The address is neither HTTPS nor on this machine", FailureCause::NotPermitted};
 // Qt words both of these as if the player had cancelled.
-constexpr auto tooSlow = "The server took too long to answer";
-constexpr auto tooLong = "The server's reply was too long to take";
+constexpr Failure tooSlow{"The server took too long to answer", FailureCause::TooSlow};
+constexpr Failure tooLong{"The server's reply was too long to take", FailureCause::TooLong};
+
+void fail(Transfer& transfer, const Failure& failure) {
+    transfer.connectionError = failure.text;
+    transfer.cause = failure.cause;
+}
 
 bool isLoopback(const QString& host) {
     return host == "localhost" || QHostAddress(host).isLoopback();
@@ -70,9 +80,11 @@ void finish(Transfer& transfer, QNetworkReply& reply) {
         // Set when the reply was stopped here.
     } else if (wasAnswered(reply)) {
         transfer.body = reply.readAll().toStdString();
-    } else {
+    } else if (timedOut(reply)) {
         // Nothing else cancels a transfer than its silence running out.
-        transfer.connectionError = timedOut(reply) ? tooSlow : reply.errorString().toStdString();
+        fail(transfer, tooSlow);
+    } else {
+        transfer.connectionError = reply.errorString().toStdString();
     }
     transfer.done = true;
 }
@@ -95,7 +107,11 @@ bool NetworkHttp::isPermittedRedirect(const std::string& from, const std::string
 
 std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const Form& form) {
     const QUrl address(QString::fromStdString(url));
-    if (!isPermittedUrl(address)) return std::make_shared<Transfer>(true, notPermitted);
+    if (!isPermittedUrl(address)) {
+        auto refused = std::make_shared<Transfer>(Transfer{.done = true});
+        fail(*refused, notPermitted);
+        return refused;
+    }
 
     const auto transfer = std::make_shared<Transfer>();
     QNetworkReply* reply = manager().post(formRequest(address, limits_.silenceMilliseconds), encode(form));
@@ -111,9 +127,9 @@ std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const 
 
 // Stops a reply that goes where it may not, or takes too long or too much.
 void NetworkHttp::watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<Transfer>& transfer) const {
-    const auto stop = [&reply, transfer](const char* reason) {
+    const auto stop = [&reply, transfer](const Failure& reason) {
         if (transfer->done) return;
-        if (!transfer->connectionError) transfer->connectionError = reason;
+        if (!transfer->connectionError) fail(*transfer, reason);
         reply.abort();
     };
     QObject::connect(&reply, &QNetworkReply::redirected, &reply, [&reply, address, stop](const QUrl& target) {

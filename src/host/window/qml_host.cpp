@@ -6,7 +6,8 @@ namespace taldris {
 
 QmlHost::QmlHost(const QString& assets) : assets_(assets) {
     // Left to itself, Qt draws Chinese with Japanese letter forms, and the digits in Hebrew with any font at hand.
-    QFont::insertSubstitution("Noto Sans", "Noto Sans CJK SC");
+    // Hindi is written in the built-in font, which leaves its letters to the Devanagari one.
+    QFont::insertSubstitutions("Noto Sans", {"Noto Sans Devanagari", "Noto Sans CJK SC"});
     QFont::insertSubstitution("Noto Sans Hebrew", "Noto Sans");
 }
 
@@ -26,9 +27,11 @@ QUrl QmlHost::textureUrl(const QString& path) const {
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(assets_.absoluteFilePath(path));
 }
 
-// "Fonts/NotoSansThai-Regular" is installed as the family "Noto Sans Thai".
+// "Fonts/NotoSansThai-Regular" is installed as the family "Noto Sans Thai", and "Fonts/NotoSansCJKtc-Regular" as
+// "Noto Sans CJK TC", one of the faces of a collection.
 QString QmlHost::fontFamily() const {
-    const QString script = QString::fromStdString(style_.font).section("NotoSans", 1).section(u'-', 0, 0);
+    QString script = QString::fromStdString(style_.font).section("NotoSans", 1).section(u'-', 0, 0);
+    if (script.startsWith("CJK")) script = "CJK " + script.mid(3).toUpper();
     return ("Noto Sans " + script).trimmed();
 }
 

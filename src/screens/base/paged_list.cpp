@@ -46,7 +46,7 @@ void PagedList::redraw() {
     subTitle.setText(listing_.subTitle());
     actions.redraw();
     tbl_data_content.setActive(total() > 0);
-    scrollToTop.setSpoken(text(Key::GAMEUPDATE1007));
+    scrollToTop.setSpoken(text(Key::back_to_top));
     animationLL.setActive(total() <= 0);
     animationTxt.setText(listing_.whenEmpty());
     playerSearch.redraw();

@@ -14,12 +14,10 @@ Screen::Screen(Stage& sharedStage, ScreenId id, std::string layout)
       screenId_(id) {}
 
 void Screen::open(ScreenId target, Signal signal) {
-    if (!isActive()) return;
+    if (!isActive() || stage.isLeaving(*this)) return;
     if (signal) game.signalsOf(target).*signal = true;
     if (target == screenId_) return refresh();
-    game.reloadOnce(target) = true;
-    stage.find(target)->setActive(true);
-    setActive(false);
+    stage.show(*this, target);
 }
 
 void Screen::leaveFor(ScreenId target, Signal signal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/screen_id.h"
 #include "engine/scene.h"
@@ -43,8 +44,22 @@ public:
 
     Screen* find(ScreenId id) const { return screens_[static_cast<std::size_t>(id)]; }
 
+    // Hides the opener and shows the target, redrawn. A screen that opens another while it is being shown is left
+    // once it has been: the redirect is queued, so that one screen is shown at the end, and no screen is shown twice
+    // in one call.
+    void show(Screen& opener, ScreenId target);
+    // Whether the screen has opened another that is still to be shown.
+    bool isLeaving(const Screen& screen) const { return redirect_ && redirect_->opener == &screen; }
+
 private:
+    struct Redirect {
+        Screen* opener;
+        ScreenId target;
+    };
+
     std::array<Screen*, screenCount> screens_{};
+    bool isShowing_ = false;
+    std::optional<Redirect> redirect_;
 };
 
 }  // namespace taldris

@@ -235,6 +235,23 @@ std::string missileLimit(const GameState& game) {
     return words(limit, "-", Key::GAMEDETX16, Key::technology, Key::new_update33, perLevel, Key::new_update34) + ".";
 }
 
+// What went wrong with the connection: in the player's language where the game knows it, or else the transport's own.
+std::string connectionFailure(const GameState& game) {
+    switch (game.connectionFailureCause) {
+        case FailureCause::NotPermitted:
+            return text(Key::connection_not_permitted);
+        case FailureCause::TooSlow:
+            return text(Key::connection_too_slow);
+        case FailureCause::TooLong:
+            return text(Key::connection_too_long);
+        case FailureCause::UnreadableReply:
+            return text(Key::reply_unreadable);
+        case FailureCause::Other:
+            break;
+    }
+    return game.errorMessage;
+}
+
 bool hasMoreWorldsOption(const GameState& game) {
     return game.extraOption29 == 1;
 }
@@ -272,7 +289,7 @@ std::optional<std::string> cooldownText(Message message, const GameState& game, 
 std::optional<std::string> liveText(Message message, const GameState& game) {
     switch (message) {
         case ConnectionFailed:
-            return lines(Key::game_news4, game.errorMessage);
+            return lines(Key::game_news4, connectionFailure(game));
         case NotEnoughTurns:
             return lines(Key::multiplayer84, words(Key::MULTIPL138, numberText(game.turnsNeed)));
         case CannotAffordAmount:

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <vector>
+
 #include "core/save_data.h"
 #include "screens/base/paged_list.h"
 #include "support/test_game.h"
@@ -63,12 +66,14 @@ TEST_F(Waiting, ALostOrUnreadableReplyIsReportedAtOnceAndEndsTheWait) {
     failToConnect("ask");
     EXPECT_EQ(message(), Message::ConnectionFailed);
     EXPECT_EQ(returnTo(), ReturnTo::StartScreen);
+    EXPECT_EQ(game.connectionFailureCause, FailureCause::Other);
 
     show(asker.screenId());
     asker.launch();
     device.http.last("ask").answer("<html>Bad Gateway</html>");
     runFrames();
     EXPECT_EQ(message(), Message::ConnectionFailed);
+    EXPECT_EQ(game.connectionFailureCause, FailureCause::UnreadableReply);
     EXPECT_EQ(asker.failures, 2);
     EXPECT_FALSE(game.isOut(ask));
 }
@@ -152,6 +157,56 @@ TEST_F(Paging, EachRepliesRowsAreBuiltOnceAndAnEmptyReplyShowsNone) {
     answer("news", noRowsCode);
     EXPECT_FALSE(isShown("rows"));
     EXPECT_TRUE(isShown("animationLL"));
+}
+
+// A screen that counts its showings and redraws, and sends the player on at once when it is told to.
+struct Passage : Screen {
+    Passage(Stage& sharedStage, ScreenId id) : Screen(sharedStage, id, "None") {}
+
+    void onShow() override {
+        ++shows;
+        for (ScreenId next : onward) open(next);
+    }
+    void redraw() override { ++redraws; }
+    void onBack() override {}
+
+    std::vector<ScreenId> onward;
+    int shows = 0;
+    int redraws = 0;
+};
+
+TEST(Opening, ARedirectMadeWhileATargetIsShownLeavesOneScreenShown) {
+    constexpr ScreenId opener = ScreenId::showGameCreditScreen;
+    constexpr ScreenId target = ScreenId::showGameHallOfFame;
+    constexpr ScreenId further = ScreenId::showGamePackages;
+    const struct {
+        const char* name;
+        std::vector<ScreenId> openerOnward, targetOnward;
+        ScreenId shown;
+    } cases[] = {
+        {"no redirect", {}, {}, target},
+        {"straight back to the opener", {}, {opener}, opener},
+        {"on to a third screen", {}, {further}, further},
+        {"the first of two redirects", {}, {further, opener}, further},
+        {"to and fro, which stops before a screen is shown twice", {target}, {opener}, opener},
+    };
+    for (const auto& [name, openerOnward, targetOnward, shown] : cases) {
+        SCOPED_TRACE(name);
+        TestGame play;
+        std::map<ScreenId, Passage*> screens;
+        for (ScreenId id : {opener, target, further}) screens[id] = &play.stage.add<Passage>(id);
+        play.show(opener);
+        screens[opener]->onward = openerOnward;
+        screens[target]->onward = targetOnward;
+        const int showsBefore = screens[shown]->shows;
+        const int redrawsBefore = screens[shown]->redraws;
+
+        screens[opener]->open(target);
+        play.runFrames();
+        EXPECT_EQ(play.screen(), nameOf(shown));
+        EXPECT_EQ(screens[shown]->shows, showsBefore + 1);
+        EXPECT_GT(screens[shown]->redraws, redrawsBefore);
+    }
 }
 
 }  // namespace

@@ -45,6 +45,23 @@ TEST_F(MessageCatalogueTest, QuotesTheFiguresOfTheGameAndOfTheRules) {
     for (const auto& [message, part] : cases) EXPECT_THAT(said(message), HasSubstr(part));
 }
 
+// The network's English stays in the log; a failure that the game knows reads in the game's language.
+TEST_F(MessageCatalogueTest, AConnectionFailureThatTheGameKnowsIsWordedByItsText) {
+    game.errorMessage = "Error: Operation canceled";
+    const std::pair<FailureCause, std::string> cases[] = {
+        {FailureCause::NotPermitted, text(Key::connection_not_permitted)},
+        {FailureCause::TooSlow, text(Key::connection_too_slow)},
+        {FailureCause::TooLong, text(Key::connection_too_long)},
+        {FailureCause::UnreadableReply, text(Key::reply_unreadable)},
+    };
+    for (const auto& [cause, worded] : cases) {
+        game.connectionFailureCause = cause;
+        EXPECT_EQ(said(Message::ConnectionFailed), text(Key::game_news4) + "\r\n" + worded);
+    }
+    game.connectionFailureCause = FailureCause::Other;
+    EXPECT_THAT(said(Message::ConnectionFailed), EndsWith("\r\nError: Operation canceled"));
+}
+
 TEST_F(MessageCatalogueTest, AFullStorageNamesTheRoomLeftOnlyWhenThereIsAny) {
     game.TechUrbanizationX = 5;
     EXPECT_THAT(said(Message::StorageFull), AllOf(HasSubstr(": 50,000. "), Not(HasSubstr(text(Key::resource13)))));

@@ -59,9 +59,25 @@ TEST(StartUpWithoutAKeptIdentifier, NothingIsRegisteredOrRestoredAndThePlayerIsT
     EXPECT_EQ(play.device.http.count("account_load_mob"), 0);
     EXPECT_EQ(play.message(), Message::IdentifierNotKept);
 
+    // A load may have opened an account for the identifier all the same: founding a country would tie it there.
+    const auto join = [&] {
+        play.game.selectedLeaderName = "Alda";
+        play.game.selectedCountryName = "Newland";
+        play.game.selectedCapitalName = "Harbor";
+        play.game.selectedLeaderTitle = 35;
+        play.game.selectedGovernmentType = 8;
+        play.show(ScreenId::showGameJoinWorld);
+        play.press("sendButton");
+    };
+    join();
+    EXPECT_EQ(play.device.http.count("user_join_world"), 0);
+    EXPECT_EQ(play.message(), Message::IdentifierNotKept);
+
     play.device.device.isKept = true;
     restore();
     EXPECT_EQ(play.device.http.count("account_load_mob"), 1);
+    join();
+    EXPECT_EQ(play.device.http.count("user_join_world"), 1);
 }
 
 TEST_F(StartUp, AnOutdatedClientIsKeptFromEverythingThatNeedsTheServer) {

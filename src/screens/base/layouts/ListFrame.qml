@@ -9,6 +9,13 @@ PageFrame {
     // Anything more that a list shows above its rows.
     property alias heading: heading.data
 
+    // In the title bar, as an area screen has its jump, so that it is in view wherever the list is scrolled.
+    moreButtons: IconButton {
+        of: screen.scrollToTop
+        sprite: "ui_up"
+        visible: screen.tbl_data_content.active && rows.of.rowSlots.length > 3
+    }
+
     footer: Line {
         IconButton { of: screen.imageBack; sprite: "ui_back" }
         ActionButton { of: screen.areaMenu }
@@ -23,7 +30,6 @@ PageFrame {
             of: screen.tbl_data_content
 
             RowColumn { id: rows; of: screen.rows }
-            IconButton { of: screen.scrollToTop; sprite: "ui_up"; visible: rows.of.rowSlots.length > 3; Layout.alignment: Qt.AlignHCenter }
         },
         Banner {
             of: screen.animationLL

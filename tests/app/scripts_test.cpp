@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTextLayout>
+#include <ranges>
+#include <set>
+
+#include "app/client/client.h"
+#include "host/window/qml_host.h"
+#include "host/window/visual_text.h"
+#include "presentation/language_id.h"
+#include "support/language_scene.h"
+
+namespace taldris::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct Sample {
+    std::string_view code;
+    std::string_view words;
+    std::string_view family;  // of the face that draws them
+};
+
+// A few words of each language, with the letters that its script is hard on: conjuncts, vowel signs, stacked
+// diacritics, local letters.
+const Sample samples[] = {
+    {"en", "Your country needs more money", "Noto Sans"},
+    {"tr", "İttifak savaşı ağır değil, ülkeniz güçlü", "Noto Sans"},
+    {"az", "Azərbaycan ordusu güclüdür, şəhər", "Noto Sans"},
+    {"id", "Negara Anda membutuhkan uang", "Noto Sans"},
+    {"ms", "Negara anda memerlukan wang", "Noto Sans"},
+    {"vi", "Đất nước của bạn cần thêm tiền để mua những vũ khí mới ở Việt Nam", "Noto Sans"},
+    {"ru", "Вашей стране нужны деньги", "Noto Sans"},
+    {"bg", "Вашата държава се нуждае от пари", "Noto Sans"},
+    {"sr", "Србија ђак ћуприја џамија љубав њива", "Noto Sans"},
+    {"el", "Άμυνα έδαφος ήττα ίδιο όπλα ύλη ώρα ΐ ΰ", "Noto Sans"},
+    {"es", "Añadir un ejército más", "Noto Sans"},
+    {"pt", "Exército e ação não", "Noto Sans"},
+    {"nl", "België één leger", "Noto Sans"},
+    {"fr", "L'armée française doit être prête", "Noto Sans"},
+    {"de", "Größe der Übungen", "Noto Sans"},
+    {"pl", "Państwo żołnierz źródło", "Noto Sans"},
+    {"bs", "Država čovjek šuma đak ćup", "Noto Sans"},
+    {"cs", "Armáda řeka dům", "Noto Sans"},
+    {"hu", "Ország hadsereg őrség műszaki", "Noto Sans"},
+    {"it", "Città perché più", "Noto Sans"},
+    {"ar", "الدولة تحتاج إلى المال في لبنان", "Noto Sans Arabic"},
+    {"fa", "کشور شما به پول نیاز دارد مونته‌نگرو", "Noto Sans Arabic"},
+    {"ur", "آپ کے ملک کو پیسوں کی ضرورت ہے بڑے ٹیکے ڈالر تھا گئے کرۂ ټول", "Noto Sans Arabic"},
+    {"he", "המדינה שלך צריכה כסף", "Noto Sans Hebrew"},
+    {"zh-Hans", "你的国家需要更多资金，战争", "Noto Sans CJK SC"},
+    {"zh-Hant", "你的國家需要更多資金，戰爭", "Noto Sans CJK TC"},
+    {"th", "ประเทศของคุณต้องการเงินเพิ่มเติม", "Noto Sans Thai"},
+    {"hi", "आपके देश को पैसे की ज़रूरत है क्षेत्र राष्ट्र युद्ध", "Noto Sans Devanagari"},
+    {"bn", "আপনার দেশের টাকা দরকার যুদ্ধ রাষ্ট্র ক্ষমতা", "Noto Sans Bengali"},
+};
+
+struct Scripts : testing::Test, LanguageScene {
+    static void SetUpTestSuite() {
+        runOffscreen();
+        static int argumentCount = 1;
+        static char name[] = "test";
+        static char* arguments[] = {name};
+        application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    }
+    static void TearDownTestSuite() { application.reset(); }
+
+    static inline std::unique_ptr<QGuiApplication> application;
+    QmlHost host{"."};
+
+    // The font of a language's labels, as the window chooses it.
+    QFont fontOf(int languageId) {
+        language.SetLangugae(languageId);
+        host.setStyle(scene.textStyle(), false);
+        QFont font(host.property("fontFamily").toString());
+        font.setPixelSize(15);
+        return font;
+    }
+
+    // What a label is given to draw, as the window prepares it.
+    QString drawn(std::string_view logical) {
+        const QString prepared = QString::fromStdString(scene.prepareText(std::string(logical)));
+        return scene.textStyle().rightToLeft ? keepVisualOrder(prepared) : prepared;
+    }
+
+    static std::unique_ptr<QTextLayout> laidOut(const QString& text, const QFont& font, qreal width = 1e6) {
+        auto layout = std::make_unique<QTextLayout>(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+            line.setLineWidth(width);
+        layout->endLayout();
+        return layout;
+    }
+
+    static std::set<quint32> glyphsOf(const QString& text, const QFont& font) {
+        std::set<quint32> glyphs;
+        for (const QGlyphRun& run : laidOut(text, font)->glyphRuns()) {
+            const QList<quint32> indexes = run.glyphIndexes();
+            glyphs.insert(indexes.begin(), indexes.end());
+        }
+        return glyphs;
+    }
+};
+
+TEST_F(Scripts, EveryLanguageIsDrawnInTheFaceOfItsScriptWithNoLetterMissing) {
+    for (const OfferedLanguage& offered : offeredLanguages) {
+        const auto sample = std::ranges::find(samples, offered.code, &Sample::code);
+        ASSERT_NE(sample, std::end(samples)) << "no sample of " << offered.code;
+        QFont font = fontOf(offered.id);
+        const QString text = drawn(sample->words);
+        for (const bool bold : {false, true}) {
+            font.setBold(bold);
+            const std::unique_ptr<QTextLayout> layout = laidOut(text, font);
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                if (!text[at].isLetter() && !text[at].isMark()) continue;
+                const QString where = text.mid(at, 1) + " of " + text + (bold ? " in bold" : "");
+                for (const QGlyphRun& run : layout->glyphRuns(static_cast<int>(at), 1)) {
+                    const QRawFont face = run.rawFont();
+                    EXPECT_EQ(face.familyName().toLower().toStdString(),
+                              QString::fromUtf8(sample->family).toLower().toStdString())
+                        << where.toStdString();
+                    EXPECT_THAT(run.glyphIndexes(), Not(Contains(0u))) << where.toStdString();
+                    // A mark that the face cannot put on its letter stands on a dotted circle.
+                    const quint32 dottedCircle = face.glyphIndexesForString(u"\u25CC"_qs).value(0, 0);
+                    if (dottedCircle != 0) {
+                        EXPECT_THAT(run.glyphIndexes(), Not(Contains(dottedCircle))) << where.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Scripts, AWordWithALetterThatHasNoPresentationFormIsStillJoined) {
+    const QFont font = fontOf(LanguageId::Urdu);
+    const std::pair<std::string_view, std::string_view> words[] = {
+        {"\u067C\u0648\u0644", "\u067C"},        // teh with ring, at the start
+        {"\u0628\u067C\u0628", "\u067C"},        // and in mid-word
+        {"\u0646\u063A\u0645\u06C2", "\u06C2"},  // heh goal with hamza, at the end
+    };
+    for (const auto& [word, letter] : words) {
+        // Drawn alone, in a form that the word would hold if it were broken there.
+        EXPECT_FALSE(std::ranges::includes(glyphsOf(drawn(word), font), glyphsOf(drawn(letter), font))) << word;
+    }
+}
+
+TEST_F(Scripts, ThaiWrapsBetweenWords) {
+    const QStringList words = {u"ประเทศ"_qs, u"ของ"_qs, u"คุณ"_qs, u"ต้องการ"_qs, u"เงิน"_qs,
+                               u"เพิ่มเติม"_qs, u"เพื่อ"_qs, u"ซื้อ"_qs, u"อาวุธ"_qs,   u"ใหม่"_qs};
+    const QFont font = fontOf(LanguageId::Thai);
+    const QString sentence = drawn(words.join(QString()).toStdString());
+    std::set<qsizetype> wordStarts;
+    for (qsizetype start = 0; const QString& word : words) {
+        wordStarts.insert(start);
+        start += word.size();
+    }
+    for (const qreal width : {60.0, 90.0, 140.0}) {
+        const std::unique_ptr<QTextLayout> layout = laidOut(sentence, font, width);
+        EXPECT_GT(layout->lineCount(), 2) << width;
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            if (index > 0) {
+                EXPECT_TRUE(wordStarts.contains(line.textStart())) << line.textStart() << " in " << width;
+            }
+            EXPECT_LE(line.naturalTextWidth(), width);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace taldris::test
