@@ -1,6 +1,7 @@
 #include "screens/common/message_catalogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/cooldowns.h"
@@ -237,17 +238,14 @@ std::string missileLimit(const GameState& game) {
 
 // What went wrong with the connection: in the player's language where the game knows it, or else the transport's own.
 std::string connectionFailure(const GameState& game) {
-    switch (game.connectionFailureCause) {
-        case FailureCause::NotPermitted:
-            return text(Key::connection_not_permitted);
-        case FailureCause::TooSlow:
-            return text(Key::connection_too_slow);
-        case FailureCause::TooLong:
-            return text(Key::connection_too_long);
-        case FailureCause::UnreadableReply:
-            return text(Key::reply_unreadable);
-        case FailureCause::Other:
-            break;
+    constexpr std::pair<FailureCause, Key> wordings[] = {
+        {FailureCause::NotPermitted, Key::connection_not_permitted},
+        {FailureCause::TooSlow, Key::connection_too_slow},
+        {FailureCause::TooLong, Key::connection_too_long},
+        {FailureCause::UnreadableReply, Key::reply_unreadable},
+    };
+    for (const auto& [cause, wording] : wordings) {
+        if (cause == game.connectionFailureCause) return text(wording);
     }
     return game.errorMessage;
 }
