@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "engine/widgets.h"
 #include "presentation/language_id.h"
 #include "presentation/text.h"
@@ -26,6 +28,19 @@ struct LanguageTest : testing::Test, test::LanguageScene {
         Language::GlobalLanguageVariable = languageId;
         label.setText(std::move(logical));
         return label.displayText();
+    }
+
+    // A text as its language sets it, and as a label draws it.
+    struct Drawing {
+        const char* what;
+        int languageId;
+        std::string logical, visual;
+    };
+
+    void expectDrawn(std::span<const Drawing> drawings) {
+        for (const auto& [what, languageId, logical, visual] : drawings) {
+            EXPECT_EQ(drawn(languageId, logical), visual) << what;
+        }
     }
 };
 
@@ -88,12 +103,7 @@ TEST_F(LanguageTest, ASecondComponentIsOnlyReported) {
 }
 
 TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
-    struct Case {
-        const char* what;
-        int languageId;
-        std::string logical, visual;
-    };
-    const Case cases[] = {
+    const Drawing cases[] = {
         {"escapes", LanguageId::English, "a\\nb\\'c\\", "a\nb'c"},
         {"a left-to-right language", LanguageId::English, "\u05D0\u05D1", "\u05D0\u05D1"},
         {"nothing", LanguageId::Arabic, "", ""},
@@ -105,16 +115,11 @@ TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
         {"the lam-alef ligature", LanguageId::Arabic, "\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
         {"a diacritic follows its letter", LanguageId::Urdu, "\u0628\u064E\u062A", "\uFE96\uFE91\u064E"},
     };
-    for (const auto& [what, languageId, logical, visual] : cases) EXPECT_EQ(drawn(languageId, logical), visual) << what;
+    expectDrawn(cases);
 }
 
 TEST_F(LanguageTest, EachLanguageWritesItsLettersInItsOwnForms) {
-    struct Case {
-        const char* what;
-        int languageId;
-        std::string logical, visual;
-    };
-    const Case cases[] = {
+    const Drawing cases[] = {
         {"Arabic yeh is dotted in mid-word", LanguageId::Arabic, "\u0628\u064A\u062A", "\uFE96\uFEF4\uFE91"},
         {"and at the end", LanguageId::Arabic, "\u0641\u064A", "\uFEF2\uFED3"},
         {"Arabic alef maksura is bare", LanguageId::Arabic, "\u0639\u0644\u0649", "\uFBFD\uFEE0\uFECB"},
@@ -140,7 +145,7 @@ TEST_F(LanguageTest, EachLanguageWritesItsLettersInItsOwnForms) {
          "\uFEBD\uFEAD\uFE8D \u06C2\u0631\u06A9"},
         {"with a ligature and a diacritic", LanguageId::Urdu, "\u067C\u0644\u0627\u064E", "\u0627\u064E\u0644\u067C"},
     };
-    for (const auto& [what, languageId, logical, visual] : cases) EXPECT_EQ(drawn(languageId, logical), visual) << what;
+    expectDrawn(cases);
 }
 
 TEST_F(LanguageTest, TheReaderGetsLogicalOrder) {
