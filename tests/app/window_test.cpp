@@ -4,12 +4,15 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/client_test.h"
 #include "host/window/item_finder.h"
+#include "host/window/qml_cache.h"
 #include "host/window/visual_text.h"
 #include "screens/base/option_list.h"
+#include "support/temporary_folder.h"
 
 namespace taldris::test {
 namespace {
@@ -154,6 +157,32 @@ TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     EXPECT_TRUE(succeeds("expect window/notice No address"));
     ASSERT_TRUE(succeeds("advance 5"));
     EXPECT_FALSE(succeeds("expect window/notice No address"));
+}
+
+// An update that changes a component must not meet the layouts compiled against its old shape.
+TEST(QmlCache, EachSetOfQmlFilesIsCompiledIntoAFolderOfItsOwn) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder cache;
+    const TemporaryFolder game;
+    const TemporaryFolder otherGame;
+    for (const fs::path& assets : {game.path(), otherGame.path()}) {
+        fs::create_directories(assets / "qml/Taldris");
+        std::ofstream(assets / "qml/Taldris/Caption.qml") << "Text {}";
+    }
+    const fs::path first = qmlCacheFolder(cache.path(), game.path());
+    const fs::path other = qmlCacheFolder(cache.path(), otherGame.path());
+    EXPECT_TRUE(fs::is_directory(first));
+    EXPECT_NE(other, first);
+    EXPECT_EQ(qmlCacheFolder(cache.path(), game.path()), first);
+
+    std::ofstream(game.path() / "qml/Taldris/Caption.qml") << "Text { property int shape }";
+    const fs::path updated = qmlCacheFolder(cache.path(), game.path());
+    EXPECT_NE(updated, first);
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(other));
+    // A file that is not QML changes nothing.
+    std::ofstream(game.path() / "qml/Taldris/qmldir") << "module Taldris";
+    EXPECT_EQ(qmlCacheFolder(cache.path(), game.path()), updated);
 }
 
 TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
