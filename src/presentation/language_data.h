@@ -27,24 +27,31 @@ struct LanguageFileError : std::runtime_error {
 // missing.
 LanguageData parseXmlFile(std::string_view xmlData);
 
-// The tables of all languages. Each is read when it is first asked for, and is complete: what its file does not give
-// comes from English, and what English does not give is the key's name.
+// The tables of the languages in use. Each is read when it is first asked for, and is complete: what its file does not
+// give comes from English, and what English does not give is the key's name.
 class LanguageTables {
 public:
     // Twenty times the largest that ships. A larger file is refused unread.
     static constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
+    // Besides English, which completes the others. A player who tries every language keeps only the last ones.
+    static constexpr std::size_t otherTablesKept = 2;
 
     LanguageTables(const Assets& assets, Log& log) : assets_(assets), log_(log) {}
 
-    // English for an id that no language has. The table stays where it is for as long as this object lives.
+    // English for an id that no language has. English stays where it is for as long as this object lives, and another
+    // table until two other languages have been asked for after it, so a text taken before a change of language is
+    // still there after it. A table that was let go is read again when it is next asked for.
     const LanguageData& operator[](int languageId);
 
 private:
     LanguageData read(std::string_view code) const;
+    // Puts the language first among the recent ones, and lets go of the table that this pushes out.
+    void noteUse(int languageId);
 
     const Assets& assets_;
     Log& log_;
     std::map<int, LanguageData> tables_;
+    std::vector<int> recent_;  // the languages but English whose tables are kept, the last asked for first
 };
 
 }  // namespace taldris

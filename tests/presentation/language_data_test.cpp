@@ -77,6 +77,22 @@ TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
 }
 
+TEST_F(LanguageTablesTest, KeepsEnglishAndTheLastTwoLanguagesAndReadsAnOlderOneAgain) {
+    const std::string& german = tables[LanguageId::German][Key::COUNTYIDONLINE62];
+    const std::string& english = tables[LanguageId::English][Key::COUNTYIDONLINE62];
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE62], "Alemania");
+    // A text taken before one change of language outlives it.
+    EXPECT_EQ(german, "Deutschland");
+
+    assets.replaced["languages/de.xml"] = numberedFile(3295);
+    assets.replaced["languages/es.xml"] = numberedFile(3295);
+    EXPECT_EQ(tables[LanguageId::French][Key::COUNTYIDONLINE62], "Allemagne");
+    EXPECT_EQ(tables[LanguageId::German][Key::BACK], "1") << "read again";
+    EXPECT_EQ(tables[LanguageId::French][Key::COUNTYIDONLINE62], "Allemagne") << "kept";
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1") << "read again";
+    EXPECT_EQ(english, "Germany");
+}
+
 TEST_F(LanguageTablesTest, WithoutEnglishATextIsItsKey) {
     assets.replaced["languages/en.xml"] = std::nullopt;
     EXPECT_EQ(tables[LanguageId::English][Key::GAMDEETX690], "GAMDEETX690");

@@ -70,6 +70,19 @@ TEST_F(LanguageTest, AChoiceRelabelsBeforeItIsSaved) {
     EXPECT_EQ(SaveManager(device.files, device.log).PlayerSettings().langID, LanguageId::German);
 }
 
+TEST_F(LanguageTest, EachChoiceSpeaksItsOwnLanguageThoughEarlierTablesWereLetGo) {
+    const std::pair<int, const char*> choices[] = {{LanguageId::German, "Deutschland"},
+                                                   {LanguageId::Spanish, "Alemania"},
+                                                   {LanguageId::French, "Allemagne"},
+                                                   {LanguageId::German, "Deutschland"},
+                                                   {LanguageId::English, "Germany"},
+                                                   {LanguageId::Spanish, "Alemania"}};
+    for (const auto& [id, germany] : choices) {
+        language.SetLangugae(id);
+        EXPECT_EQ(text(Key::COUNTYIDONLINE62), germany) << id;
+    }
+}
+
 TEST_F(LanguageTest, LabelsTakeTheFontAndSideOfTheChosenScript) {
     const TextStyle arabic{"Fonts/NotoSansArabic-Regular", true};
     const std::pair<int, TextStyle> styles[] = {
