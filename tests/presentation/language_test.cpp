@@ -71,12 +71,9 @@ TEST_F(LanguageTest, AChoiceRelabelsBeforeItIsSaved) {
 }
 
 TEST_F(LanguageTest, EachChoiceSpeaksItsOwnLanguageThoughEarlierTablesWereLetGo) {
-    const std::pair<int, const char*> choices[] = {{LanguageId::German, "Deutschland"},
-                                                   {LanguageId::Spanish, "Alemania"},
-                                                   {LanguageId::French, "Allemagne"},
-                                                   {LanguageId::German, "Deutschland"},
-                                                   {LanguageId::English, "Germany"},
-                                                   {LanguageId::Spanish, "Alemania"}};
+    const std::pair<int, const char*> choices[] = {
+        {LanguageId::German, "Deutschland"}, {LanguageId::Spanish, "Alemania"}, {LanguageId::French, "Allemagne"},
+        {LanguageId::German, "Deutschland"}, {LanguageId::English, "Germany"},  {LanguageId::Spanish, "Alemania"}};
     for (const auto& [id, germany] : choices) {
         language.SetLangugae(id);
         EXPECT_EQ(text(Key::COUNTYIDONLINE62), germany) << id;
