@@ -2,10 +2,10 @@
 
 #include <malloc.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <iostream>
 
 #include "app/game/game_scene.h"
@@ -46,10 +46,17 @@ void runOffscreen(QSize screen, const std::filesystem::path& folder) {
         {"screens",
          QJsonArray{QJsonObject{{"name", "offscreen"}, {"width", screen.width()}, {"height", screen.height()}}}}};
     const QString path = QString::fromStdString((folder / "screen.json").string());
-    QSaveFile file(path);
-    // Without it the platform's own screen serves.
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(description).toJson()) < 0 || !file.commit())
+    // A scratch file, read once and gone with its folder, so it is not synced to the disk. Without it the platform's
+    // own screen serves.
+    QFile file(path);
+    const QByteArray json = QJsonDocument(description).toJson();
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(json) == json.size() && file.flush();
+    file.close();
+    if (!written) {
+        file.remove();
         return;
+    }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toUtf8());
 }
 
