@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "app/client_test.h"
 #include "host/window/item_finder.h"
 #include "host/window/qml_cache.h"
+#include "host/window/sprite_images.h"
 #include "host/window/visual_text.h"
 #include "screens/base/option_list.h"
 #include "support/temporary_folder.h"
@@ -183,6 +187,62 @@ TEST(QmlCache, EachSetOfQmlFilesIsCompiledIntoAFolderOfItsOwn) {
     // A file that is not QML changes nothing.
     std::ofstream(game.path() / "qml/Taldris/qmldir") << "module Taldris";
     EXPECT_EQ(qmlCacheFolder(cache.path(), game.path()), updated);
+}
+
+// QML needs the application.
+struct SpriteImagesTest : testing::Test {
+    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
+    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
+};
+
+// A kept sprite must look as the file would: QML reads a file at the size that fits in the one asked for.
+TEST_F(SpriteImagesTest, EachSizeIsWhatQmlReadsFromTheFileAndIsKeptUntilTheFileChanges) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder sprites;
+    const TemporaryFolder cache;
+    const QString wide = QString::fromStdString((sprites.path() / "wide.png").string());
+    QImage picture(60, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(wide));
+
+    QQmlEngine engine;
+    const auto readByQml = [&](QSize asked) {
+        QQmlComponent component(&engine);
+        component.setData(QString("import QtQuick\nImage { source: '%1'; sourceSize: Qt.size(%2, %3); "
+                                  "fillMode: Image.PreserveAspectFit }")
+                              .arg(QUrl::fromLocalFile(wide).toString())
+                              .arg(asked.width())
+                              .arg(asked.height())
+                              .toUtf8(),
+                          {});
+        const std::unique_ptr<QObject> image(component.create());
+        return QSize(image->property("implicitWidth").toInt(), image->property("implicitHeight").toInt());
+    };
+
+    SpriteImages images(sprites.path(), cache.path());
+    for (const QSize asked : {QSize(20, 20), QSize(120, 120), QSize(90, 20), QSize(24, 0)}) {
+        QSize given;
+        EXPECT_EQ(images.requestImage("wide", &given, asked).size(), readByQml(asked)) << asked.width();
+        EXPECT_EQ(given, readByQml(asked)) << asked.width();
+    }
+
+    // Kept: a copy that is damaged, or whose file changed since, is read anew.
+    const auto keptCopies = [&] {
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::recursive_directory_iterator(cache.path())) {
+            if (entry.is_regular_file()) copies.push_back(entry.path());
+        }
+        return copies;
+    };
+    ASSERT_EQ(keptCopies().size(), 4U);
+    EXPECT_EQ(images.requestImage("wide", nullptr, {20, 20}).pixelColor(5, 5), QColor(Qt::red));
+    for (const fs::path& copy : keptCopies()) fs::resize_file(copy, fs::file_size(copy) / 2);
+    EXPECT_EQ(images.requestImage("wide", nullptr, {20, 20}).pixelColor(5, 5), QColor(Qt::red));
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(wide));
+    fs::last_write_time(wide.toStdString(), fs::last_write_time(wide.toStdString()) + std::chrono::seconds(1));
+    EXPECT_EQ(images.requestImage("wide", nullptr, {20, 20}).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_TRUE(images.requestImage("missing", nullptr, {20, 20}).isNull());
 }
 
 TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {

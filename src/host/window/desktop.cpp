@@ -8,6 +8,7 @@
 
 #include "host/window/box.h"
 #include "host/window/qml_cache.h"
+#include "host/window/sprite_images.h"
 
 namespace taldris {
 namespace {
@@ -38,8 +39,9 @@ Desktop::Desktop(const Setup& setup)
     // The look needs no graphics card, and without one the game starts sooner and stays smaller.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
-    const auto cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-    useQmlCacheFolder(std::filesystem::path(cache) / "qmlcache", setup.assets);
+    const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+    useQmlCacheFolder(cache / "qmlcache", setup.assets);
+    qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));

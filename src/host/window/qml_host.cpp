@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "host/window/sprite_images.h"
+
 namespace taldris {
 
 QmlHost::QmlHost(const QString& assets) : assets_(assets) {
@@ -20,7 +22,7 @@ bool QmlHost::setStyle(const TextStyle& style, bool readerOn) {
 }
 
 QUrl QmlHost::spriteUrl(const QString& sprite) const {
-    return sprite.isEmpty() ? QUrl() : textureUrl("Sprites/drawable-xxxhdpi/" + sprite + ".png");
+    return sprite.isEmpty() ? QUrl() : QUrl(QString("image://%1/%2").arg(SpriteImages::scheme, sprite));
 }
 
 QUrl QmlHost::textureUrl(const QString& path) const {

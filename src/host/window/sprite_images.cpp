@@ -1,0 +1,121 @@
+#include "host/window/sprite_images.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryFile>
+#include <array>
+#include <cstring>
+#include <system_error>
+
+namespace taldris {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<char, 8> cacheMark{'T', 'S', 'P', 'R', 'I', 'T', 'E', '1'};
+
+// What a kept sprite says of itself and of the file that it was scaled from.
+struct KeptHeader {
+    std::array<char, 8> mark = cacheMark;
+    std::int64_t sourceBytes = 0;
+    std::int64_t sourceTime = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t format = 0;
+    std::int32_t bytesPerLine = 0;
+};
+
+struct SourceStamp {
+    std::int64_t bytes = 0;
+    std::int64_t time = 0;
+};
+
+std::optional<SourceStamp> stampOf(const fs::path& source) {
+    std::error_code error;
+    const auto bytes = fs::file_size(source, error);
+    const auto time = fs::last_write_time(source, error);
+    if (error) return std::nullopt;
+    return SourceStamp{static_cast<std::int64_t>(bytes), time.time_since_epoch().count()};
+}
+
+QImage readKept(const fs::path& kept, const SourceStamp& stamp) {
+    QFile file(QString::fromStdString(kept.string()));
+    KeptHeader header;
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        header.mark != cacheMark || header.sourceBytes != stamp.bytes || header.sourceTime != stamp.time ||
+        header.format <= QImage::Format_Invalid || header.format >= QImage::NImageFormats) {
+        return {};
+    }
+    QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (image.isNull() || image.bytesPerLine() != header.bytesPerLine || file.size() != qint64(sizeof header) + bytes ||
+        file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) {
+        return {};
+    }
+    return image;
+}
+
+// Written beside its place and then moved there, so that another game reading at the same time finds the whole of it
+// or nothing. It is only a copy, so it is not synced to the disk.
+void keep(const QImage& image, const fs::path& kept, const SourceStamp& stamp) {
+    KeptHeader header{.sourceBytes = stamp.bytes,
+                      .sourceTime = stamp.time,
+                      .width = image.width(),
+                      .height = image.height(),
+                      .format = image.format(),
+                      .bytesPerLine = static_cast<std::int32_t>(image.bytesPerLine())};
+    QTemporaryFile part(QString::fromStdString(kept.string()) + ".XXXXXX");
+    if (!part.open() || part.write(reinterpret_cast<const char*>(&header), sizeof header) != qint64(sizeof header) ||
+        part.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes() ||
+        !part.flush()) {
+        return;
+    }
+    std::error_code error;
+    fs::rename(part.fileName().toStdString(), kept, error);
+}
+
+}  // namespace
+
+SpriteImages::SpriteImages(fs::path sprites, fs::path cache)
+    : QQuickImageProvider(QQuickImageProvider::Image), sprites_(std::move(sprites)) {
+    // Games installed in other places keep their own sprites.
+    const QByteArray place = QByteArray::fromStdString(fs::absolute(sprites_).string());
+    cache_ = cache / QCryptographicHash::hash(place, QCryptographicHash::Sha1).first(8).toHex().toStdString();
+    std::error_code error;
+    fs::create_directories(cache_, error);
+}
+
+QSize SpriteImages::fittedSize(QSize original, QSize requested) {
+    if (original.isEmpty() || (requested.width() <= 0 && requested.height() <= 0)) return original;
+    const auto ratioOf = [](int wanted, int has) { return wanted > 0 ? double(wanted) / has : 0.0; };
+    const double widthRatio = ratioOf(requested.width(), original.width());
+    const double heightRatio = ratioOf(requested.height(), original.height());
+    // The picture fits itself into its place as it is drawn, so it is read as large as the larger ratio asks.
+    const double ratio = std::max(widthRatio, heightRatio);
+    return {qRound(original.width() * ratio), qRound(original.height() * ratio)};
+}
+
+QImage SpriteImages::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const fs::path source = sprites_ / (id.toStdString() + ".png");
+    const auto stamp = stampOf(source);
+    if (!stamp) return {};
+    const fs::path kept =
+        cache_ / QString("%1-%2x%3").arg(id).arg(requestedSize.width()).arg(requestedSize.height()).toStdString();
+    QImage image = readKept(kept, *stamp);
+    if (image.isNull()) {
+        image = scale(source, requestedSize);
+        if (!image.isNull()) keep(image, kept, *stamp);
+    }
+    if (size) *size = image.size();
+    return image;
+}
+
+QImage SpriteImages::scale(const fs::path& source, QSize requested) const {
+    QImageReader reader(QString::fromStdString(source.string()), "png");
+    reader.setScaledSize(fittedSize(reader.size(), requested));
+    return reader.read();
+}
+
+}  // namespace taldris
