@@ -28,7 +28,7 @@ QByteArray fingerprint(const fs::path& assets) {
              entry.increment(error)) {
             if (entry->path().extension() != ".qml") continue;
             const auto time = entry->last_write_time(error).time_since_epoch().count();
-            files.push_back(fs::relative(entry->path(), assets).string() + ' ' +
+            files.push_back(entry->path().lexically_relative(assets).string() + ' ' +
                             std::to_string(entry->file_size(error)) + ' ' + std::to_string(time));
         }
         error.clear();
