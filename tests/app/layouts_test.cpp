@@ -24,11 +24,15 @@ void expectShown(Desktop& desktop, const Node& node) {
     }
 }
 
-// The layouts are loaded for screens that were never opened, so no screen's rules get in the way.
+// The layouts are loaded for screens that were never opened, so no screen's rules get in the way. They are all being
+// read in the background when the first is made, so each is made whether or not its reading has ended.
 TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
     Desktop& desktop = client.desktop();
     for (SceneObject* view : scene().shownViews()) view->setActive(false);
     driver.settle();
+    for (const auto& view : scene().objects()) {
+        if (!view->layout().empty()) desktop.prepareLayout(*view);
+    }
 
     for (const auto& view : scene().objects()) {
         if (view->layout().empty()) continue;

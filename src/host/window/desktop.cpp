@@ -29,6 +29,7 @@ QString toQString(const std::filesystem::path& path) {
 Desktop::Desktop(const Setup& setup)
     : fontReader_([] { QFontDatabase::families(); }),
       files_(setup.dataFolder),
+      assetsFolder_(setup.assets),
       assets_(setup.assets),
       audio_(setup.assets),
       urls_([this] { chrome_.showNotice("No address is set for this link."); }),
@@ -45,6 +46,8 @@ Desktop::Desktop(const Setup& setup)
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));
+    // Read while the game starts, and made when the window opens.
+    layouts_->prepare(chrome_.layout());
 
     chrome_.setActive(true);
     window_ = std::make_unique<QQuickWindow>();
@@ -52,9 +55,6 @@ Desktop::Desktop(const Setup& setup)
     window_->setMinimumSize(smallestWindow);
     window_->resize(setup.windowSize);
     window_->contentItem()->setSize(setup.windowSize);
-    chromeLayout_ = layouts_->create(chrome_, window_->contentItem());
-    if (!chromeLayout_) throw std::runtime_error("the game's assets are missing from " + setup.assets.string());
-    stage_ = chromeLayout_->findChild<QQuickItem*>("stage");
     window_->setTitle(QCoreApplication::applicationName());
     window_->installEventFilter(this);
     connectServices();
@@ -62,6 +62,12 @@ Desktop::Desktop(const Setup& setup)
 
 Desktop::~Desktop() {
     window_->disconnect(this);
+}
+
+void Desktop::makeChromeLayout() {
+    chromeLayout_ = layouts_->create(chrome_, window_->contentItem());
+    if (!chromeLayout_) throw std::runtime_error("the game's assets are missing from " + assetsFolder_.string());
+    stage_ = chromeLayout_->findChild<QQuickItem*>("stage");
 }
 
 Chrome& Desktop::addChrome() {
@@ -89,6 +95,9 @@ void Desktop::open() {
     do {
         director_.runFrame(0);
     } while (director_.isLoading() && sinceLastFrame_.elapsed() < blinkMilliseconds);
+    // The layouts of the first screen are read while the window's own is made.
+    layouts_->prepare(director_.scene());
+    makeChromeLayout();
     tick();
     window_->show();
     window_->requestActivate();

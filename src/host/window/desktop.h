@@ -33,12 +33,12 @@ public:
         QSize windowSize{400, 840};
     };
 
-    // Throws std::runtime_error when the window's layout does not load.
     explicit Desktop(const Setup& setup);
     ~Desktop() override;
 
     Director& director() { return director_; }
-    // Shows the window. Frames run from then on, in Qt's event loop.
+    // Shows the window. Frames run from then on, in Qt's event loop. Throws std::runtime_error when the window's layout
+    // does not load.
     void open();
 
     // One frame in which that much time has passed, and whatever follows from it at once.
@@ -47,6 +47,8 @@ public:
     QQuickWindow& window() const { return *window_; }
     // A layout in the window that the caller owns, whether or not its view is shown.
     std::unique_ptr<QObject> createLayout(SceneObject& view) { return layouts_->create(view, stage_); }
+    // Starts reading a view's layout in the background.
+    void prepareLayout(const SceneObject& view) { layouts_->prepare(view.layout()); }
     Bridge& bridge() { return bridge_; }
     Chrome& chrome() { return chrome_; }
     bool isRequestOut() const { return http_.pendingCount() > 0; }
@@ -55,6 +57,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(const QKeyEvent& event);
     Chrome& addChrome();
+    void makeChromeLayout();
     void connectServices();
     void wake();
     void tick();
@@ -66,6 +69,7 @@ private:
     std::jthread fontReader_;
 
     FolderFiles files_;
+    std::filesystem::path assetsFolder_;
     FolderAssets assets_;
     NetworkHttp http_;
     MixerAudio audio_;

@@ -48,10 +48,19 @@ std::unique_ptr<QObject> LayoutStack::create(SceneObject& view, QQuickItem* pare
 QQmlComponent& LayoutStack::component(const std::string& layout) {
     auto& component = components_[layout];
     if (!component) {
-        component =
-            std::make_unique<QQmlComponent>(&engine_, folder_.resolved(QString::fromStdString(layout + ".qml")));
+        component = std::make_unique<QQmlComponent>(&engine_, urlOf(layout));
+        prepared_.erase(layout);
     }
     return *component;
+}
+
+void LayoutStack::prepare(const std::string& layout) {
+    if (components_.contains(layout) || prepared_.contains(layout)) return;
+    prepared_[layout] = std::make_unique<QQmlComponent>(&engine_, urlOf(layout), QQmlComponent::Asynchronous);
+}
+
+void LayoutStack::prepare(const Scene& scene) {
+    for (const SceneObject* view : scene.shownViews()) prepare(view->layout());
 }
 
 void LayoutStack::setShown(const Entry& entry, bool shown) {

@@ -22,6 +22,10 @@ public:
     bool show(const Scene& scene, QQuickItem& parent);
     // Makes a layout that the caller owns; none when it does not load.
     std::unique_ptr<QObject> create(SceneObject& view, QQuickItem* parent);
+    // Starts reading a layout, or those of the scene's shown views, on the engine's loading thread, so that making it
+    // later waits less.
+    void prepare(const std::string& layout);
+    void prepare(const Scene& scene);
 
 private:
     static constexpr std::size_t hiddenLayoutsKept = 3;
@@ -39,7 +43,11 @@ private:
     QQmlEngine& engine_;
     Bridge& bridge_;
     QUrl folder_;
+    QUrl urlOf(const std::string& layout) const { return folder_.resolved(QString::fromStdString(layout + ".qml")); }
+
     std::map<std::string, std::unique_ptr<QQmlComponent>> components_;
+    // Being read in the background. Making one reads it again at once, which the engine answers from the reading.
+    std::map<std::string, std::unique_ptr<QQmlComponent>> prepared_;
     std::list<Entry> entries_;  // the last shown first
     std::vector<std::uint64_t> shownIds_;
 };
