@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace taldris {
@@ -147,6 +148,35 @@ TEST_F(Posts, AReplyThatIsTooSlowOrTooLongFailsInPlainWords) {
         EXPECT_LT(clock.elapsed(), 2500) << what;
     }
     EXPECT_EQ(http.pendingCount(), 0);
+}
+
+// The most memory that this process has held so far, in kB.
+long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
+}
+
+// The game's thread is often busy for a while: a reply that floods in meanwhile is still stopped at its limit.
+TEST_F(Posts, AFloodIsStoppedWhileTheGameIsBusy) {
+    using std::chrono_literals::operator""ms;
+    constexpr long mostGrowthKilobytes = 64 * 1024;
+    // Neither a length nor chunks: the reply ends when the server hangs up.
+    const LoopbackServer server([](const Request&, Response& response) {
+        response.set_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            static const std::string piece(256 * 1024, 'x');
+            return sink.write(piece.data(), piece.size());
+        });
+    });
+    const long before = peakKilobytes();
+    const auto transfer = http.post(server.url(), {});
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(700ms);
+    while (!transfer->done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(transfer->cause, FailureCause::TooLong);
+    EXPECT_LT(peakKilobytes() - before, mostGrowthKilobytes);
 }
 
 TEST_F(Posts, APostIsPendingUntilItIsDoneEvenWhenNobodyListens) {

@@ -14,21 +14,47 @@ PlainText {
 
     Layout.fillWidth: true
     visible: of.active && text !== ""
-    // The game holds a short figure to its label with no-break spaces. Where that piece is wider than the caption,
-    // which would break it in the middle, it may break at them after all.
+    // The game holds a short figure to its label and its unit with no-break spaces. Where such a piece is wider than
+    // the caption, which would break it in the middle, it may break at them after all: first between a label and its
+    // figure, and only where that is not enough between the figure and its unit.
     readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
-    readonly property string widestPiece: kept.includes("\u00A0")
-                                          ? kept.split(/[ \n]/).reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
-                                          : ""
-    // Set after the width or the text changes, since the width of a caption follows its text.
-    property bool loosened: false
+    // How far it is loosened: not at all, between labels and figures, or everywhere. Set after the width or the text
+    // changes, since the width of a caption follows its text.
+    property int loosened: 0
 
+    // A figure and its unit, on either side of the space: "$10 million", or "mk 2,500" in a line already turned
+    // right to left, where direction marks may stand between them.
+    function keepingUnits(text) {
+        const isDigit = character => character >= "0" && character <= "9"
+        const isWordLetter = character => character !== undefined && !isDigit(character) && !" \n\u00A0:-+$()".includes(character)
+        const marks = "\u202C\u202D\u202E"
+        return text.replace(/\u00A0/g, (space, at) => {
+            let before = at - 1, after = at + 1
+            while (before >= 0 && marks.includes(text[before])) --before
+            while (after < text.length && marks.includes(text[after])) ++after
+            const figureFirst = isDigit(text[before]) && isWordLetter(text[after])
+            const unitFirst = isWordLetter(text[before]) && (isDigit(text[after]) || text[after] === "$")
+            return figureFirst || unitFirst ? space : " "
+        })
+    }
+    function loosen(level) {
+        return level === 0 ? kept : level === 1 ? keepingUnits(kept) : kept.replace(/\u00A0/g, " ")
+    }
+    function widestPiece(text) {
+        return text.split(/[ \n]/).reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
+    }
     function fit() {
-        loosened = widestPiece !== "" && piece.advanceWidth > width
+        let level = 0
+        if (kept.includes("\u00A0")) {
+            while (level < 2 && metrics.advanceWidth(widestPiece(loosen(level))) > width) ++level
+        }
+        loosened = level
     }
 
-    text: loosened ? kept.replace(/\u00A0/g, " ") : kept
+    text: loosened === 0 ? kept : loosen(loosened)
     onWidthChanged: Qt.callLater(fit)
+    onKeptChanged: Qt.callLater(fit)
+    onFontChanged: Qt.callLater(fit)
     color: Theme.inkFor(of.color, ordinaryColor)
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     font.underline: activeFocus
@@ -36,6 +62,4 @@ PlainText {
     activeFocusOnTab: Host.readerOn || activeFocus
     Accessible.role: Accessible.StaticText
     Accessible.name: spokenText
-
-    TextMetrics { id: piece; font: caption.font; text: caption.widestPiece; onAdvanceWidthChanged: Qt.callLater(caption.fit) }
 }

@@ -8,6 +8,7 @@ Text {
     // as the Arabic one does, is held to the most that the others keep, or a wrapped text looks like a list.
     property real lineSpread: 1
     readonly property real mostRoom: 1.5 * font.pixelSize
+    readonly property alias metrics: metrics
 
     textFormat: Text.PlainText
     wrapMode: Text.Wrap

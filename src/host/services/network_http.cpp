@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -75,9 +76,11 @@ bool timedOut(const QNetworkReply& reply) {
     return reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError;
 }
 
-void finish(Transfer& transfer, QNetworkReply& reply) {
-    if (transfer.connectionError) {
-        // Set when the reply was stopped here.
+// What a reply came to; `stopped` when it was stopped here.
+Transfer outcome(QNetworkReply& reply, const std::optional<Failure>& stopped) {
+    Transfer transfer{.done = true};
+    if (stopped) {
+        fail(transfer, *stopped);
     } else if (wasAnswered(reply)) {
         transfer.body = reply.readAll().toStdString();
     } else if (timedOut(reply)) {
@@ -86,15 +89,75 @@ void finish(Transfer& transfer, QNetworkReply& reply) {
     } else {
         transfer.connectionError = reply.errorString().toStdString();
     }
-    transfer.done = true;
+    return transfer;
 }
 
 }  // namespace
 
-NetworkHttp::NetworkHttp(HttpLimits limits) : limits_(limits) {}
+// The half of NetworkHttp on the transfer thread. It touches no Transfer: it hands each outcome to `report`.
+class NetworkHttp::Transfers : public QObject {
+public:
+    using Report = std::function<void(Transfer)>;
+
+    explicit Transfers(HttpLimits limits) : limits_(limits) {}
+
+    void post(const QUrl& address, const QByteArray& form, Report report) {
+        QNetworkReply* reply = manager().post(formRequest(address, limits_.silenceMilliseconds), form);
+        const auto stopped = std::make_shared<std::optional<Failure>>();
+        watch(*reply, address, stopped);
+        connect(reply, &QNetworkReply::finished, reply, [reply, stopped, report = std::move(report)] {
+            report(outcome(*reply, *stopped));
+            reply->deleteLater();
+        });
+    }
+
+private:
+    QNetworkAccessManager& manager() {
+        if (!manager_) {
+            manager_ = new QNetworkAccessManager(this);
+            manager_->setProxyFactory(new SystemProxiesBeyondLoopback);
+        }
+        return *manager_;
+    }
+
+    // Stops a reply that goes where it may not, or takes too long or too much.
+    void watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<std::optional<Failure>>& stopped) {
+        const auto stop = [&reply, stopped](const Failure& reason) {
+            if (reply.isFinished()) return;
+            if (!*stopped) *stopped = reason;
+            reply.abort();
+        };
+        connect(&reply, &QNetworkReply::redirected, &reply, [&reply, address, stop](const QUrl& target) {
+            if (isPermittedRedirectUrl(address, target)) return reply.redirectAllowed();
+            stop(notPermitted);
+        });
+        const auto checkLength = [&reply, stop, most = limits_.replyBytes] {
+            const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (announced > most || reply.bytesAvailable() > most) stop(tooLong);
+        };
+        connect(&reply, &QNetworkReply::metaDataChanged, &reply, checkLength);
+        connect(&reply, &QNetworkReply::readyRead, &reply, checkLength);
+
+        auto* deadline = new QTimer(&reply);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, &reply, [stop] { stop(tooSlow); });
+        deadline->start(limits_.replyMilliseconds);
+    }
+
+    HttpLimits limits_;
+    QNetworkAccessManager* manager_ = nullptr;
+};
+
+NetworkHttp::NetworkHttp(HttpLimits limits) : limits_(limits), reports_(std::make_unique<QObject>()) {}
 
 NetworkHttp::~NetworkHttp() {
     onPendingChanged = {};
+    if (!thread_) return;
+    // Its replies go with it, on its own thread; what they report meanwhile goes with reports_.
+    QMetaObject::invokeMethod(
+        transfers_, [transfers = transfers_] { delete transfers; }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
 }
 
 bool NetworkHttp::isPermitted(const std::string& url) {
@@ -114,47 +177,29 @@ std::shared_ptr<const Transfer> NetworkHttp::post(const std::string& url, const 
     }
 
     const auto transfer = std::make_shared<Transfer>();
-    QNetworkReply* reply = manager().post(formRequest(address, limits_.silenceMilliseconds), encode(form));
-    watch(*reply, address, transfer);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, transfer] {
-        finish(*transfer, *reply);
-        reply->deleteLater();
-        addPending(-1);
+    auto report = [this, transfer, reports = reports_.get()](Transfer outcome) {
+        QMetaObject::invokeMethod(reports, [this, transfer, outcome = std::move(outcome)]() mutable {
+            *transfer = std::move(outcome);
+            addPending(-1);
+        });
+    };
+    Transfers& on = transfers();
+    QMetaObject::invokeMethod(&on, [&on, address, body = encode(form), report = std::move(report)]() mutable {
+        on.post(address, body, std::move(report));
     });
     addPending(1);
     return transfer;
 }
 
-// Stops a reply that goes where it may not, or takes too long or too much.
-void NetworkHttp::watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<Transfer>& transfer) const {
-    const auto stop = [&reply, transfer](const Failure& reason) {
-        if (transfer->done) return;
-        if (!transfer->connectionError) fail(*transfer, reason);
-        reply.abort();
-    };
-    QObject::connect(&reply, &QNetworkReply::redirected, &reply, [&reply, address, stop](const QUrl& target) {
-        if (isPermittedRedirectUrl(address, target)) return reply.redirectAllowed();
-        stop(notPermitted);
-    });
-    const auto checkLength = [&reply, stop, most = limits_.replyBytes] {
-        const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > most || reply.bytesAvailable() > most) stop(tooLong);
-    };
-    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, checkLength);
-    QObject::connect(&reply, &QNetworkReply::readyRead, &reply, checkLength);
-
-    auto* deadline = new QTimer(&reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, &reply, [stop] { stop(tooSlow); });
-    deadline->start(limits_.replyMilliseconds);
-}
-
-QNetworkAccessManager& NetworkHttp::manager() {
-    if (!manager_) {
-        manager_ = std::make_unique<QNetworkAccessManager>();
-        manager_->setProxyFactory(new SystemProxiesBeyondLoopback);
+NetworkHttp::Transfers& NetworkHttp::transfers() {
+    if (!thread_) {
+        thread_ = std::make_unique<QThread>();
+        thread_->setObjectName("transfers");
+        transfers_ = new Transfers(limits_);
+        transfers_->moveToThread(thread_.get());
+        thread_->start();
     }
-    return *manager_;
+    return *transfers_;
 }
 
 void NetworkHttp::addPending(int change) {

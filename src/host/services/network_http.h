@@ -6,9 +6,8 @@
 
 #include "engine/services.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QUrl;
+class QObject;
+class QThread;
 
 namespace taldris {
 
@@ -21,7 +20,10 @@ struct HttpLimits {
     qint64 replyBytes = 4 * 1024 * 1024;
 };
 
-// Form posts over HTTPS with verified certificates. Transfers finish in Qt's event loop.
+// Form posts over HTTPS with verified certificates. Transfers run on a thread of their own, started with the first
+// post, so that a reply is read, measured and stopped as it comes even while the game's thread is busy: Qt would
+// otherwise keep every byte that arrived meanwhile for that thread. They finish in the event loop of the thread that
+// posted them.
 class NetworkHttp : public Http {
 public:
     explicit NetworkHttp(HttpLimits limits = {});
@@ -39,13 +41,16 @@ public:
     std::function<void()> onPendingChanged;
 
 private:
-    QNetworkAccessManager& manager();
+    class Transfers;
+
+    Transfers& transfers();
     void addPending(int change);
 
-    void watch(QNetworkReply& reply, const QUrl& address, const std::shared_ptr<Transfer>& transfer) const;
-
     HttpLimits limits_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    // Where the transfer thread reports a finished transfer. Reports still queued when it goes are dropped.
+    std::unique_ptr<QObject> reports_;
+    std::unique_ptr<QThread> thread_;
+    Transfers* transfers_ = nullptr;  // lives on thread_
     int pendingCount_ = 0;
 };
 
