@@ -3,7 +3,9 @@
 #include <span>
 
 #include "engine/widgets.h"
+#include "presentation/full_stops.h"
 #include "presentation/language_id.h"
+#include "presentation/news/world_missions.h"
 #include "presentation/text.h"
 #include "support/language_scene.h"
 
@@ -160,6 +162,28 @@ TEST_F(LanguageTest, PersianFixesApplyToPersianAndUrduOnly) {
     EXPECT_EQ(drawn(LanguageId::Urdu, "%%%%%%%%%"), "\uFEE9");
     EXPECT_EQ(drawn(LanguageId::Arabic, "%%%%%%%%%"), "%%%%%%%%%");
     EXPECT_EQ(drawn(LanguageId::Hebrew, "%%%%%%%%%"), "%%%%%%%%%");
+}
+
+// Where the code ends a sentence or parts a list, it writes the marks of the language, not the Latin ones.
+TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
+    const struct {
+        int languageId;
+        const char* stop;
+        const char* comma;
+    } cases[] = {
+        {LanguageId::English, ".", ", "},   {LanguageId::Russian, ".", ", "}, {LanguageId::ChineseS, "。", "、"},
+        {LanguageId::ChineseT, "。", "、"}, {LanguageId::Arabic, ".", "، "},  {LanguageId::Persian, ".", "، "},
+        {LanguageId::Urdu, "۔", "، "},      {LanguageId::Hindi, "।", ", "},   {LanguageId::Bangla, "।", ", "},
+        {LanguageId::Thai, "", ", "},       {LanguageId::Hebrew, ".", ", "},
+    };
+    for (const auto& [languageId, stop, comma] : cases) {
+        Language::GlobalLanguageVariable = languageId;
+        EXPECT_EQ(fullStop(), stop) << languageId;
+        EXPECT_EQ(listComma(), comma) << languageId;
+    }
+    Language::GlobalLanguageVariable = LanguageId::Arabic;
+    EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
+                testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));
 }
 
 }  // namespace
