@@ -5,6 +5,7 @@
 #include "alliances/alliances_screens.h"
 #include "core/functions.h"
 #include "core/numbers.h"
+#include "presentation/full_stops.h"
 #include "screens/base/amount_ladder.h"
 #include "screens/base/confirm_sent.h"
 #include "screens/base/picker_purpose.h"
@@ -74,7 +75,7 @@ private:
             entry.dType == codeOf(BankAction::Deposit) ? Key::multiplayer291 + " +$" : Key::multiplayer292 + " -$";
         row.picture.setSprite(transactionImage(entry.dType));
         row.heading.setText(playerText(entry.dLeaderTitle, entry.dLeaderName, entry.dCountryName, entry.dPlayerID));
-        row.body.setText(words(movement + N0(entry.dMoney), Key::million + "."));
+        row.body.setText(words(movement + N0(entry.dMoney), Key::million + fullStop()));
         row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(entry.dTime)));
         offerCard(row, entry.dPlayerID, CardOrigin::AllianceBank, ReturnTo::AllianceBank);
     }

@@ -4,6 +4,7 @@
 #include "core/functions.h"
 #include "diplomacy/partnership_kinds.h"
 #include "diplomacy/shipment_rules.h"
+#include "presentation/full_stops.h"
 #include "presentation/map.h"
 #include "presentation/wording.h"
 
@@ -117,7 +118,7 @@ std::string offerMessageText(const TblOffers& offer) {
 std::string partnersText(int uID, const TblPartners& pair) {
     std::string kinds;
     for (const PartnershipInfo& info : partnershipKinds) {
-        if (pair.*info.held == 1) kinds += (kinds.empty() ? "" : ", ") + text(info.name);
+        if (pair.*info.held == 1) kinds += std::string(kinds.empty() ? "" : listComma()) + text(info.name);
     }
     return lines(partnerHeading(uID, pair), labelled(Key::multiplayer147, kinds));
 }

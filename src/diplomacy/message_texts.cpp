@@ -4,6 +4,7 @@
 #include "diplomacy/diplomacy_requests.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "diplomacy/friend_gifts.h"
+#include "presentation/full_stops.h"
 #include "presentation/map.h"
 #include "presentation/wording.h"
 
@@ -105,7 +106,7 @@ std::string messageRowText(const TblMessages& message) {
     const std::string sender =
         words(Key::multiplayer182, message.senderLeaderName, Map::leaderTitleText(message.senderLeaderTitle),
               Key::GAMEDETX695, message.senderCountryName, "-", std::to_string(message.senderID));
-    const std::string body = Key::multiplayer183 + "..." + messageText(message.mNewsData) + *subject + ".";
+    const std::string body = Key::multiplayer183 + "..." + messageText(message.mNewsData) + *subject + fullStop();
     return datedRowText(lines(sender + " ", body), message.mNewsTime);
 }
 

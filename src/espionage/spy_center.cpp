@@ -5,6 +5,7 @@
 #include "espionage/spy_admission.h"
 #include "espionage/spy_names.h"
 #include "espionage/spy_outcome.h"
+#include "presentation/full_stops.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
@@ -35,9 +36,9 @@ std::string openActions(const GameState& game) {
     const auto add = [&](bool isShown, const std::string& item) {
         if (isShown) list += (isRightToLeft(Language::GlobalLanguageVariable) ? lineBreak : "") + item;
     };
-    add(satellite, Key::GAMEDETX673 + ", ");
-    add(uav, Key::GAMEDETX674 + ", ");
-    add(agents, Key::multiplayer384 + (commando ? ", " : ""));
+    add(satellite, Key::GAMEDETX673 + listComma());
+    add(uav, Key::GAMEDETX674 + listComma());
+    add(agents, Key::multiplayer384 + (commando ? listComma() : ""));
     add(commando, text(Key::GAMEDETX519));
     add(!agents && !satellite && !uav, text(Key::none));
     return list;

@@ -72,7 +72,7 @@ private:
         const NewsType type{news.newsType};
         const std::string sentence = News::generalNewsText(type, parseInt(news.newsData).value_or(0));
         row.body.setText(
-            withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : sentence + "."));
+            withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : sentence + fullStop()));
         row.footnote.setText(withReadableStops(dateLine(news.timeSent)));
         row.picture.setSprite(News::generalNewsImage(type));
         row.picture.setSpoken(lines(row.body.text(), row.footnote.text()));
@@ -88,7 +88,7 @@ private:
     void fillRow(ListRow& row, const TblSpyNews& news) override {
         const SpyResult result = spyReportOf(news, game.cipher).result();
         row.picture.setSprite(Spy::CheckSpyImage(result));
-        row.body.setText(words(Spy::CheckSpyType(result), "-", News::CheckSpyNewsStatus(result)) + ".");
+        row.body.setText(words(Spy::CheckSpyType(result), "-", News::CheckSpyNewsStatus(result)) + fullStop());
         row.footnote.setText(dateLine(news.timeSent));
         row.offer(text(view), [this, news] {
             opened_->spy = news;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/replace_all.h"
 #include "presentation/language.h"
@@ -13,6 +14,20 @@ namespace taldris {
 inline std::string withReadableStops(std::string sentences) {
     if (!isRightToLeft(Language::GlobalLanguageVariable)) return sentences;
     return replaceAll(std::move(sentences), ".", lineBreak);
+}
+
+// How the player's language ends a sentence and parts the items of a list, where the code and not a text does it.
+struct Punctuation {
+    std::string_view fullStop = ".";
+    std::string_view listComma = ", ";
+};
+Punctuation punctuationOf(int languageId);
+
+inline std::string fullStop() {
+    return std::string(punctuationOf(Language::GlobalLanguageVariable).fullStop);
+}
+inline std::string_view listComma() {
+    return punctuationOf(Language::GlobalLanguageVariable).listComma;
 }
 
 }  // namespace taldris

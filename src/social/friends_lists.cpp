@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "core/functions.h"
+#include "presentation/full_stops.h"
 #include "presentation/map.h"
 #include "screens/base/paged_list.h"
 #include "social/gift_texts.h"
@@ -11,7 +12,7 @@ namespace {
 
 // "Daily Bonus - Turns, Land, Civilians"
 std::string dailyGifts() {
-    return words(Key::daily_bonus, "-", joinedBy(", ", Key::MULTIPL138, Key::rpland, Key::GAMEDETX2));
+    return words(Key::daily_bonus, "-", joinedBy(listComma(), Key::MULTIPL138, Key::rpland, Key::GAMEDETX2));
 }
 
 std::string friendsSubTitle() {

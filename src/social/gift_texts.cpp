@@ -1,6 +1,7 @@
 #include "social/gift_texts.h"
 
 #include "diplomacy/friend_gifts.h"
+#include "presentation/full_stops.h"
 #include "presentation/wording.h"
 
 namespace taldris::Player {
@@ -28,7 +29,7 @@ std::string sentenceOf(Exchange exchange) {
         case Exchange::None:
             break;
     }
-    return words(Key::daily_bonus, Key::multiplayer530) + ".";
+    return words(Key::daily_bonus, Key::multiplayer530) + fullStop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/functions.h"
+#include "presentation/full_stops.h"
 #include "presentation/language.h"
 #include "presentation/map.h"
 #include "screens/base/option_menu.h"
@@ -178,9 +179,9 @@ private:
         // An entry shows the country as it was, so the card needs a look-up.
         Button& card =
             row.offer(text(Key::MULTIPL206), [this, player = entry.uIDZ] { cardLink.openByNumber(*this, player); });
-        card.setSpoken(
-            words(joinedBy(", ", leaderShow, countryShowA, countryShowB, countryShowC, fromCountryShow, powerShow), "-",
-                  Key::MULTIPL206));
+        card.setSpoken(words(
+            joinedBy(listComma(), leaderShow, countryShowA, countryShowB, countryShowC, fromCountryShow, powerShow),
+            "-", Key::MULTIPL206));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "presentation/full_stops.h"
 #include "presentation/map.h"
 #include "screens/base/cooldown_request.h"
 #include "screens/base/page_screen.h"
@@ -31,7 +32,7 @@ struct General {
     Key threePercent;
 
     std::string bonuses() const {
-        return lines(Key::GAMEUPDATE1183, joinedBy(", ", " +10% " + operationName(tenPercent),
+        return lines(Key::GAMEUPDATE1183, joinedBy(listComma(), " +10% " + operationName(tenPercent),
                                                    words("+5%", fivePercent, Key::GAMEUPDATE1185),
                                                    words("+3%", threePercent, Key::GAMEUPDATE1185)));
     }

@@ -1,4 +1,5 @@
 #include "economy/turns.h"
+#include "presentation/full_stops.h"
 #include "presentation/map_goods.h"
 #include "screens/base/goods_screen.h"
 #include "screens/base/order_menu.h"
@@ -26,7 +27,7 @@ Recipe recipeOf(const GameState& game, const UnitInfo& unit) {
     for (int number = 1; const ResourceInfo* resource = findResource(number); ++number) {
         const int need = unit.needs(resource->id);
         if (need == 0) continue;
-        if (items > 0) recipe.text += items % itemsPerLine == 0 ? lineBreak : ", ";
+        if (items > 0) recipe.text += items % itemsPerLine == 0 ? std::string_view(lineBreak) : listComma();
         ++items;
         recipe.text += Map::factoryTypeText(number) + ": " + numberText(need);
         recipe.value += need * game.*resource->price;

@@ -4,12 +4,15 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/client_test.h"
 #include "host/window/item_finder.h"
+#include "host/window/qml_cache.h"
 #include "host/window/visual_text.h"
 #include "screens/base/option_list.h"
+#include "support/temporary_folder.h"
 
 namespace taldris::test {
 namespace {
@@ -156,6 +159,32 @@ TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     EXPECT_FALSE(succeeds("expect window/notice No address"));
 }
 
+// An update that changes a component must not meet the layouts compiled against its old shape.
+TEST(QmlCache, EachSetOfQmlFilesIsCompiledIntoAFolderOfItsOwn) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder cache;
+    const TemporaryFolder game;
+    const TemporaryFolder otherGame;
+    for (const fs::path& assets : {game.path(), otherGame.path()}) {
+        fs::create_directories(assets / "qml/Taldris");
+        std::ofstream(assets / "qml/Taldris/Caption.qml") << "Text {}";
+    }
+    const fs::path first = qmlCacheFolder(cache.path(), game.path());
+    const fs::path other = qmlCacheFolder(cache.path(), otherGame.path());
+    EXPECT_TRUE(fs::is_directory(first));
+    EXPECT_NE(other, first);
+    EXPECT_EQ(qmlCacheFolder(cache.path(), game.path()), first);
+
+    std::ofstream(game.path() / "qml/Taldris/Caption.qml") << "Text { property int shape }";
+    const fs::path updated = qmlCacheFolder(cache.path(), game.path());
+    EXPECT_NE(updated, first);
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(other));
+    // A file that is not QML changes nothing.
+    std::ofstream(game.path() / "qml/Taldris/qmldir") << "module Taldris";
+    EXPECT_EQ(qmlCacheFolder(cache.path(), game.path()), updated);
+}
+
 TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
     const std::pair<QString, QString> cases[]{
         {u"(12) \u05D1\u05D0\n\nLand: 5"_qs, u"\u202E\u05D0\u05D1 (\u202D12\u202C)\n\n\u202DLand: 5"_qs},
@@ -175,6 +204,8 @@ TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
         {u"Hours: 167 + Minutes: 59"_qs, u"Hours:"_qs + keep + u"167 +"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
         {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
+        // A bracket that wraps in a right-to-left line would open on one line and close on the next.
+        {u"\u05D0\u05EA Darivmark (42)"_qs, u"\u05D0\u05EA Darivmark"_qs + keep + u"(42)"_qs},
         // A short value after a label is one piece, on the label's line or below it; a long one wraps as usual.
         {u"Leader Title: Supreme Leader\r\nName: Ada"_qs,
          u"Leader Title: Supreme"_qs + keep + u"Leader\r\nName: Ada"_qs},

@@ -3,7 +3,9 @@
 #include <span>
 
 #include "engine/widgets.h"
+#include "presentation/full_stops.h"
 #include "presentation/language_id.h"
+#include "presentation/news/world_missions.h"
 #include "presentation/text.h"
 #include "support/language_scene.h"
 
@@ -110,6 +112,8 @@ TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
         {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
         {"numbers, names and brackets", LanguageId::Hebrew, "\u05D0\u05D1: 1,250 \u05D2 (New York)",
          "(New York) \u05D2 1,250 :\u05D1\u05D0"},
+        {"a sign stays in front of its figure", LanguageId::Hebrew, "\u05D0: +$1,000 \u05D1 -5 (+10%) 1-2",
+         "1-2 (+10%) -5 \u05D1 +$1,000 :\u05D0"},
         {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
          "\u05D1\u05D0\r\n\u05D3\u05D2\n\u05D4"},
         {"the lam-alef ligature", LanguageId::Arabic, "\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
@@ -160,6 +164,28 @@ TEST_F(LanguageTest, PersianFixesApplyToPersianAndUrduOnly) {
     EXPECT_EQ(drawn(LanguageId::Urdu, "%%%%%%%%%"), "\uFEE9");
     EXPECT_EQ(drawn(LanguageId::Arabic, "%%%%%%%%%"), "%%%%%%%%%");
     EXPECT_EQ(drawn(LanguageId::Hebrew, "%%%%%%%%%"), "%%%%%%%%%");
+}
+
+// Where the code ends a sentence or parts a list, it writes the marks of the language, not the Latin ones.
+TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
+    const struct {
+        int languageId;
+        const char* stop;
+        const char* comma;
+    } cases[] = {
+        {LanguageId::English, ".", ", "},   {LanguageId::Russian, ".", ", "}, {LanguageId::ChineseS, "。", "、"},
+        {LanguageId::ChineseT, "。", "、"}, {LanguageId::Arabic, ".", "، "},  {LanguageId::Persian, ".", "، "},
+        {LanguageId::Urdu, "۔", "، "},      {LanguageId::Hindi, "।", ", "},   {LanguageId::Bangla, "।", ", "},
+        {LanguageId::Thai, "", ", "},       {LanguageId::Hebrew, ".", ", "},
+    };
+    for (const auto& [languageId, stop, comma] : cases) {
+        Language::GlobalLanguageVariable = languageId;
+        EXPECT_EQ(fullStop(), stop) << languageId;
+        EXPECT_EQ(listComma(), comma) << languageId;
+    }
+    Language::GlobalLanguageVariable = LanguageId::Arabic;
+    EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
+                testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
+#include <QStandardPaths>
 
 #include "host/window/box.h"
+#include "host/window/qml_cache.h"
 
 namespace taldris {
 namespace {
@@ -36,6 +38,8 @@ Desktop::Desktop(const Setup& setup)
     // The look needs no graphics card, and without one the game starts sooner and stays smaller.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
+    const auto cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+    useQmlCacheFolder(std::filesystem::path(cache) / "qmlcache", setup.assets);
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));

@@ -69,7 +69,8 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  "\\S( )-( )" + figure,                                     // "Weapon - $500"
                  "[:-]( )" + figure,                                        // "Votes: 11", "- 37"
                  "(?<![\\d,.])" + figure + "( )\\p{L}+(?:[\\s.,;:)!?]|$)",  // "$10 million"
-                 QStringLiteral(" \\+( )\\S"),  // "Hours: 167 + Minutes: 59" breaks before the "+"
+                 QStringLiteral(" \\+( )\\S"),            // "Hours: 167 + Minutes: 59" breaks before the "+"
+                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
              }) {
             made.emplace_back(pattern,
                               QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);

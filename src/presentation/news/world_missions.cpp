@@ -7,6 +7,7 @@
 
 #include "core/code_of.h"
 #include "core/functions.h"
+#include "presentation/full_stops.h"
 #include "presentation/news/sentence.h"
 #include "presentation/text.h"
 
@@ -183,7 +184,7 @@ std::string missionImage(WorldMission mission) {
 std::string missionGainsText(WorldMission mission) {
     std::string gains;
     for (const Gain& gain : storyOf(mission).gains) {
-        gains += fmt::format("{}+{} {}", gains.empty() ? "" : ", ", gain.levels, text(gain.technology.name));
+        gains += fmt::format("{}+{} {}", gains.empty() ? "" : listComma(), gain.levels, text(gain.technology.name));
     }
     return gains;
 }

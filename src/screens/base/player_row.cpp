@@ -1,5 +1,6 @@
 #include "screens/base/player_row.h"
 
+#include "presentation/full_stops.h"
 #include "presentation/language.h"
 #include "presentation/map.h"
 
@@ -63,7 +64,7 @@ void fillPlayerRow(Screen& list, ListRow& row, const PlayerCardRow& player, Card
         list.game.loadPlayerDataScreen = codeOf(origin);
         list.open(ScreenId::showGamePlayerInformation);
     });
-    card.setSpoken(words(joinedBy(", ", country, government, language, flag, power), "-", Key::MULTIPL206));
+    card.setSpoken(words(joinedBy(listComma(), country, government, language, flag, power), "-", Key::MULTIPL206));
 }
 
 }  // namespace taldris

@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/cooldowns.h"
 #include "core/numbers.h"
+#include "presentation/full_stops.h"
 #include "presentation/map_time.h"
 #include "presentation/wording.h"
 
@@ -216,7 +217,7 @@ std::string fascismBarsRequests() {
 // "Maximum Factories: 25."
 std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
     const std::string limit = N0(saturate(std::int64_t{perLevel} * game.TechUrbanizationX));
-    return words(Key::resource48, labelled(what, limit + "."));
+    return words(Key::resource48, labelled(what, limit + fullStop()));
 }
 
 std::string checkUrbanization() {
@@ -226,14 +227,15 @@ std::string checkUrbanization() {
 std::string storageFull(const GameState& game) {
     const std::string limit = urbanizationLimit(Key::resource1, MaxResourcesCanStorePerLevel, game);
     if (game.totalResourcesCanStoreNow < 1) return words(limit, checkUrbanization());
-    return words(limit, Key::resource13, N0(game.totalResourcesCanStoreNow) + ".", checkUrbanization());
+    return words(limit, Key::resource13, N0(game.totalResourcesCanStoreNow) + fullStop(), checkUrbanization());
 }
 
 // "Max 50 Ballistic Missiles - Military Industry Technology raises this limit by 25 ... per level."
 std::string missileLimit(const GameState& game) {
     const std::string limit = words(Key::max, N0(game.canFireMissilesAllowed), Key::GAMEDETX62);
     const std::string perLevel = words(counted(AllowFireBallisticMissilesPerLevel, Key::GAMEDETX700), Key::GAMEDETX701);
-    return words(limit, "-", Key::GAMEDETX16, Key::technology, Key::new_update33, perLevel, Key::new_update34) + ".";
+    return words(limit, "-", Key::GAMEDETX16, Key::technology, Key::new_update33, perLevel, Key::new_update34) +
+           fullStop();
 }
 
 // What went wrong with the connection: in the player's language where the game knows it, or else the transport's own.
