@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "presentation/full_stops.h"
 #include "presentation/language_id.h"
+#include "presentation/news/sentence.h"
 #include "presentation/news/world_missions.h"
 #include "presentation/text.h"
 #include "support/language_scene.h"
@@ -183,6 +184,10 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
         EXPECT_EQ(fullStop(), stop) << languageId;
         EXPECT_EQ(listComma(), comma) << languageId;
     }
+    Language::GlobalLanguageVariable = LanguageId::ChineseS;
+    EXPECT_THAT(
+        News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
+        testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));
     Language::GlobalLanguageVariable = LanguageId::Arabic;
     EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));
