@@ -15,6 +15,8 @@ constexpr FriBidiChar farsiYeh = 0x06CC;
 constexpr FriBidiChar heh = 0x0647;
 constexpr FriBidiChar isolatedHeh = 0xFEE9;
 constexpr FriBidiChar zeroWidthNonJoiner = 0x200C;
+constexpr FriBidiChar leftToRightIsolate = 0x2066;
+constexpr FriBidiChar popDirectionalIsolate = 0x2069;
 constexpr std::size_t longestUtf8Sequence = 4;
 
 Characters decode(std::string_view text) {
@@ -49,7 +51,28 @@ bool keptWithoutForm(FriBidiChar character) {
     return arabic && (type == FRIBIDI_JOINING_TYPE_D || type == FRIBIDI_JOINING_TYPE_R);
 }
 
-// A line in the letters that the shaper is to join, with the non-joiners that it only needs while it joins them.
+bool isDigit(FriBidiChar character) {
+    return character >= '0' && character <= '9';
+}
+
+// Where the signed figure that starts at `at` ends, or `at` when none starts there: "+$1,000", "-5", "+10%". The
+// ordering would put the sign after the figure, as a mark of the right-to-left words around it.
+std::size_t endOfSignedFigure(const Characters& line, std::size_t at) {
+    if (line[at] != '+' && line[at] != '-') return at;
+    if (at > 0 && (isDigit(line[at - 1]) || fribidi_get_bidi_type(line[at - 1]) == FRIBIDI_TYPE_LTR)) return at;
+    std::size_t end = at + 1;
+    if (end < line.size() && line[end] == '$') ++end;
+    if (end == line.size() || !isDigit(line[end])) return at;
+    while (end < line.size() && (isDigit(line[end]) || ((line[end] == ',' || line[end] == '.') &&
+                                                        end + 1 < line.size() && isDigit(line[end + 1])))) {
+        ++end;
+    }
+    if (end < line.size() && line[end] == '%') ++end;
+    return end;
+}
+
+// A line in the letters that the shaper is to join, with the non-joiners and isolates that it only needs while it
+// joins and orders them.
 struct Letters {
     Characters characters;
     std::vector<bool> onlyWhileJoining;
@@ -57,17 +80,22 @@ struct Letters {
 
 // Every yeh arrives as alef maksura, which has no dots in mid-word: Farsi yeh has them there, and none at the end.
 // A heh that arrives in its isolated form has been cut from what follows it, but still joins the letter before it.
+// A signed figure is set apart, left to right, so that its sign stays in front.
 Letters toShape(Characters logical) {
     std::ranges::replace(logical, alefMaksura, farsiYeh);
     Letters letters;
     letters.characters.reserve(logical.size());
-    for (const FriBidiChar character : logical) {
-        const bool cut = character == isolatedHeh;
-        letters.characters.push_back(cut ? heh : character);
-        letters.onlyWhileJoining.push_back(false);
-        if (!cut) continue;
-        letters.characters.push_back(zeroWidthNonJoiner);
+    const auto addHelper = [&](FriBidiChar character) {
+        letters.characters.push_back(character);
         letters.onlyWhileJoining.push_back(true);
+    };
+    for (std::size_t at = 0, figureEnd = 0; at < logical.size(); ++at) {
+        if (at >= figureEnd && (figureEnd = endOfSignedFigure(logical, at)) > at) addHelper(leftToRightIsolate);
+        const bool cut = logical[at] == isolatedHeh;
+        letters.characters.push_back(cut ? heh : logical[at]);
+        letters.onlyWhileJoining.push_back(false);
+        if (cut) addHelper(zeroWidthNonJoiner);
+        if (at + 1 == figureEnd) addHelper(popDirectionalIsolate);
     }
     return letters;
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "presentation/full_stops.h"
 #include "presentation/language_id.h"
+#include "presentation/news/sentence.h"
 #include "presentation/news/world_missions.h"
 #include "presentation/text.h"
 #include "support/language_scene.h"
@@ -122,6 +123,8 @@ TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
         {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
         {"numbers, names and brackets", LanguageId::Hebrew, "\u05D0\u05D1: 1,250 \u05D2 (New York)",
          "(New York) \u05D2 1,250 :\u05D1\u05D0"},
+        {"a sign stays in front of its figure", LanguageId::Hebrew, "\u05D0: +$1,000 \u05D1 -5 (+10%) 1-2",
+         "1-2 (+10%) -5 \u05D1 +$1,000 :\u05D0"},
         {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
          "\u05D1\u05D0\r\n\u05D3\u05D2\n\u05D4"},
         {"the lam-alef ligature", LanguageId::Arabic, "\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
@@ -191,6 +194,10 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
         EXPECT_EQ(fullStop(), stop) << languageId;
         EXPECT_EQ(listComma(), comma) << languageId;
     }
+    Language::GlobalLanguageVariable = LanguageId::ChineseS;
+    EXPECT_THAT(
+        News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
+        testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));
     Language::GlobalLanguageVariable = LanguageId::Arabic;
     EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));

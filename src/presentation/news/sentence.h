@@ -23,6 +23,7 @@ enum class Blank {
     TargetNumber,
     Capital,
     Blockade,
+    Stop,  // the language's full stop before another sentence; never filled by the caller
 };
 
 using Piece = std::variant<Key, std::string_view, Blank>;

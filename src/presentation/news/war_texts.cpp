@@ -121,12 +121,12 @@ const std::vector<Headline> headlines{
      {Key::attack_results15, SP, Target, " - ", TargetNumber},
      Sentence{Key::attack_results15, SP, Target}},
     {{CyberAttack}, Any,
-     {Key::new_update21, SP, Target, ". ", CRLF, SP, Subject},
-     Sentence{Key::new_update21, SP, Target, ". ", CRLF, Subject}},
+     {Key::new_update21, SP, Target, Stop, CRLF, SP, Subject},
+     Sentence{Key::new_update21, SP, Target, Stop, CRLF, Subject}},
     {{FightRebels}, Won,
-     {Key::GAMEDETX546, SP, Attacker, ". ", attackSucceeded}},
+     {Key::GAMEDETX546, SP, Attacker, Stop, attackSucceeded}},
     {{FightRebels}, Lost,
-     {Key::GAMEDETX546, SP, Attacker, ". ", attackFailed}},
+     {Key::GAMEDETX546, SP, Attacker, Stop, attackFailed}},
     {{StealthAttack}, Won,  // the attacker stays unknown
      {submarinesFrom, SP, Key::GAMEDETX549, SP, Key::GAMEDETX548, SP, Capital, CRLF, Key::GAMEDETX550}},
     {{StealthAttack}, Lost,
@@ -134,7 +134,7 @@ const std::vector<Headline> headlines{
     {{StormAtSea}, Any,
      {Key::GAMEDETX551, SP, Target, CRLF, Blockade}},
     {{WeatherControl}, Any,
-     {Key::GAMEDETX685, SP, Target, ". ", Key::GAMEDETX704}},
+     {Key::GAMEDETX685, SP, Target, Stop, Key::GAMEDETX704}},
 
     {{DeployToBorder, DeployInvasionForce}, Any,
      {Key::GAMEDETX298, SP, Target},
@@ -198,7 +198,7 @@ std::string tell(const Sentence& headline, const WarStory& story) {
 
 std::string TitleTextAttacker(const WarStory& story) {
     if (story.operation == CyberAttack && story.TechnologyType == "0") {
-        return tell({Key::new_update21, SP, Target, ". ", CRLF, attackFailed}, story);
+        return tell({Key::new_update21, SP, Target, Stop, CRLF, attackFailed}, story);
     }
     return tell(headlineOf(story, Reader::TheAttacker), story);
 }
