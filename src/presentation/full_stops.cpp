@@ -7,7 +7,7 @@
 namespace taldris {
 namespace {
 
-constexpr Punctuation chinese{.fullStop = "。", .listComma = "、"};
+constexpr Punctuation chinese{.fullStop = "。", .listComma = "、", .betweenSentences = ""};
 constexpr Punctuation arabicScript{.fullStop = ".", .listComma = "، "};
 constexpr Punctuation devanagariAndBengali{.fullStop = "।"};
 

@@ -20,11 +20,17 @@ inline std::string withReadableStops(std::string sentences) {
 struct Punctuation {
     std::string_view fullStop = ".";
     std::string_view listComma = ", ";
+    std::string_view betweenSentences = " ";
 };
 Punctuation punctuationOf(int languageId);
 
 inline std::string fullStop() {
     return std::string(punctuationOf(Language::GlobalLanguageVariable).fullStop);
+}
+// A stop that another sentence follows.
+inline std::string stopBeforeSentence() {
+    const Punctuation marks = punctuationOf(Language::GlobalLanguageVariable);
+    return std::string(marks.fullStop).append(marks.betweenSentences);
 }
 inline std::string_view listComma() {
     return punctuationOf(Language::GlobalLanguageVariable).listComma;

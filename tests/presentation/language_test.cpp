@@ -187,7 +187,7 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
     Language::GlobalLanguageVariable = LanguageId::ChineseS;
     EXPECT_THAT(
         News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
-        testing::StartsWith("Lima\u3002 "));
+        testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));
     Language::GlobalLanguageVariable = LanguageId::Arabic;
     EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));

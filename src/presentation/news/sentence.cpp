@@ -11,7 +11,7 @@ std::string compose(const Sentence& sentence, const Fillings& fillings) {
         if (const auto* key = std::get_if<Key>(&piece)) {
             result += text(*key);
         } else if (const auto* blank = std::get_if<Blank>(&piece)) {
-            result += *blank == Blank::Stop ? fullStop() + ' ' : fillings.at(*blank);
+            result += *blank == Blank::Stop ? stopBeforeSentence() : fillings.at(*blank);
         } else {
             result += std::get<std::string_view>(piece);
         }

@@ -23,7 +23,7 @@ enum class Blank {
     TargetNumber,
     Capital,
     Blockade,
-    Stop,  // the language's full stop, and a blank; never filled by the caller
+    Stop,  // the language's full stop before another sentence; never filled by the caller
 };
 
 using Piece = std::variant<Key, std::string_view, Blank>;
