@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QTemporaryFile>
 #include <array>
-#include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace taldris {
@@ -32,10 +32,11 @@ struct SourceStamp {
 };
 
 std::optional<SourceStamp> stampOf(const fs::path& source) {
-    std::error_code error;
-    const auto bytes = fs::file_size(source, error);
-    const auto time = fs::last_write_time(source, error);
-    if (error) return std::nullopt;
+    std::error_code sizeError;
+    std::error_code timeError;
+    const auto bytes = fs::file_size(source, sizeError);
+    const auto time = fs::last_write_time(source, timeError);
+    if (sizeError || timeError) return std::nullopt;
     return SourceStamp{static_cast<std::int64_t>(bytes), time.time_since_epoch().count()};
 }
 
