@@ -57,6 +57,9 @@ QString keepLineOrder(const QString& line) {
 }
 
 constexpr QChar noBreakSpace(0x00A0);
+// A line may still break after a dash, before the no-break space that follows it, and the next line would then start
+// with a blank. A word joiner between them holds the two together.
+constexpr QChar wordJoiner(0x2060);
 
 // The spaces that may not break a line, each in the group that a rule keeps together. A figure may have a sign and a
 // currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
@@ -103,7 +106,7 @@ QString keepFiguresWithLabels(QString text) {
                 text[match.capturedStart(group)] = noBreakSpace;
         }
     }
-    return text;
+    return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
 
 QString keepVisualOrder(const QString& text) {
