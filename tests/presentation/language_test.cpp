@@ -113,6 +113,8 @@ TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
         {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
         {"numbers, names and brackets", LanguageId::Hebrew, "\u05D0\u05D1: 1,250 \u05D2 (New York)",
          "(New York) \u05D2 1,250 :\u05D1\u05D0"},
+        {"a dollar stays in front of its figure after Arabic letters too", LanguageId::Arabic, "\u0628 $300.50 -$2",
+         "-$2 $300.50 \uFE8F"},
         {"a sign stays in front of its figure", LanguageId::Hebrew, "\u05D0: +$1,000 \u05D1 -5 (+10%) 1-2",
          "1-2 (+10%) -5 \u05D1 +$1,000 :\u05D0"},
         {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
