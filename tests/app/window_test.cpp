@@ -200,6 +200,7 @@ TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
     constexpr char16_t keep = u'\u00A0';
     const std::pair<QString, QString> cases[]{
         {u"Votes: 11"_qs, u"Votes:"_qs + keep + u"11"_qs},
+        {u"Land +50 / Turns +25"_qs, u"Land"_qs + keep + u"+50 / Turns"_qs + keep + u"+25"_qs},
         // Nor does it break after the dash, which would start the next line with a blank.
         {u"Weapon - $500"_qs, u"Weapon"_qs + keep + u"-\u2060"_qs + keep + u"$500"_qs},
         {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
