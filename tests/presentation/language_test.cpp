@@ -188,6 +188,10 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
     EXPECT_THAT(
         News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
         testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));
+    // The blanks that the code sets between Chinese words go; those beside figures and Latin names stay.
+    EXPECT_EQ(drawn(LanguageId::ChineseS, "\u8D44\u6E90 \u5E02\u573A \uFF08\u60A8\uFF09 Norland \u8D44\u91D1: 5"),
+              "\u8D44\u6E90\u5E02\u573A\uFF08\u60A8\uFF09 Norland \u8D44\u91D1: 5");
+    EXPECT_EQ(drawn(LanguageId::English, "\u8D44\u6E90 \u5E02\u573A"), "\u8D44\u6E90 \u5E02\u573A");
     Language::GlobalLanguageVariable = LanguageId::Arabic;
     EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));

@@ -57,6 +57,9 @@ QString keepLineOrder(const QString& line) {
 }
 
 constexpr QChar noBreakSpace(0x00A0);
+// A line may still break after a dash, before the no-break space that follows it, and the next line would then start
+// with a blank. A word joiner between them holds the two together.
+constexpr QChar wordJoiner(0x2060);
 
 // The spaces that may not break a line, each in the group that a rule keeps together. A figure may have a sign and a
 // currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
@@ -66,9 +69,9 @@ const std::vector<QRegularExpression>& piecesToKeep() {
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
-                 "\\S( )-( )" + figure,                                     // "Weapon - $500"
-                 "[:-]( )" + figure,                                        // "Votes: 11", "- 37"
-                 "(?<![\\d,.])" + figure + "( )\\p{L}+(?:[\\s.,;:)!?]|$)",  // "$10 million"
+                 "\\S( )-( )" + figure,                                                   // "Weapon - $500"
+                 "[:-]( )" + figure,                                                      // "Votes: 11", "- 37"
+                 "(?<![\\d,.])" + figure + "( )\\p{L}[\\p{L}\\p{M}]*(?:[\\s.,;:)!?]|$)",  // "$10 million"
                  QStringLiteral(" \\+( )\\S"),            // "Hours: 167 + Minutes: 59" breaks before the "+"
                  QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
              }) {
@@ -103,7 +106,7 @@ QString keepFiguresWithLabels(QString text) {
                 text[match.capturedStart(group)] = noBreakSpace;
         }
     }
-    return text;
+    return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
 
 QString keepVisualOrder(const QString& text) {
