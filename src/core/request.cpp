@@ -88,11 +88,15 @@ bool Vek_Handler::isOut(const Request& request) const {
 }
 
 Task Vek_Handler::runRequest(const Request& request, Completion onEnd) {
-    if (request.bindsDevice && !services().device.isIdentifierKept()) {
-        isIdentifierUnkept = true;
-        reportFailure(request, *this, identifierNotKept, FailureCause::Other);
-        if (onEnd) onEnd(false);
-        co_return;
+    if (request.bindsDevice) {
+        if (!services().device.isIdentifierKept()) {
+            isIdentifierUnkept = true;
+            reportFailure(request, *this, identifierNotKept, FailureCause::Other);
+            if (onEnd) onEnd(false);
+            co_return;
+        }
+        // The one stored now, which may have been read only since a stand-in was made for it.
+        deviceUniqueID = services().device.identifier();
     }
     if (request.envelope != Envelope::None) cSecretKey = cipher.sealClientKey(settings.baKey);
     if (request.prepare) request.prepare(*this);

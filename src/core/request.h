@@ -67,7 +67,7 @@ struct Request {
     Field<int> status = nullptr;
     bool launchZeroesStatus = true;
     Envelope envelope = Envelope::World;
-    // Ties an account to the device's identifier, so it is never sent under one that the next start would not have.
+    // Ties an account to the device's identifier, so it is sent only under the one stored, which the next start has.
     bool bindsDevice = false;
     std::vector<FormField> form;
 

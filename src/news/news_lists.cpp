@@ -73,7 +73,8 @@ private:
         const std::string sentence = News::generalNewsText(type, parseInt(news.newsData).value_or(0));
         row.body.setText(
             withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : sentence + fullStop()));
-        row.footnote.setText(withReadableStops(dateLine(news.timeSent)));
+        // The date keeps its stops: a region may write 14.11.2023.
+        row.footnote.setText(dateLine(news.timeSent));
         row.picture.setSprite(News::generalNewsImage(type));
         row.picture.setSpoken(lines(row.body.text(), row.footnote.text()));
     }

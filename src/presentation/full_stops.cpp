@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace taldris {
 namespace {
@@ -23,7 +24,48 @@ constexpr auto ownPunctuation = std::to_array<std::pair<int, Punctuation>>({
     {LanguageId::Thai, {.fullStop = ""}},
 });
 
+bool isChinese(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> ranges[]{
+        {0x3000, 0x303F},  // marks: 。、「」
+        {0x3400, 0x9FFF},  // characters
+        {0xFF01, 0xFF0F},  // full-width marks: ！（），
+        {0xFF1A, 0xFF20},  // ：；？
+    };
+    return std::ranges::any_of(
+        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+// The characters of UTF-8 text, each with the place where it starts.
+std::vector<std::pair<char32_t, std::size_t>> decode(std::string_view text) {
+    std::vector<std::pair<char32_t, std::size_t>> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length && at + next < text.size(); ++next) {
+            character = (character << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        }
+        characters.emplace_back(character, at);
+        at += length;
+    }
+    return characters;
+}
+
 }  // namespace
+
+std::string withoutBlanksBetweenChinese(std::string_view text) {
+    const auto characters = decode(text);
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const std::size_t start = characters[index].second;
+        const std::size_t end = index + 1 < characters.size() ? characters[index + 1].second : text.size();
+        const bool blankBetween = characters[index].first == U' ' && index > 0 && index + 1 < characters.size() &&
+                                  isChinese(characters[index - 1].first) && isChinese(characters[index + 1].first);
+        if (!blankBetween) kept.append(text.substr(start, end - start));
+    }
+    return kept;
+}
 
 Punctuation punctuationOf(int languageId) {
     const auto found = std::ranges::find(ownPunctuation, languageId, &std::pair<int, Punctuation>::first);

@@ -36,4 +36,8 @@ inline std::string_view listComma() {
     return punctuationOf(Language::GlobalLanguageVariable).listComma;
 }
 
+// Chinese sets no blank between its words, but the code joins keys with one: the blanks between two Chinese
+// characters or marks go, and those beside a figure or a Latin name stay.
+std::string withoutBlanksBetweenChinese(std::string_view text);
+
 }  // namespace taldris

@@ -55,13 +55,15 @@ bool isDigit(FriBidiChar character) {
     return character >= '0' && character <= '9';
 }
 
-// Where the signed figure that starts at `at` ends, or `at` when none starts there: "+$1,000", "-5", "+10%". The
-// ordering would put the sign after the figure, as a mark of the right-to-left words around it.
-std::size_t endOfSignedFigure(const Characters& line, std::size_t at) {
-    if (line[at] != '+' && line[at] != '-') return at;
+// Where the marked figure that starts at `at` ends, or `at` when none starts there: a sign, a dollar or both before
+// the digits, as "+$1,000", "-5", "+10%" or "$300.00". After Arabic letters the ordering would put such a mark after
+// the figure, and after Hebrew ones only the sign: set apart, each stays in front as it is written.
+std::size_t endOfMarkedFigure(const Characters& line, std::size_t at) {
+    const bool hasSign = line[at] == '+' || line[at] == '-';
+    if (!hasSign && line[at] != '$') return at;
     if (at > 0 && (isDigit(line[at - 1]) || fribidi_get_bidi_type(line[at - 1]) == FRIBIDI_TYPE_LTR)) return at;
     std::size_t end = at + 1;
-    if (end < line.size() && line[end] == '$') ++end;
+    if (hasSign && end < line.size() && line[end] == '$') ++end;
     if (end == line.size() || !isDigit(line[end])) return at;
     while (end < line.size() && (isDigit(line[end]) || ((line[end] == ',' || line[end] == '.') &&
                                                         end + 1 < line.size() && isDigit(line[end + 1])))) {
@@ -80,7 +82,7 @@ struct Letters {
 
 // Every yeh arrives as alef maksura, which has no dots in mid-word: Farsi yeh has them there, and none at the end.
 // A heh that arrives in its isolated form has been cut from what follows it, but still joins the letter before it.
-// A signed figure is set apart, left to right, so that its sign stays in front.
+// A marked figure is set apart, left to right, so that its marks stay in front.
 Letters toShape(Characters logical) {
     std::ranges::replace(logical, alefMaksura, farsiYeh);
     Letters letters;
@@ -90,7 +92,7 @@ Letters toShape(Characters logical) {
         letters.onlyWhileJoining.push_back(true);
     };
     for (std::size_t at = 0, figureEnd = 0; at < logical.size(); ++at) {
-        if (at >= figureEnd && (figureEnd = endOfSignedFigure(logical, at)) > at) addHelper(leftToRightIsolate);
+        if (at >= figureEnd && (figureEnd = endOfMarkedFigure(logical, at)) > at) addHelper(leftToRightIsolate);
         const bool cut = logical[at] == isolatedHeh;
         letters.characters.push_back(cut ? heh : logical[at]);
         letters.onlyWhileJoining.push_back(false);

@@ -260,11 +260,14 @@ TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
     constexpr char16_t keep = u'\u00A0';
     const std::pair<QString, QString> cases[]{
         {u"Votes: 11"_qs, u"Votes:"_qs + keep + u"11"_qs},
+        {u"Land +50 / Turns +25"_qs, u"Land"_qs + keep + u"+50 / Turns"_qs + keep + u"+25"_qs},
         // Nor does it break after the dash, which would start the next line with a blank.
         {u"Weapon - $500"_qs, u"Weapon"_qs + keep + u"-\u2060"_qs + keep + u"$500"_qs},
         {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
         {u"Hours: 167 + Minutes: 59"_qs, u"Hours:"_qs + keep + u"167 +"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
         {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
+        // A unit whose vowels are marks, as in Hindi and Thai.
+        {u"$22 \u092E\u093F\u0932\u093F\u092F\u0928"_qs, u"$22"_qs + keep + u"\u092E\u093F\u0932\u093F\u092F\u0928"_qs},
         // A bracket that wraps in a right-to-left line would open on one line and close on the next.
         {u"\u05D0\u05EA Darivmark (42)"_qs, u"\u05D0\u05EA Darivmark"_qs + keep + u"(42)"_qs},
         // A short value after a label is one piece, on the label's line or below it; a long one wraps as usual.

@@ -187,6 +187,26 @@ TEST_F(Posts, APostIsPendingUntilItIsDoneEvenWhenNobodyListens) {
     EXPECT_EQ(counts, (std::vector{1, 0}));
 }
 
+// A transfer still on its way, and one whose report waits for the game's thread, go with the service: neither is
+// touched afterwards, which the address sanitizer would report.
+TEST_F(Posts, TransfersInFlightEndWithTheService) {
+    using std::chrono_literals::operator""ms;
+    const LoopbackServer silent(slowReply(1, 1, 1000ms, true));
+    const LoopbackServer quick(echo);
+    std::shared_ptr<const Transfer> inFlight;
+    std::shared_ptr<const Transfer> reported;
+    {
+        NetworkHttp service;
+        inFlight = service.post(silent.url(), {});
+        reported = service.post(quick.url(), {});
+        while (served == 0) std::this_thread::yield();
+        std::this_thread::sleep_for(200ms);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(inFlight->done);
+    EXPECT_FALSE(reported->done);
+}
+
 TEST_F(Posts, AnUntrustedCertificateIsAConnectionFailure) {
     const LoopbackServer server(echo, selfSignedServer());
     const Transfer reply = post(server.url("https://localhost"));

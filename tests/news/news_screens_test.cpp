@@ -2,6 +2,8 @@
 
 #include "combat/war_result_list.h"
 #include "news/news_rules.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "screens/base/screen.h"
 #include "support/test_game.h"
 
@@ -63,6 +65,20 @@ TEST_F(NewsScreens, ALoadedListReopensWithoutARequestAndAnOddFigureReadsAsZero) 
     EXPECT_TRUE(play.isOn(ScreenId::showGameNewsGeneral));
     EXPECT_EQ(play.widget<RowList>("rows").size(), 1U);
     EXPECT_EQ(play.device.http.count("news_get_general_data"), 1);
+}
+
+// In a right-to-left language the stops of a general news sentence become line breaks, but a date keeps its own.
+TEST_F(NewsScreens, AGeneralNewsDateStaysWholeInARightToLeftLanguage) {
+    const struct ResetLanguage {
+        ~ResetLanguage() { Language::GlobalLanguageVariable = LanguageId::English; }
+    } reset;
+    game.playerSettings().langID = LanguageId::Arabic;
+    play.device.locale.dottedDates = true;
+    Language::GlobalLanguageVariable = LanguageId::Arabic;
+    choose("General");
+    answerList("news_get_general_data",
+               {{{"idNews", 1}, {"newsType", 1005}, {"newsData", "3"}, {"timeSent", 1'700'000'000}}});
+    EXPECT_THAT(play.read("rows/0/footnote"), HasSubstr("14.11.2023"));
 }
 
 TEST_F(NewsScreens, ASearchStartsAtPageOneAndItsFilterOutlastsALookAtACard) {

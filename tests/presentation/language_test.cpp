@@ -123,6 +123,8 @@ TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
         {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
         {"numbers, names and brackets", LanguageId::Hebrew, "\u05D0\u05D1: 1,250 \u05D2 (New York)",
          "(New York) \u05D2 1,250 :\u05D1\u05D0"},
+        {"a dollar stays in front of its figure after Arabic letters too", LanguageId::Arabic, "\u0628 $300.50 -$2",
+         "-$2 $300.50 \uFE8F"},
         {"a sign stays in front of its figure", LanguageId::Hebrew, "\u05D0: +$1,000 \u05D1 -5 (+10%) 1-2",
          "1-2 (+10%) -5 \u05D1 +$1,000 :\u05D0"},
         {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
@@ -198,6 +200,10 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
     EXPECT_THAT(
         News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
         testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));
+    // The blanks that the code sets between Chinese words go; those beside figures and Latin names stay.
+    EXPECT_EQ(drawn(LanguageId::ChineseS, "\u8D44\u6E90 \u5E02\u573A \uFF08\u60A8\uFF09 Norland \u8D44\u91D1: 5"),
+              "\u8D44\u6E90\u5E02\u573A\uFF08\u60A8\uFF09 Norland \u8D44\u91D1: 5");
+    EXPECT_EQ(drawn(LanguageId::English, "\u8D44\u6E90 \u5E02\u573A"), "\u8D44\u6E90 \u5E02\u573A");
     Language::GlobalLanguageVariable = LanguageId::Arabic;
     EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));

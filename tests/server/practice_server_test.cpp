@@ -38,7 +38,7 @@ public:
             reply ? post.answer(reply->body) : post.fail();
         };
         game.setActive(true);
-        game.deviceUniqueID = device;
+        services_.device.id = game.deviceUniqueID = device;
         game.worldID = 100;
     }
 

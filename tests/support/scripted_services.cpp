@@ -117,7 +117,8 @@ std::string FixedLocale::groupedDecimal(double value, int decimals) const {
 }
 
 std::string FixedLocale::dateAndTime(std::int64_t unixSeconds) const {
-    return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(unixSeconds)));
+    const auto time = fmt::gmtime(static_cast<std::time_t>(unixSeconds));
+    return dottedDates ? fmt::format("{:%d.%m.%Y %H:%M:%S}", time) : fmt::format("{:%m/%d/%Y %H:%M:%S}", time);
 }
 
 void ScriptedAdverts::load(AdvertKind kind, const std::string& /*unitId*/, Listener listener) {

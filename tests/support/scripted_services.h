@@ -78,8 +78,10 @@ struct RecordedAudio : Audio {
     void stop() override { clip.clear(); }
 };
 
-// US English numbers, and dates in UTC.
+// US English numbers, and dates in UTC: 11/14/2023, or 14.11.2023 as many regions write them.
 struct FixedLocale : Locale {
+    bool dottedDates = false;
+
     std::string groupedInteger(std::int64_t value) const override;
     std::string groupedDecimal(double value, int decimals) const override;
     std::string decimalPoint() const override { return "."; }

@@ -17,7 +17,9 @@ Pressable {
                                 : tone === "loss" ? Theme.lossFill : Theme.line
 
     // A caption of several lines is the button's name over its details, which run on below it in a smaller font.
-    readonly property var captionLines: of.text.split(/\r?\n/).map(line => line.trim()).filter(line => line !== "")
+    // Blanks at either end go, also behind the direction mark that a right-to-left line starts with.
+    readonly property var captionLines: of.text.split(/\r?\n/).map(line => line.replace(/^([\u202D\u202E]?) +/, "$1").trim())
+                                                         .filter(line => line !== "" && line !== "\u202E" && line !== "\u202D")
     readonly property color ink: !enabled ? Theme.dim : tone === "primary" ? Theme.ground : Theme.inkFor(of.color, Theme.ink)
 
     Layout.fillWidth: !compact

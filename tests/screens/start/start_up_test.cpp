@@ -73,11 +73,16 @@ TEST(StartUpWithoutAKeptIdentifier, NothingIsRegisteredOrRestoredAndThePlayerIsT
     EXPECT_EQ(play.device.http.count("user_join_world"), 0);
     EXPECT_EQ(play.message(), Message::IdentifierNotKept);
 
+    // Readable again, as after the folder's owner mends it: the stored identifier goes, not the stand-in that the
+    // start screen was given.
     play.device.device.isKept = true;
+    play.device.device.id = "fedcba9876543210";
     restore();
     EXPECT_EQ(play.device.http.count("account_load_mob"), 1);
+    EXPECT_EQ(play.device.http.last("account_load_mob").field("deviceUniqueID"), "fedcba9876543210");
     join();
     EXPECT_EQ(play.device.http.count("user_join_world"), 1);
+    EXPECT_EQ(play.device.http.last("user_join_world").field("deviceUniqueID"), "fedcba9876543210");
 }
 
 TEST_F(StartUp, AnOutdatedClientIsKeptFromEverythingThatNeedsTheServer) {
