@@ -4,6 +4,7 @@
 #include "alliances/alliance_texts.h"
 #include "alliances/alliances_screens.h"
 #include "core/constants.h"
+#include "presentation/full_stops.h"
 #include "presentation/map_countries.h"
 #include "screens/base/confirm_sent.h"
 
@@ -131,7 +132,7 @@ private:
     }
 
     std::string standing() const {
-        if (game.kickCheck == 1) return lines(Key::multiplayer239, "(" + text(Key::multiplayer240) + ")");
+        if (game.kickCheck == 1) return lines(Key::multiplayer239, bracketed(text(Key::multiplayer240)));
         const std::string members = memberCountText(game.allianceJoin);
         return isMember(game) ? lines(members, balanceText(game)) : members;
     }

@@ -8,7 +8,8 @@
 namespace taldris {
 namespace {
 
-constexpr Punctuation chinese{.fullStop = "。", .listComma = "、", .betweenSentences = ""};
+constexpr Punctuation chinese{
+    .fullStop = "。", .listComma = "、", .betweenSentences = "", .openBracket = "（", .closeBracket = "）"};
 constexpr Punctuation arabicScript{.fullStop = ".", .listComma = "، "};
 constexpr Punctuation devanagariAndBengali{.fullStop = "।"};
 

@@ -21,6 +21,8 @@ struct Punctuation {
     std::string_view fullStop = ".";
     std::string_view listComma = ", ";
     std::string_view betweenSentences = " ";
+    std::string_view openBracket = "(";
+    std::string_view closeBracket = ")";
 };
 Punctuation punctuationOf(int languageId);
 
@@ -34,6 +36,12 @@ inline std::string stopBeforeSentence() {
 }
 inline std::string_view listComma() {
     return punctuationOf(Language::GlobalLanguageVariable).listComma;
+}
+
+// A text in the brackets of the player's language: "(Tokens unlock…)", "（代币…）".
+inline std::string bracketed(std::string_view inside) {
+    const Punctuation marks = punctuationOf(Language::GlobalLanguageVariable);
+    return std::string(marks.openBracket).append(inside).append(marks.closeBracket);
 }
 
 // Chinese sets no blank between its words, but the code joins keys with one: the blanks between two Chinese

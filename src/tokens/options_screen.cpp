@@ -3,6 +3,7 @@
 #include "core/account_requests.h"
 #include "core/functions.h"
 #include "core/numbers.h"
+#include "presentation/full_stops.h"
 #include "screens/base/notice_popup.h"
 #include "screens/base/page_screen.h"
 #include "tokens/token_rules.h"
@@ -123,7 +124,7 @@ private:
         PageScreen::redraw();
         connectUser.setSpoken(text(Key::accountdata12));
         tokenshave.setText(lines(words(Key::extra_package2, N0(game.tokensNum), "- ID:", numberText(game.uID)),
-                                 "(" + text(Key::extra_package7) + ")"));
+                                 bracketed(text(Key::extra_package7))));
         showFreeTokens.setText(text(Key::extra_package4));
         reload.setText(text(Key::MULTIPL173));
         typeText.setText(text(Key::GAMEDETX48));

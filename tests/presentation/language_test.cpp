@@ -197,6 +197,7 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
         EXPECT_EQ(listComma(), comma) << languageId;
     }
     Language::GlobalLanguageVariable = LanguageId::ChineseS;
+    EXPECT_EQ(bracketed("\u4EE3\u5E01"), "\uFF08\u4EE3\u5E01\uFF09");
     EXPECT_THAT(
         News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
         testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));

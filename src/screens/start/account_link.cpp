@@ -1,4 +1,5 @@
 #include "core/account_requests.h"
+#include "presentation/full_stops.h"
 #include "screens/base/option_menu.h"
 #include "screens/start/start_screens.h"
 
@@ -32,7 +33,7 @@ struct AccountView {
 };
 
 Phrase withSpamHint(Key message) {
-    return [message] { return lines(message, "(" + text(Key::accountdata25) + ")"); };
+    return [message] { return lines(message, bracketed(text(Key::accountdata25))); };
 }
 
 std::string badDetails() {
