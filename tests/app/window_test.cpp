@@ -266,7 +266,8 @@ TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
         {u"Hours: 167 + Minutes: 59"_qs, u"Hours:"_qs + keep + u"167 +"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
         {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
-        // A unit whose vowels are marks, as in Hindi and Thai.
+        // A unit whose vowels are marks, as in Hindi and Thai, or an abbreviation with gershayim, as in Hebrew.
+        {u"2,500 \u05E7\u05F4\u05DE"_qs, u"2,500"_qs + keep + u"\u05E7\u05F4\u05DE"_qs},
         {u"$22 \u092E\u093F\u0932\u093F\u092F\u0928"_qs, u"$22"_qs + keep + u"\u092E\u093F\u0932\u093F\u092F\u0928"_qs},
         // A bracket that wraps in a right-to-left line would open on one line and close on the next.
         {u"\u05D0\u05EA Darivmark (42)"_qs, u"\u05D0\u05EA Darivmark"_qs + keep + u"(42)"_qs},

@@ -69,10 +69,11 @@ const std::vector<QRegularExpression>& piecesToKeep() {
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
-                 "\\S( )-( )" + figure,                                                   // "Weapon - $500"
-                 "[:-]( )" + figure,                                                      // "Votes: 11", "- 37"
-                 "(?<![\\d,.])" + figure + "( )\\p{L}[\\p{L}\\p{M}]*(?:[\\s.,;:)!?]|$)",  // "$10 million"
-                 "[\\p{L}\\p{M}]( )[-+]" + figure,                                        // "Turns +25"
+                 "\\S( )-( )" + figure,  // "Weapon - $500"
+                 "[:-]( )" + figure,     // "Votes: 11", "- 37"
+                 "(?<![\\d,.])" + figure +
+                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:[\\s.,;:)!?]|$)",  // "$10 million", "2,500 ק״מ"
+                 "[\\p{L}\\p{M}]( )[-+]" + figure,                                    // "Turns +25"
                  QStringLiteral(" \\+( )\\S"),            // "Hours: 167 + Minutes: 59" breaks before the "+"
                  QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
              }) {
