@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
-#include <httplib.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -14,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "server/form_text.h"
 #include "server/world.h"
 
 namespace taldris::server {
@@ -113,9 +113,7 @@ std::optional<Head> parseHead(std::string_view head) {
 
 std::string answer(World& world, const Head& head, const std::string& body) try {
     if (head.method != "POST" || head.isMultipart) return replyOf(head.method != "POST" ? NotFound : BadRequest);
-    httplib::Params fields;
-    httplib::detail::parse_query_text(body, fields);
-    const auto reply = world.handle(actionOf(head.path), Form(fields.begin(), fields.end()));
+    const auto reply = world.handle(actionOf(head.path), parseForm(body));
     return reply ? replyOf(Ok, *reply) : replyOf(NotFound);
 } catch (const std::exception& error) {
     fmt::print(stderr, "The practice world failed on {}: {}\n", actionOf(head.path), error.what());
