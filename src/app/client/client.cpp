@@ -22,6 +22,9 @@ std::filesystem::path assetsFolder() {
     return (isBeside ? programFolder : programFolder.parent_path()) / "assets";
 }
 
+// What assets/fonts.conf builds on.
+constexpr const char* systemFontConfig = "/etc/fonts/fonts.conf";
+
 // Left to itself, glibc keeps the largest block that each thread ever had, such as a password hash's 16 MB.
 void keepHeapSmall() {
     constexpr int largeBlock = 256 * 1024;
@@ -31,11 +34,24 @@ void keepHeapSmall() {
 
 }  // namespace
 
+// Before its first letter Qt lists every font that fontconfig knows and sorts them for each script, which on a system
+// with some hundreds of fonts cost the start a seventh of its time. A system whose fontconfig lives elsewhere keeps
+// all of its fonts.
+void useGameFonts() {
+    const auto config = assetsFolder() / "fonts.conf";
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !std::filesystem::exists(systemFontConfig) ||
+        !std::filesystem::exists(config)) {
+        return;
+    }
+    qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(config.string()));
+}
+
 Settings loadSettings(const Options& options) {
     return Settings::load(FolderAssets(assetsFolder()), options.settingsFile);
 }
 
 void runOffscreen() {
+    useGameFonts();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
 }
@@ -96,7 +112,10 @@ int runProgram(Program program, int argc, char** argv, const std::function<int(c
     try {
         const Options options = Options::parse(program, {argv + 1, argv + argc});
         QCoreApplication::setApplicationName("Taldris");
-        if (!options.answer) return body(options);
+        if (!options.answer) {
+            useGameFonts();
+            return body(options);
+        }
         std::cout << *options.answer << '\n';
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

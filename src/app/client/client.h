@@ -12,7 +12,10 @@ namespace taldris {
 // The shipped settings with the user's laid over them. Throws SettingsError.
 Settings loadSettings(const Options& options);
 
-// Makes Qt draw into memory, without a display or a sound device. It comes before the QGuiApplication.
+// Lets Qt draw text only in the game's own fonts, unless FONTCONFIG_FILE names others. It comes before the
+// QGuiApplication, as do the two below, which call it.
+void useGameFonts();
+// Makes Qt draw into memory, without a display or a sound device.
 void runOffscreen();
 // The same on a screen of this size, as on a phone whose screen the window fills. The folder takes its description.
 void runOffscreen(QSize screen, const std::filesystem::path& folder);
