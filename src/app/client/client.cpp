@@ -22,8 +22,8 @@ std::filesystem::path assetsFolder() {
     return (isBeside ? programFolder : programFolder.parent_path()) / "assets";
 }
 
-// What assets/fonts.conf builds on.
-constexpr const char* systemFontConfig = "/etc/fonts/fonts.conf";
+// Where assets/fonts.conf looks for the faces.
+constexpr const char* systemFonts = "/usr/share/fonts";
 
 // Left to itself, glibc keeps the largest block that each thread ever had, such as a password hash's 16 MB.
 void keepHeapSmall() {
@@ -34,12 +34,12 @@ void keepHeapSmall() {
 
 }  // namespace
 
-// Before its first letter Qt lists every font that fontconfig knows and sorts them for each script, which on a system
-// with some hundreds of fonts cost the start a seventh of its time. A system whose fontconfig lives elsewhere keeps
-// all of its fonts.
+// Before its first letter Qt lists every font that fontconfig knows, sorts them for each script and tries every rule of
+// the system on each, which on a system with some hundreds of fonts cost the start a fifth of its time. A system that
+// keeps its fonts elsewhere shows the game all of them.
 void useGameFonts() {
     const auto config = assetsFolder() / "fonts.conf";
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !std::filesystem::exists(systemFontConfig) ||
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !std::filesystem::exists(systemFonts) ||
         !std::filesystem::exists(config)) {
         return;
     }
