@@ -9,6 +9,7 @@
 #include "host/window/box.h"
 #include "host/window/qml_cache.h"
 #include "host/window/sprite_images.h"
+#include "host/window/visual_text.h"
 
 namespace taldris {
 namespace {
@@ -27,7 +28,10 @@ QString toQString(const std::filesystem::path& path) {
 }  // namespace
 
 Desktop::Desktop(const Setup& setup)
-    : fontReader_([] { QFontDatabase::families(); }),
+    : textReader_([] {
+          QFontDatabase::families();
+          prepareFiguresWithLabels();
+      }),
       files_(setup.dataFolder),
       assetsFolder_(setup.assets),
       assets_(setup.assets),

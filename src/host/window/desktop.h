@@ -65,8 +65,9 @@ private:
     void resetFocus();
     void speakFocusedControl();
 
-    // Reading the list of fonts takes as long as starting QML, so the two go side by side.
-    std::jthread fontReader_;
+    // Reading the list of fonts and compiling the patterns that texts go through take as long as starting QML, so they
+    // go side by side.
+    std::jthread textReader_;
 
     FolderFiles files_;
     std::filesystem::path assetsFolder_;

@@ -111,6 +111,10 @@ QString keepFiguresWithLabels(QString text) {
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
 
+void prepareFiguresWithLabels() {
+    keepFiguresWithLabels(QStringLiteral("Votes: 11 - $10 million"));
+}
+
 QString keepVisualOrder(const QString& text) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) line = keepLineOrder(line);

@@ -13,5 +13,7 @@ QString keepVisualOrder(const QString& text);
 // Keeps a figure on the line of its label, its sign and its unit, and a short value after a label in one piece, by
 // turning the spaces between them into no-break spaces. It takes a text in logical order.
 QString keepFiguresWithLabels(QString text);
+// Compiles the patterns of keepFiguresWithLabels, which the first text would otherwise wait for. Any thread may.
+void prepareFiguresWithLabels();
 
 }  // namespace taldris
