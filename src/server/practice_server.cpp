@@ -222,21 +222,33 @@ int portOf(int socket) {
 
 }  // namespace
 
-PracticeServer::PracticeServer(World& world, int port, std::chrono::milliseconds deadline)
-    : world_(world), deadline_(deadline), listening_(boundSocket(port)), stop_(::eventfd(0, EFD_CLOEXEC)) {
+PracticeServer::PracticeServer(int port, std::chrono::milliseconds deadline)
+    : deadline_(deadline), listening_(boundSocket(port)), stop_(::eventfd(0, EFD_CLOEXEC)) {
     address_ = fmt::format("http://{}:{}/", loopback, portOf(listening_));
-    thread_ = std::thread([this] { serve(); });
+}
+
+PracticeServer::PracticeServer(World& world, int port, std::chrono::milliseconds deadline)
+    : PracticeServer(port, deadline) {
+    serve(world);
 }
 
 PracticeServer::~PracticeServer() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(stop_, &one, sizeof one);
-    thread_.join();
+    if (thread_.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(stop_, &one, sizeof one);
+        thread_.join();
+    }
     ::close(stop_);
+    // The connections still waiting to be accepted are refused with it.
     ::close(listening_);
 }
 
-void PracticeServer::serve() {
+void PracticeServer::serve(World& world) {
+    world_ = &world;
+    thread_ = std::thread([this] { answerUntilStopped(); });
+}
+
+void PracticeServer::answerUntilStopped() {
     Connections connections;
     std::vector<pollfd> watched;
     for (;;) {
@@ -246,7 +258,7 @@ void PracticeServer::serve() {
         if (watched[0].revents) return;
 
         for (std::size_t index = 0; index < connections.size(); ++index) {
-            connections[index]->progress(watched[index + 2].revents, world_);
+            connections[index]->progress(watched[index + 2].revents, *world_);
         }
         const auto now = Clock::now();
         std::erase_if(connections, [now](const auto& connection) { return connection->isOver(now); });

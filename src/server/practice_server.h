@@ -10,24 +10,30 @@ class World;
 
 // Serves a world over HTTP on loopback, from a thread of its own, for as long as it lives. One thread waits on every
 // connection at once, so a connection that sends its request slowly holds up no other, and none outstays its deadline.
+// It may listen before it has a world: connections wait until then, and their deadlines start when it serves.
 class PracticeServer {
 public:
     static constexpr int anyFreePort = 0;
     // From the connection to the last byte of the reply. The client sends a whole request at once.
     static constexpr std::chrono::milliseconds requestDeadline{10'000};
 
-    // Throws when the port is taken.
+    // Listens, and answers nothing until `serve`. Throws when the port is taken.
+    explicit PracticeServer(int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline);
+    // Listens and serves the world at once.
     explicit PracticeServer(World& world, int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline);
     PracticeServer(const PracticeServer&) = delete;
     ~PracticeServer();
+
+    // Starts answering, first the connections that have waited. Once only; the world outlives the server.
+    void serve(World& world);
 
     // The base address, as the setting `domainWorldID100` holds one.
     const std::string& address() const { return address_; }
 
 private:
-    void serve();
+    void answerUntilStopped();
 
-    World& world_;
+    World* world_ = nullptr;
     const std::chrono::milliseconds deadline_;
     int listening_ = -1;
     int stop_ = -1;

@@ -35,6 +35,19 @@ TEST_F(Window, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
     EXPECT_TRUE(succeeds("expect menuTitle Language"));
 }
 
+// The practice world opens while the window starts, and a world that fails still stops the game.
+struct ClientStart : testing::Test {
+    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
+    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
+    TemporaryFolder folder;
+};
+
+TEST_F(ClientStart, AWorldThatCannotOpenStopsTheGameWithItsReason) {
+    std::ofstream(folder.path() / "practice-world.sqlite") << "not a world";
+    const auto start = [this] { Client client({.settings = loadSettings({}), .dataFolder = folder.path()}); };
+    EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not a database")));
+}
+
 TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     for (const bool isScript : {true, false}) {
         std::istringstream commands("# a comment\nexpect menuTitle Language\npress nothing\nlook\n");

@@ -68,6 +68,10 @@ struct PracticeServerTest : testing::Test {
     const Settings settings = Settings::load(test::BuiltAssets{});
 };
 
+int portOf(const PracticeServer& server) {
+    return std::stoi(server.address().substr(server.address().rfind(':') + 1));
+}
+
 TEST_F(PracticeServerTest, APlayerJoinsBorrowsLinksAndGoesOnOnAnotherDeviceAfterARestart) {
     using namespace requests;
     const auto logIn = [](Phone& phone, const Request& request, const std::string& password) {
@@ -213,7 +217,7 @@ TEST_F(TwoPlayers, RunAnAllianceInWhichOnlyTheElectedLeaderPaysAndKicks) {
 TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {
     World world(settings, clock, 1);
     const PracticeServer server(world);
-    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
+    const int port = portOf(server);
     httplib::Client client("127.0.0.1", port);
 
     const httplib::Params form{{"filler", std::string(20'000, 'a')}, {"gameVersionNum", "1.9.0"}};
@@ -223,19 +227,21 @@ TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {
     EXPECT_THROW(PracticeServer(world, port), std::runtime_error);
 }
 
-// A connection that sends the start of a request and then as little as it likes.
-class SlowConnection {
+// A connection that sends what it is given, when it is given it.
+class Socket {
 public:
-    explicit SlowConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Socket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
         ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("cannot connect to the practice world");
         }
-        send("P");
+        // So that a server that neither answers nor closes fails the test instead of holding it up.
+        const timeval patience{.tv_sec = 20, .tv_usec = 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
-    SlowConnection(const SlowConnection&) = delete;
-    ~SlowConnection() { ::close(socket_); }
+    Socket(const Socket&) = delete;
+    ~Socket() { ::close(socket_); }
 
     // False once the server has closed it.
     bool send(std::string_view bytes) { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
@@ -243,18 +249,67 @@ public:
         char byte = 0;
         return ::recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
     }
+    // Until the server closes it: empty when it was refused.
+    std::string replyToEnd() {
+        std::string reply;
+        char chunk[4096];
+        ssize_t count = 0;
+        while ((count = ::recv(socket_, chunk, sizeof chunk, 0)) > 0)
+            reply.append(chunk, static_cast<std::size_t>(count));
+        return reply;
+    }
 
 private:
     int socket_;
 };
 
+std::string versionCheck() {
+    const std::string form = "gameVersionNum=1.9.0";
+    return "POST /tq/mob_game_user_version_code_check.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(form.size()) + "\r\n\r\n" + form;
+}
+
+// The client learns the address before the world has opened, and may post at once.
+TEST_F(PracticeServerTest, AnswersWhatCameBeforeItHadAWorldOnceItHasOne) {
+    PracticeServer server;
+    Socket early(portOf(server));
+    ASSERT_TRUE(early.send(versionCheck()));
+    EXPECT_FALSE(early.isClosedByServer());
+
+    World world(settings, clock, 1, folder.path());
+    server.serve(world);
+    EXPECT_THAT(early.replyToEnd(),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::HasSubstr("\"success\":1")));
+}
+
+// As when the world could not open: what waited is refused, and the port is free again.
+TEST_F(PracticeServerTest, AServerThatNeverServedRefusesWhatWaitedAndFreesItsPort) {
+    auto server = std::make_unique<PracticeServer>();
+    const int port = portOf(*server);
+    Socket waiting(port);
+    ASSERT_TRUE(waiting.send(versionCheck()));
+    server.reset();
+    EXPECT_EQ(waiting.replyToEnd(), "");
+
+    World world(settings, clock, 1);
+    const PracticeServer again(world, port);
+    Socket later(port);
+    ASSERT_TRUE(later.send(versionCheck()));
+    EXPECT_THAT(later.replyToEnd(), testing::HasSubstr("\"success\":1"));
+}
+
 TEST_F(PracticeServerTest, SlowConnectionsNeitherHoldUpOthersNorOutstayTheDeadline) {
     using namespace std::chrono_literals;
     World world(settings, clock, 1);
     const PracticeServer server(world, PracticeServer::anyFreePort, 1s);
-    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
-    std::vector<std::unique_ptr<SlowConnection>> slow;
-    for (int count = 0; count < 8; ++count) slow.push_back(std::make_unique<SlowConnection>(port));
+    const int port = portOf(server);
+    // Each sends the start of a request, and then as little as it likes.
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int count = 0; count < 8; ++count) {
+        slow.push_back(std::make_unique<Socket>(port));
+        slow.back()->send("P");
+    }
 
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(500ms);

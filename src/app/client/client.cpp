@@ -82,27 +82,31 @@ QSize tourWindowSize() {
 }
 
 struct Client::Practice {
-    Practice(const Setup& setup, const Clock& clock) : world(setup.settings, clock, setup.seed, setup.dataFolder) {}
-
-    server::World world;
-    server::PracticeServer server{world};
+    // Gone after the server, which serves it until then.
+    std::unique_ptr<server::World> world;
+    server::PracticeServer server;
 };
 
 Client::Client(Setup setup)
     : folderLock_(setup.dataFolder),
       random_(setup.seed),
+      practice_(setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>() : nullptr),
       opening_(openPractice(setup)),
       desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
-    practice_ = opening_.get();
     if (practice_) setup.settings.domainWorldID100 = practice_->server.address();
     startGame(desktop_.director(), setup.settings);
     desktop_.open();
+    // By now the window has started, and the world has had that long to open. One that cannot open stops the game.
+    if (opening_.valid()) opening_.get();
 }
 
-std::future<std::unique_ptr<Client::Practice>> Client::openPractice(const Setup& setup) const {
+std::future<void> Client::openPractice(const Setup& setup) const {
     keepHeapSmall();
-    return std::async(std::launch::async, [this, setup] {
-        return setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>(setup, clock_) : nullptr;
+    if (!practice_) return {};
+    // The thread that opens the world also starts the server on it: no thread is added, and only requests wait for it.
+    return std::async(std::launch::async, [&practice = *practice_, &clock = clock_, setup] {
+        practice.world = std::make_unique<server::World>(setup.settings, clock, setup.seed, setup.dataFolder);
+        practice.server.serve(*practice.world);
     });
 }
 

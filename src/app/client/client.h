@@ -47,15 +47,17 @@ public:
 private:
     struct Practice;
 
-    // The world opens on a thread of its own while the window is made. None when the settings name a server.
-    std::future<std::unique_ptr<Practice>> openPractice(const Setup& setup) const;
+    // The practice world listens at once, and opens on a thread of its own while the window starts. Nothing to wait
+    // for when the settings name a server.
+    std::future<void> openPractice(const Setup& setup) const;
 
     // Two games on one folder would each write over what the other saved.
     FolderLock folderLock_;
     SystemClock clock_;
     SeededRandom random_;
-    std::future<std::unique_ptr<Practice>> opening_;
     std::unique_ptr<Practice> practice_;
+    // After all that the opening uses, so that it has ended before any of them goes.
+    std::future<void> opening_;
     Desktop desktop_;
 };
 
