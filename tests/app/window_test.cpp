@@ -16,6 +16,7 @@
 #include "host/window/sprite_images.h"
 #include "host/window/visual_text.h"
 #include "screens/base/option_list.h"
+#include "screens/base/screen.h"
 #include "support/temporary_folder.h"
 
 namespace taldris::test {
@@ -167,6 +168,35 @@ TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
         EXPECT_EQ(std::ranges::count(events, AdvertEvent::RewardEarned), ending[0] == 'a' ? 1 : 0);
         EXPECT_EQ(events.back(), AdvertEvent::Closed);
     }
+}
+
+// A return to one of the last few screens finds its layout as it left it, and a layout that is no longer kept goes
+// before the next one is made, so that the window never holds more than its shown and kept layouts.
+TEST_F(Window, KeepsTheLastHiddenLayoutsAndDropsTheOldestBeforeMakingANewOne) {
+    constexpr std::size_t shownAndKept = 1 + 3;
+    const auto named = [](QQuickItem* item, const QString& name, const auto& self) -> QQuickItem* {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = self(child, name, self)) return found;
+        }
+        return nullptr;
+    };
+    QQuickItem& stage = *named(client.desktop().window().contentItem(), "stage", named);
+    std::size_t mostHeld = 0;
+    QObject::connect(&stage, &QQuickItem::childrenChanged,
+                     [&] { mostHeld = std::max<std::size_t>(mostHeld, stage.childItems().size()); });
+    const auto open = [&](ScreenId id) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        driver.settle();
+        const QList<QQuickItem*> held = stage.childItems();
+        return *std::ranges::find_if(held, &QQuickItem::isVisible);
+    };
+    const std::array ids{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
+                         ScreenId::showGameTechnologyScreen, ScreenId::showGameWarRoom, ScreenId::showGameSpyCenter};
+    std::vector<QQuickItem*> layouts;
+    for (const ScreenId id : ids) layouts.push_back(open(id));
+    EXPECT_EQ(open(ids[2]), layouts[2]);
+    EXPECT_EQ(mostHeld, shownAndKept);
 }
 
 TEST_F(Window, AnUnsetLinkGetsAShortNotice) {

@@ -1,6 +1,7 @@
 #include "host/window/layout_stack.h"
 
 #include <QQmlContext>
+#include <functional>
 
 namespace taldris {
 
@@ -11,6 +12,7 @@ bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
     // The views of an earlier scene are gone for good.
     std::erase_if(entries_, [&](const Entry& entry) { return entry.scene != &scene; });
     for (const Entry& entry : entries_) setShown(entry, false);
+    makeRoomFor(views);
     shownIds_.clear();
     for (SceneObject* view : views) {
         shownIds_.push_back(view->id());
@@ -22,12 +24,31 @@ bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
         }
         setShown(entries_.front(), true);
     }
-    while (entries_.size() > views.size() + hiddenLayoutsKept) {
-        SceneObject& oldest = *entries_.back().view;
-        entries_.pop_back();
-        bridge_.release(oldest);
-    }
+    dropUnusedComponents();
     return true;
+}
+
+// The oldest hidden layouts go before the new ones are made, so that the two are never held at once.
+void LayoutStack::makeRoomFor(const std::vector<SceneObject*>& views) {
+    const auto isShownNext = [&](const Entry& entry) { return std::ranges::find(views, entry.view) != views.end(); };
+    const auto keptForNext = std::ranges::count_if(entries_, isShownNext);
+    const std::size_t room = hiddenLayoutsKept + static_cast<std::size_t>(keptForNext);
+    for (auto oldest = entries_.end(); entries_.size() > room && oldest != entries_.begin();) {
+        --oldest;
+        if (isShownNext(*oldest)) continue;
+        SceneObject& view = *oldest->view;
+        oldest = entries_.erase(oldest);
+        bridge_.release(view);
+    }
+}
+
+// A layout that is not kept is read again from the disk cache when next shown, which is quick, and the engine forgets
+// what only it used.
+void LayoutStack::dropUnusedComponents() {
+    const auto isUsed = [&](const auto& component) {
+        return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.view->layout() == component.first; });
+    };
+    if (std::erase_if(components_, std::not_fn(isUsed)) > 0) engine_.trimComponentCache();
 }
 
 std::unique_ptr<QObject> LayoutStack::create(SceneObject& view, QQuickItem* parent) {

@@ -38,6 +38,8 @@ private:
     };
 
     QQmlComponent& component(const std::string& layout);
+    void makeRoomFor(const std::vector<SceneObject*>& views);
+    void dropUnusedComponents();
     static void setShown(const Entry& entry, bool shown);
 
     QQmlEngine& engine_;
