@@ -46,7 +46,8 @@ void LayoutStack::makeRoomFor(const std::vector<SceneObject*>& views) {
 // what only it used.
 void LayoutStack::dropUnusedComponents() {
     const auto isUsed = [&](const auto& component) {
-        return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.view->layout() == component.first; });
+        return std::ranges::any_of(entries_,
+                                   [&](const Entry& entry) { return entry.view->layout() == component.first; });
     };
     if (std::erase_if(components_, std::not_fn(isUsed)) > 0) engine_.trimComponentCache();
 }
