@@ -1,5 +1,7 @@
 #include "host/window/desktop.h"
 
+#include <malloc.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -118,6 +120,7 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
+    if (std::exchange(trimAfterRestyle_, false)) malloc_trim(0);
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -135,6 +138,12 @@ void Desktop::runFrame(float seconds) {
 void Desktop::publish() {
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
+    // The faces and letters of the language that was left go once no text draws with them: a Chinese face alone keeps
+    // some 20 MB of its file in memory. What they leave in the heap goes back in the next frame.
+    if (restyled && std::exchange(hasStyle_, true)) {
+        QFont::cleanup();
+        trimAfterRestyle_ = true;
+    }
     bridge_.publishChanges();
     const bool switched = layouts_->show(director_.scene(), *stage_);
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();

@@ -100,6 +100,8 @@ private:
     QTimer frameTimer_;
     QElapsedTimer sinceLastFrame_;
     bool wasCovered_ = false;
+    bool hasStyle_ = false;
+    bool trimAfterRestyle_ = false;
 };
 
 }  // namespace taldris
