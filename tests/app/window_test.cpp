@@ -12,6 +12,7 @@
 
 #include "app/client_test.h"
 #include "host/window/item_finder.h"
+#include "host/window/layout_stack.h"
 #include "host/window/qml_cache.h"
 #include "host/window/sprite_images.h"
 #include "host/window/visual_text.h"
@@ -170,10 +171,10 @@ TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
     }
 }
 
-// A return to one of the last few screens finds its layout as it left it, and a layout that is no longer kept goes
-// before the next one is made, so that the window never holds more than its shown and kept layouts.
-TEST_F(Window, KeepsTheLastHiddenLayoutsAndDropsTheOldestBeforeMakingANewOne) {
-    constexpr std::size_t shownAndKept = 1 + 3;
+// A return to the last screen finds its layout as it left it, and a layout that is no longer kept goes before the next
+// one is made, so that the window never holds more than its shown and kept layouts.
+TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
+    constexpr std::size_t shownAndKept = 1 + LayoutStack::hiddenLayoutsKept;
     const auto named = [](QQuickItem* item, const QString& name, const auto& self) -> QQuickItem* {
         if (item->objectName() == name) return item;
         for (QQuickItem* child : item->childItems()) {
@@ -195,7 +196,7 @@ TEST_F(Window, KeepsTheLastHiddenLayoutsAndDropsTheOldestBeforeMakingANewOne) {
                          ScreenId::showGameTechnologyScreen, ScreenId::showGameWarRoom, ScreenId::showGameSpyCenter};
     std::vector<QQuickItem*> layouts;
     for (const ScreenId id : ids) layouts.push_back(open(id));
-    EXPECT_EQ(open(ids[2]), layouts[2]);
+    EXPECT_EQ(open(ids[3]), layouts[3]);
     EXPECT_EQ(mostHeld, shownAndKept);
 }
 

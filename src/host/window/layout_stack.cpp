@@ -28,7 +28,7 @@ bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
     return true;
 }
 
-// The oldest hidden layouts go before the new ones are made, so that the two are never held at once.
+// The hidden layouts that are no longer kept go before the new ones are made, so that the two are never held at once.
 void LayoutStack::makeRoomFor(const std::vector<SceneObject*>& views) {
     const auto isShownNext = [&](const Entry& entry) { return std::ranges::find(views, entry.view) != views.end(); };
     const auto keptForNext = std::ranges::count_if(entries_, isShownNext);

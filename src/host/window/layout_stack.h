@@ -11,7 +11,7 @@
 
 namespace taldris {
 
-// The layouts of the shown views inside one item. A layout is loaded when first shown, and a few hidden ones are kept
+// The layouts of the shown views inside one item. A layout is loaded when first shown, and the last hidden one is kept
 // for a quick return.
 class LayoutStack {
 public:
@@ -27,9 +27,10 @@ public:
     void prepare(const std::string& layout);
     void prepare(const Scene& scene);
 
-private:
-    static constexpr std::size_t hiddenLayoutsKept = 3;
+    // The last screen is kept for a return to it; every layout kept holds a megabyte or two.
+    static constexpr std::size_t hiddenLayoutsKept = 1;
 
+private:
     struct Entry {
         std::uint64_t viewId;
         const Scene* scene;
