@@ -120,7 +120,8 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
-    if (std::exchange(trimAfterRestyle_, false)) malloc_trim(0);
+    // What the last frame's dropped layouts and faces held is gone by now. glibc would keep the pages for itself.
+    if (std::exchange(heapToTrim_, false)) malloc_trim(0);
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -139,15 +140,13 @@ void Desktop::publish() {
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
     // The faces and letters of the language that was left go once no text draws with them: a Chinese face alone keeps
-    // some 20 MB of its file in memory. What they leave in the heap goes back in the next frame.
-    if (restyled && std::exchange(hasStyle_, true)) {
-        QFont::cleanup();
-        trimAfterRestyle_ = true;
-    }
+    // some 20 MB of its file in memory.
+    if (restyled && std::exchange(hasStyle_, true)) QFont::cleanup();
     bridge_.publishChanges();
     const bool switched = layouts_->show(director_.scene(), *stage_);
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
+    heapToTrim_ |= switched || restyled;
 }
 
 // Tab starts from the top of whatever has just appeared. The reader goes there by itself.

@@ -101,7 +101,7 @@ private:
     QElapsedTimer sinceLastFrame_;
     bool wasCovered_ = false;
     bool hasStyle_ = false;
-    bool trimAfterRestyle_ = false;
+    bool heapToTrim_ = false;
 };
 
 }  // namespace taldris
