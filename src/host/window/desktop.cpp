@@ -120,8 +120,14 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
-    // What the last frame's dropped layouts and faces held is gone by now. glibc would keep the pages for itself.
-    if (std::exchange(heapToTrim_, false)) malloc_trim(0);
+    // The layouts and faces that the last frame dropped are gone by now, but their script objects wait for the engine
+    // to run short, Qt keeps their pictures a while, and glibc keeps the freed pages for itself. All that takes about
+    // a millisecond.
+    if (std::exchange(leftoversToFree_, false)) {
+        qml_.collectGarbage();
+        window_->releaseResources();
+        malloc_trim(0);
+    }
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -146,7 +152,7 @@ void Desktop::publish() {
     const bool switched = layouts_->show(director_.scene(), *stage_);
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
-    heapToTrim_ |= switched || restyled;
+    leftoversToFree_ |= switched || restyled;
 }
 
 // Tab starts from the top of whatever has just appeared. The reader goes there by itself.

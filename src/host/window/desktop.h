@@ -101,7 +101,7 @@ private:
     QElapsedTimer sinceLastFrame_;
     bool wasCovered_ = false;
     bool hasStyle_ = false;
-    bool heapToTrim_ = false;
+    bool leftoversToFree_ = false;
 };
 
 }  // namespace taldris
