@@ -9,14 +9,24 @@ namespace {
 struct ComputerAlliance {
     Charter charter;
     std::vector<int> members;  // the leader first
+    // A password that the alliance's own description gives away is stored as worked out once, here: hashing it in
+    // every new world would hold 16 MB for a tenth of a second of the game's first start.
+    std::string_view passwordHash = {};
 };
+
+// "Silent", hashed as every password is.
+constexpr std::string_view silentPasswordHash =
+    "a483c3de064a9d4a94a0324e83a19f24:"
+    "0224b50e94389cad7718b65ab9a44d84d069a785ba4d554a0b7ba09ca6682fee";
 
 std::vector<ComputerAlliance> computerAlliances() {
     return {
         {{"Concord", 183, "The oldest alliance, and open to all. Our members vote for whoever gives the bank most."},
          {37, 39, 34, 31, 29, 26, 24, 21, 18, 16, 13, 11, 8, 6, 3}},
         {{"IronPact", 184, "We do not start wars. We finish them."}, {41, 32}},
-        {{"Silent", 185, "Name us and you may enter: our password is the name of this alliance.", "Silent"}, {40, 28}},
+        {{"Silent", 185, "Name us and you may enter: our password is the name of this alliance."},
+         {40, 28},
+         silentPasswordHash},
         {{"Merchants", 186, "Why conquer what you can buy?"}, {38, 22}},
         {{"NorthStar", 187, "Cold winters, warm hearths and long memories."}, {36, 10}},
         {{"Tidewatch", 188, "Whoever holds the sea lanes holds the world."}, {35, 15}},
@@ -58,8 +68,12 @@ void planAttacks(Transaction& world, const std::vector<ComputerAlliance>& all) {
 
 void seedAlliances(Transaction& world) {
     const std::vector<ComputerAlliance> all = computerAlliances();
-    for (const auto& [charter, members] : all) {
+    for (const auto& [charter, members, passwordHash] : all) {
         const int allianceId = found(world, members.front(), charter);
+        if (!passwordHash.empty()) {
+            world.sql.run("UPDATE alliances SET passwordHash = ? WHERE allianceID = ?", std::string(passwordHash),
+                          allianceId);
+        }
         for (const int member : members) admit(world, member, allianceId);
         openBank(world, allianceId, members);
     }
