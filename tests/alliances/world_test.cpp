@@ -110,6 +110,17 @@ TEST_F(AllianceWorld, AnInvitationOpensTheDoorUntilThePasswordChanges) {
     EXPECT_EQ(join(dawn, guestPassword), 3);
 }
 
+// A computer alliance whose description gives its password away opens to that password, and to no other.
+TEST_F(AllianceWorld, TheSilentAllianceOpensToItsOwnName) {
+    int silent = 0;
+    practice.world.transact([&](server::Transaction& world) {
+        silent = world.sql.value("SELECT allianceID FROM alliances WHERE allianceName = 'Silent'");
+    });
+    ASSERT_NE(silent, 0);
+    EXPECT_EQ(join(silent, "silent"), 3);
+    EXPECT_EQ(join(silent, "Silent"), success);
+}
+
 TEST_F(AllianceWorld, TheBankMovesMoneyOnceADayAndOnlyAmongMembers) {
     const auto payBert = [this](const char* amount) {
         return post("ada", "withdraw_money", {{"moneyAmount", amount}, {"targetID", std::to_string(bert)}});
