@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -194,8 +195,11 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
     };
     const std::array ids{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
                          ScreenId::showGameTechnologyScreen, ScreenId::showGameWarRoom, ScreenId::showGameSpyCenter};
-    std::vector<QQuickItem*> layouts;
-    for (const ScreenId id : ids) layouts.push_back(open(id));
+    // Guarded, since a new layout may be made where a dropped one was.
+    std::vector<QPointer<QQuickItem>> layouts;
+    for (const ScreenId id : ids) layouts.emplace_back(open(id));
+    EXPECT_EQ(std::ranges::count(layouts, nullptr), ids.size() - shownAndKept);
+    ASSERT_NE(layouts[3], nullptr);
     EXPECT_EQ(open(ids[3]), layouts[3]);
     EXPECT_EQ(mostHeld, shownAndKept);
 }
