@@ -126,11 +126,7 @@ struct Launch {
 };
 
 Launch launch(const QString& program, const QStringList& arguments, const char* input) {
-    // The floor sees every font of the system, as any program does. The game chooses its own, as it does for itself.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("FONTCONFIG_FILE");
     QProcess process;
-    process.setProcessEnvironment(environment);
     const double milliseconds = millisecondsOf([&] {
         process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
         process.write(input);

@@ -1,5 +1,6 @@
 #include "app/client/client.h"
 
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <QFile>
@@ -35,15 +36,23 @@ void keepHeapSmall() {
 }  // namespace
 
 // Before its first letter Qt lists every font that fontconfig knows, sorts them for each script and tries every rule of
-// the system on each, which on a system with some hundreds of fonts cost the start a fifth of its time. A system that
-// keeps its fonts elsewhere shows the game all of them.
+// the system on each, which on a system with some hundreds of fonts cost the start a fifth of its time. The game's own
+// configuration is made the current one rather than named in FONTCONFIG_FILE, which a browser that the game opens
+// would inherit. A system that keeps its fonts elsewhere shows the game all of them.
 void useGameFonts() {
-    const auto config = assetsFolder() / "fonts.conf";
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !std::filesystem::exists(systemFonts) ||
-        !std::filesystem::exists(config)) {
-        return;
-    }
-    qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(config.string()));
+    static const bool isSet = [] {
+        const auto file = assetsFolder() / "fonts.conf";
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || !std::filesystem::exists(systemFonts) ||
+            !std::filesystem::exists(file)) {
+            return false;
+        }
+        FcConfig* const config = FcConfigCreate();
+        const bool isRead = FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue) &&
+                            FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+        FcConfigDestroy(config);  // the current configuration holds its own reference
+        return isRead;
+    }();
+    static_cast<void>(isSet);
 }
 
 Settings loadSettings(const Options& options) {
