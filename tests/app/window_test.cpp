@@ -1,3 +1,4 @@
+#include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QQuickItem>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/client_test.h"
@@ -209,6 +211,32 @@ TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     EXPECT_TRUE(succeeds("expect window/notice No address"));
     ASSERT_TRUE(succeeds("advance 5"));
     EXPECT_FALSE(succeeds("expect window/notice No address"));
+}
+
+// Fontconfig knows only the faces that the game draws in, and a program that the game starts, such as a browser,
+// still finds every font of the system.
+TEST_F(Window, DrawsInItsOwnFacesAndLeavesTheSystemsToOtherPrograms) {
+    const auto families = [] {
+        std::set<std::string> found;
+        FcPattern* const any = FcPatternCreate();
+        FcObjectSet* const family = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* const fonts = FcFontList(nullptr, any, family);
+        for (int index = 0; index < fonts->nfont; ++index) {
+            FcChar8* name = nullptr;
+            for (int value = 0; FcPatternGetString(fonts->fonts[index], FC_FAMILY, value, &name) == FcResultMatch;
+                 ++value)
+                found.insert(reinterpret_cast<const char*>(name));
+        }
+        FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(family);
+        FcPatternDestroy(any);
+        return found;
+    }();
+    EXPECT_TRUE(families.contains("Noto Sans"));
+    EXPECT_TRUE(families.contains("Noto Sans CJK TC"));
+    EXPECT_FALSE(families.contains("Noto Serif"));
+    EXPECT_FALSE(families.contains("Noto Sans Tamil"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("FONTCONFIG_FILE"));
 }
 
 // An update that changes a component must not meet the layouts compiled against its old shape.
