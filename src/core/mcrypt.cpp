@@ -1,12 +1,14 @@
 #include "core/mcrypt.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 #include "core/comma_text.h"
@@ -14,32 +16,71 @@
 namespace taldris {
 namespace {
 
-const unsigned char* bytesOf(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
+const std::uint8_t* bytesOf(std::string_view text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
 }
 
-unsigned char* bytesOf(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
-
-int lengthOf(std::string_view text) {
-    return static_cast<int>(text.size());
+std::uint8_t* bytesOf(std::string& text) {
+    return reinterpret_cast<std::uint8_t*>(text.data());
 }
 
 std::string toBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(bytesOf(text), bytesOf(bytes), lengthOf(bytes)));
+    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(text.data(), bytes.size(), bytesOf(bytes));
     return text;
 }
 
+constexpr std::string_view base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int base64DigitBits = 6;
+constexpr int byteBits = 8;
+
+// Whole groups of four digits, the last of which may end in one or two '='. No other character is taken, not even a
+// line break, and the bits that the last digit leaves over need not be zero: the game has always read Base64 so.
 std::optional<std::string> fromBase64(std::string_view text) {
     const std::size_t padding = text.size() - std::min(text.find('='), text.size());
     if (text.size() % 4 != 0 || padding > 2 || (padding == 2 && !text.ends_with('='))) return std::nullopt;
+    text.remove_suffix(padding);
 
-    std::string bytes(text.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(bytesOf(bytes), bytesOf(text), lengthOf(text)) != lengthOf(bytes)) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    std::string bytes;
+    unsigned bits = 0;
+    int bitCount = 0;
+    for (const char digit : text) {
+        const std::size_t value = base64Digits.find(digit);
+        if (value == std::string_view::npos) return std::nullopt;
+        bits = bits << base64DigitBits | static_cast<unsigned>(value);
+        bitCount += base64DigitBits;
+        if (bitCount >= byteBits) {
+            bitCount -= byteBits;
+            bytes += static_cast<char>(bits >> bitCount);
+            bits &= (1U << bitCount) - 1;
+        }
+    }
     return bytes;
+}
+
+// Appends 1 to 16 bytes, each of them the number of bytes appended.
+std::string withPkcs7(std::string_view bytes) {
+    const std::size_t count = MCrypt::blockSize - bytes.size() % MCrypt::blockSize;
+    return std::string(bytes).append(count, static_cast<char>(count));
+}
+
+// Nothing unless the text, of whole blocks, ends as `withPkcs7` leaves it.
+std::optional<std::string> withoutPkcs7(std::string bytes) {
+    const std::size_t count = bytes.empty() ? 0 : static_cast<unsigned char>(bytes.back());
+    if (count == 0 || count > MCrypt::blockSize) return std::nullopt;
+    const std::string_view padding = std::string_view(bytes).substr(bytes.size() - count);
+    if (padding.find_first_not_of(bytes.back()) != std::string_view::npos) return std::nullopt;
+    bytes.resize(bytes.size() - count);
+    return bytes;
+}
+
+// Nettle's CBC calls the block cipher through an untyped key.
+void encipherBlocks(const void* key, std::size_t length, std::uint8_t* to, const std::uint8_t* from) {
+    aes128_encrypt(static_cast<const aes128_ctx*>(key), length, to, from);
+}
+
+void decipherBlocks(const void* key, std::size_t length, std::uint8_t* to, const std::uint8_t* from) {
+    aes128_decrypt(static_cast<const aes128_ctx*>(key), length, to, from);
 }
 
 bool isAscii(char byte) {
@@ -71,20 +112,21 @@ MCrypt::MCrypt(std::string secretKey, std::string IV) : secretKey_(std::move(sec
 }
 
 std::optional<std::string> MCrypt::transform(std::string_view bytes, Direction direction, Padding padding) const {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    std::string result(bytes.size() + blockSize, '\0');
-    int body = 0;
-    int tail = 0;
-    const bool done = context &&
-                      EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, bytesOf(secretKey_), bytesOf(IV_),
-                                        direction == Direction::Encipher) &&
-                      EVP_CIPHER_CTX_set_padding(context.get(), padding == Padding::Pkcs7) &&
-                      EVP_CipherUpdate(context.get(), bytesOf(result), &body, bytesOf(bytes), lengthOf(bytes)) &&
-                      EVP_CipherFinal_ex(context.get(), bytesOf(result) + body, &tail);
-    if (!done) return std::nullopt;
-    result.resize(body + tail);
-    return result;
+    const bool padsOnEncipher = direction == Direction::Encipher && padding == Padding::Pkcs7;
+    std::string text = padsOnEncipher ? withPkcs7(bytes) : std::string(bytes);
+    if (text.size() % blockSize != 0) return std::nullopt;
+
+    // CBC changes the vector that it is given, and this one serves every call.
+    std::string vector = IV_;
+    aes128_ctx key;
+    if (direction == Direction::Encipher) {
+        aes128_set_encrypt_key(&key, bytesOf(secretKey_));
+        cbc_encrypt(&key, encipherBlocks, blockSize, bytesOf(vector), text.size(), bytesOf(text), bytesOf(text));
+        return text;
+    }
+    aes128_set_decrypt_key(&key, bytesOf(secretKey_));
+    cbc_decrypt(&key, decipherBlocks, blockSize, bytesOf(vector), text.size(), bytesOf(text), bytesOf(text));
+    return padding == Padding::Pkcs7 ? withoutPkcs7(std::move(text)) : text;
 }
 
 std::string MCrypt::encipher(std::string_view bytes, Padding padding) const {

@@ -8,6 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Optional;
 using Values = std::vector<std::string>;
+using namespace std::string_literals;
 
 const MCrypt cipher("practice-key-016", "practice-iv-0016");
 
@@ -50,6 +51,24 @@ TEST(MCrypt, DamagedTextsDoNotOpen) {
     }
     for (const char* text : {"0763", "-763ce2d18a726366ae0715628bf0f4d", "0763ce2d18a726366ae0715628bf0f4x"}) {
         EXPECT_FALSE(cipher.openRecord(text)) << text;
+    }
+}
+
+// Enciphered without padding, each of these is one block that the server might have padded.
+TEST(MCrypt, OnlyAWholePaddingIsTakenOff) {
+    EXPECT_EQ(cipher.DecryptedLocal(cipher.Encrypt("0123456789abcd\x02\x02")), "0123456789abcd");
+    EXPECT_EQ(cipher.DecryptedLocal(cipher.Encrypt(std::string(16, '\x10'))), "");
+    for (const std::string& block : {"0123456789abcd\x03\x02"s, "0123456789abcde\x11"s, "0123456789abcde\0"s}) {
+        EXPECT_FALSE(cipher.DecryptedLocal(cipher.Encrypt(block))) << block;
+    }
+}
+
+// Base64 is read strictly but for the bits left over in its last digit.
+TEST(MCrypt, Base64TakesNoSpaceNorLineBreak) {
+    EXPECT_EQ(MCrypt::bytesToHex(""), "");
+    EXPECT_EQ(MCrypt::bytesToHex("AB=="), "000");
+    for (const char* text : {"AA8QG6A\n", " AA8QG6A", "AA8Q G6A", "AA8QG6A-", "AA8Q\xC3\xA9G6"}) {
+        EXPECT_THROW(MCrypt::bytesToHex(text), std::invalid_argument) << text;
     }
 }
 
