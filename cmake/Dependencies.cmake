@@ -7,7 +7,7 @@ find_package(Fontconfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(OpenSSL REQUIRED)
+find_package(OpenSSL REQUIRED)  # for the tests alone, which serve HTTPS to the network adapter
 find_package(pugixml REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Network Qml Quick TextToSpeech)
 find_package(SQLite3 REQUIRED)

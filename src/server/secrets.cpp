@@ -1,32 +1,37 @@
 #include "server/secrets.h"
 
 #include <fmt/format.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <nettle/memops.h>
+#include <sys/random.h>
 
-#include <array>
+#include <cerrno>
 #include <stdexcept>
 #include <vector>
+
+#include "server/scrypt.h"
 
 namespace taldris::server {
 namespace {
 
 constexpr std::size_t saltBytes = 16;
+constexpr std::size_t keyBytes = 32;
 constexpr char separator = ':';
 
-// The usual scrypt parameters for an interactive login.
-constexpr int cost = 16'384;
-constexpr int blockSize = 8;
-constexpr int parallelism = 1;
+// The usual scrypt cost for an interactive login.
+constexpr ScryptCost loginCost{.rounds = 16'384, .blockSize = 8, .parallelism = 1};
 
 std::string hashWith(std::string_view salt, std::string_view secret) {
-    std::array<unsigned char, 32> key{};
-    if (!EVP_PBE_scrypt(secret.data(), secret.size(), reinterpret_cast<const unsigned char*>(salt.data()), salt.size(),
-                        cost, blockSize, parallelism, 0, key.data(), key.size())) {
-        throw std::runtime_error("Cannot hash a password");
+    return fmt::format("{}{}{:02x}", salt, separator, fmt::join(scrypt(secret, salt, loginCost, keyBytes), ""));
+}
+
+// The kernel may give fewer bytes than asked, or be interrupted by a signal, before it gives the rest.
+void fillRandomly(std::vector<unsigned char>& bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t given = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (given < 0 && errno != EINTR) throw std::runtime_error("No random bytes");
+        if (given > 0) filled += static_cast<std::size_t>(given);
     }
-    return fmt::format("{}{}{:02x}", salt, separator, fmt::join(key, ""));
 }
 
 }  // namespace
@@ -37,12 +42,12 @@ std::string hashSecret(std::string_view secret) {
 
 bool matchesHash(std::string_view secret, std::string_view hash) {
     const std::string expected = hashWith(hash.substr(0, hash.find(separator)), secret);
-    return expected.size() == hash.size() && CRYPTO_memcmp(expected.data(), hash.data(), hash.size()) == 0;
+    return expected.size() == hash.size() && memeql_sec(expected.data(), hash.data(), hash.size());
 }
 
 std::string randomSecret(std::size_t bytes) {
     std::vector<unsigned char> random(bytes);
-    if (RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("No random bytes");
+    fillRandomly(random);
     return fmt::format("{:02x}", fmt::join(random, ""));
 }
 

@@ -1,0 +1,51 @@
+#include "server/scrypt.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace taldris::server {
+namespace {
+
+std::string hex(const std::vector<std::uint8_t>& bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+// The published vectors of RFC 7914; the last has the cost of a login.
+TEST(Scrypt, DerivesThePublishedKeys) {
+    struct Case {
+        std::string_view password;
+        std::string_view salt;
+        ScryptCost cost;
+        std::string_view key;
+    };
+    const Case cases[] = {
+        {"",
+         "",
+         {16, 1, 1},
+         "77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442"
+         "fcd0069ded0948f8326a753a0fc81f17e8d3e0fb2e0d3628cf35e20c38d18906"},
+        {"password",
+         "NaCl",
+         {1024, 8, 16},
+         "fdbabe1c9d3472007856e7190d01e9fe7c6ad7cbc8237830e77376634b373162"
+         "2eaf30d92e22a3886ff109279d9830dac727afb94a83ee6d8360cbdfa2cc0640"},
+        {"pleaseletmein",
+         "SodiumChloride",
+         {16'384, 8, 1},
+         "7023bdcb3afd7348461c06cd81fd38ebfda8fbba904f8e3ea9b543f6545da1f2"
+         "d5432955613f0fcf62d49705242a9af9e61e85dc0d651e40dfcf017b45575887"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(hex(scrypt(test.password, test.salt, test.cost, test.key.size() / 2)), test.key) << test.password;
+    }
+}
+
+TEST(Scrypt, RefusesACostItDoesNotDefine) {
+    for (const ScryptCost cost :
+         {ScryptCost{0, 1, 1}, ScryptCost{1, 1, 1}, ScryptCost{24, 1, 1}, ScryptCost{16, 0, 1}, ScryptCost{16, 1, 0}}) {
+        EXPECT_THROW(scrypt("password", "salt", cost, 32), std::invalid_argument) << cost.rounds;
+    }
+}
+
+}  // namespace
+}  // namespace taldris::server
