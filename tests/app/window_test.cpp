@@ -206,6 +206,22 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
     EXPECT_EQ(mostHeld, shownAndKept);
 }
 
+// A face stays open only while some layout draws with it: the language menu names Chinese in its own letters, and its
+// layout is kept for one screen more.
+TEST_F(Window, ClosesTheFacesThatNoLayoutDrawsWithAnyMore) {
+    const auto isOpen = [](std::string_view face) {
+        std::ifstream maps("/proc/self/maps");
+        return std::string(std::istreambuf_iterator<char>(maps), {}).find(face) != std::string::npos;
+    };
+    constexpr std::string_view chineseFace = "NotoSansCJK";
+    ASSERT_TRUE(isOpen(chineseFace));
+    ASSERT_TRUE(succeeds("press options/English/choose"));
+    EXPECT_TRUE(isOpen(chineseFace));
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameEconomyScreen);
+    driver.settle();
+    EXPECT_FALSE(isOpen(chineseFace));
+}
+
 TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     services().urls.open("");
     EXPECT_TRUE(succeeds("expect window/notice No address"));

@@ -22,7 +22,10 @@ Item {
 
         Image {
             id: sheet
-            source: Host.textureUrl(animation.of.texture)
+            // Read once the frame has its size, and no larger than it is drawn: a whole sheet at full size is many
+            // times the frame that shows.
+            source: frame.width > 0 ? Host.textureUrl(animation.of.texture) : ""
+            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
             cache: false
             width: frame.width / animation.uv.width
             height: frame.height / animation.uv.height

@@ -120,12 +120,14 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
-    // The layouts and faces that the last frame dropped are gone by now, but their script objects wait for the engine
-    // to run short, Qt keeps their pictures a while, and glibc keeps the freed pages for itself. All that takes about
-    // a millisecond.
+    // The layouts that the last frame dropped are gone by now, but their script objects wait for the engine to run
+    // short, Qt keeps their pictures a while and the faces and letters that no text draws with any more (a Chinese face
+    // alone keeps megabytes of its file in memory), and glibc keeps the freed pages for itself. All that takes about a
+    // millisecond.
     if (std::exchange(leftoversToFree_, false)) {
         qml_.collectGarbage();
         window_->releaseResources();
+        QFont::cleanup();
         malloc_trim(0);
     }
     chromeScene_.runFrame(seconds);
@@ -145,9 +147,6 @@ void Desktop::runFrame(float seconds) {
 void Desktop::publish() {
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
-    // The faces and letters of the language that was left go once no text draws with them: a Chinese face alone keeps
-    // some 20 MB of its file in memory.
-    if (restyled && std::exchange(hasStyle_, true)) QFont::cleanup();
     bridge_.publishChanges();
     const bool switched = layouts_->show(director_.scene(), *stage_);
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();

@@ -100,7 +100,6 @@ private:
     QTimer frameTimer_;
     QElapsedTimer sinceLastFrame_;
     bool wasCovered_ = false;
-    bool hasStyle_ = false;
     bool leftoversToFree_ = false;
 };
 
