@@ -24,8 +24,10 @@ Item {
             id: sheet
             // Read once the frame has its size, and no larger than it is drawn: a whole sheet at full size is many
             // times the frame that shows.
-            source: frame.width > 0 ? Host.textureUrl(animation.of.texture) : ""
-            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+            readonly property size drawnSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
+                                                       Math.ceil(height * Screen.devicePixelRatio))
+            sourceSize: drawnSize
+            source: drawnSize.width > 0 ? Host.textureUrl(animation.of.texture) : ""
             cache: false
             width: frame.width / animation.uv.width
             height: frame.height / animation.uv.height
