@@ -18,3 +18,20 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+# These small libraries are linked into the programs rather than loaded beside them. Each shared library is one more
+# for the loader to map, and one more that it searches for nearly every symbol of Qt's, which together cost the start of
+# the game some milliseconds.
+function(taldris_link_archive target archive)
+    find_library(${archive}_path ${archive} REQUIRED)
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+        set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES ${${archive}_path})
+    else()
+        set_target_properties(${target} PROPERTIES IMPORTED_LOCATION ${${archive}_path})
+    endif()
+endfunction()
+taldris_link_archive(PkgConfig::FriBidi libfribidi.a)
+taldris_link_archive(PkgConfig::Nettle libnettle.a)
+taldris_link_archive(PkgConfig::Re2 libre2.a)
+taldris_link_archive(SQLite::SQLite3 libsqlite3.a)
