@@ -151,7 +151,8 @@ void Desktop::publish() {
     const bool switched = layouts_->show(director_.scene(), *stage_);
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
-    leftoversToFree_ |= switched || restyled;
+    // The first screen leaves nothing behind, so the start is not held up for it.
+    leftoversToFree_ |= (switched || restyled) && std::exchange(hasShownAScreen_, true);
 }
 
 // Tab starts from the top of whatever has just appeared. The reader goes there by itself.

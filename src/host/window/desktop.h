@@ -101,6 +101,7 @@ private:
     QElapsedTimer sinceLastFrame_;
     bool wasCovered_ = false;
     bool leftoversToFree_ = false;
+    bool hasShownAScreen_ = false;
 };
 
 }  // namespace taldris
