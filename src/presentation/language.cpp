@@ -40,8 +40,11 @@ std::string_view fontOf(int languageId) {
 
 }  // namespace
 
+// The saved language's table is read while the rest of the game is made.
 Language::Language(Scene& scene, Vek_Handler& game)
-    : SceneObject(scene, "Language"), game_(game), language_(services().assets, services().log) {}
+    : SceneObject(scene, "Language"), game_(game), language_(services().assets, services().log) {
+    language_.prepare(game_.playerSettings().langID);
+}
 
 Language::~Language() {
     if (Instance != this) return;

@@ -57,7 +57,7 @@ const LanguageData& LanguageTables::operator[](int languageId) {
     const OfferedLanguage* offered = findOfferedLanguage(languageId);
     if (!offered) return (*this)[LanguageId::English];
 
-    LanguageData table = read(offered->code);
+    LanguageData table = take(languageId, offered->code);
     while (table.texts.size() < keyCount) {
         const auto key = static_cast<Key>(table.texts.size());
         table.texts.emplace_back(languageId == LanguageId::English ? nameOf(key) : (*this)[LanguageId::English][key]);
@@ -78,18 +78,30 @@ void LanguageTables::noteUse(int languageId) {
     }
 }
 
-LanguageData LanguageTables::read(std::string_view code) const {
+void LanguageTables::prepare(int languageId) {
+    const OfferedLanguage* offered = findOfferedLanguage(languageId);
+    if (!offered || tables_.contains(languageId) || reading_.contains(languageId)) return;
+    reading_[languageId] = std::async(std::launch::async, &read, std::cref(assets_), std::string(offered->code));
+}
+
+LanguageData LanguageTables::take(int languageId, std::string_view code) {
+    auto prepared = reading_.extract(languageId);
+    FileTable file = prepared ? prepared.mapped().get() : read(assets_, code);
+    if (!file.error.empty()) log_.write(file.error);
+    return std::move(file.table);
+}
+
+LanguageTables::FileTable LanguageTables::read(const Assets& assets, std::string_view code) {
     const std::string path = fmt::format("languages/{}.xml", code);
     try {
-        if (const auto size = assets_.size(path).value_or(0); size > largestFile) {
+        if (const auto size = assets.size(path).value_or(0); size > largestFile) {
             throw LanguageFileError(fmt::format("It has {} bytes, more than a language file may have", size));
         }
-        const auto file = assets_.read(path);
+        const auto file = assets.read(path);
         if (!file) throw LanguageFileError("No such file");
-        return parseXmlFile(*file);
+        return {parseXmlFile(*file), {}};
     } catch (const LanguageFileError& error) {
-        log_.write(fmt::format("Cannot read {}: {}", path, error.what()));
-        return {};
+        return {{}, fmt::format("Cannot read {}: {}", path, error.what())};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -42,15 +43,25 @@ public:
     // table until two other languages have been asked for after it, so a text taken before a change of language is
     // still there after it. A table that was let go is read again when it is next asked for.
     const LanguageData& operator[](int languageId);
+    // Starts reading a language's table on another thread, so that the first ask for it waits less.
+    void prepare(int languageId);
 
 private:
-    LanguageData read(std::string_view code) const;
+    // A table as its file gives it, or why the file could not be read. The log is written on the game's thread.
+    struct FileTable {
+        LanguageData table;
+        std::string error;
+    };
+    static FileTable read(const Assets& assets, std::string_view code);
+    // The table that `prepare` read, or else the file read now.
+    LanguageData take(int languageId, std::string_view code);
     // Puts the language first among the recent ones, and lets go of the table that this pushes out.
     void noteUse(int languageId);
 
     const Assets& assets_;
     Log& log_;
     std::map<int, LanguageData> tables_;
+    std::map<int, std::future<FileTable>> reading_;
     std::vector<int> recent_;  // the languages but English whose tables are kept, the last asked for first
 };
 

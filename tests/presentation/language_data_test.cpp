@@ -93,6 +93,22 @@ TEST_F(LanguageTablesTest, KeepsEnglishAndTheLastTwoLanguagesAndReadsAnOlderOneA
     EXPECT_EQ(english, "Germany");
 }
 
+// A table read ahead is the one asked for later, and a file that cannot be read is told of once, when it is asked for.
+TEST_F(LanguageTablesTest, APreparedTableIsTheOneAskedForLater) {
+    assets.replaced["languages/es.xml"] = numberedFile(3295);
+    assets.replaced["languages/he.xml"] = std::nullopt;
+    for (const int id : std::initializer_list<int>{LanguageId::Spanish, LanguageId::Hebrew, LanguageId::Spanish, 40}) {
+        tables.prepare(id);
+    }
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1");
+    EXPECT_EQ(tables[LanguageId::Spanish][Key::land_unit], "km");
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(tables[LanguageId::Hebrew][Key::COUNTYIDONLINE62], "Germany");
+    tables.prepare(LanguageId::Hebrew);
+    EXPECT_EQ(tables[LanguageId::Hebrew][Key::COUNTYIDONLINE62], "Germany");
+    EXPECT_EQ(log.lines.size(), 1U);
+}
+
 TEST_F(LanguageTablesTest, WithoutEnglishATextIsItsKey) {
     assets.replaced["languages/en.xml"] = std::nullopt;
     EXPECT_EQ(tables[LanguageId::English][Key::GAMDEETX690], "GAMDEETX690");
