@@ -63,7 +63,8 @@ public:
     [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;
 };
 
-// The files that ship with the game, by their path below the assets folder.
+// The files that ship with the game, by their path below the assets folder. Its reads may come from several threads at
+// once.
 class Assets : public Service {
 public:
     virtual bool exists(const std::string& path) const = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <pugixml.hpp>
+#include <system_error>
 
 #include "presentation/language_id.h"
 
@@ -81,7 +82,12 @@ void LanguageTables::noteUse(int languageId) {
 void LanguageTables::prepare(int languageId) {
     const OfferedLanguage* offered = findOfferedLanguage(languageId);
     if (!offered || tables_.contains(languageId) || reading_.contains(languageId)) return;
-    reading_[languageId] = std::async(std::launch::async, &read, std::cref(assets_), std::string(offered->code));
+    try {
+        reading_[languageId] = std::async(std::launch::async, &read, std::cref(assets_), std::string(offered->code));
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the table is read when it is asked for.
+        reading_.erase(languageId);
+    }
 }
 
 LanguageData LanguageTables::take(int languageId, std::string_view code) {

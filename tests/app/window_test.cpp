@@ -148,6 +148,24 @@ TEST_F(Window, TheShareSheetCoversTheGameUntilTheBackKeyClosesIt) {
     EXPECT_TRUE(succeeds("press options/English/choose"));
 }
 
+// A sheet is read no larger than it is drawn: the share sheet shows the whole window a third as high.
+TEST_F(Window, ReadsASheetNoLargerThanItIsDrawn) {
+    services().shareSheet.share({"Join me", "https://game.example/42", true});
+    driver.settle();
+    std::vector<const QQuickItem*> sheets;
+    const auto findSheets = [&](const QQuickItem& item, const auto& self) -> void {
+        if (item.inherits("QQuickImage") && item.property("source").toUrl().isLocalFile()) sheets.push_back(&item);
+        for (const QQuickItem* child : item.childItems()) self(*child, self);
+    };
+    findSheets(*client.desktop().window().contentItem(), findSheets);
+    ASSERT_EQ(sheets.size(), 1U);
+    const QQuickItem& sheet = *sheets.front();
+    EXPECT_EQ(sheet.property("status").toInt(), 1) << "ready";
+    EXPECT_GT(sheet.implicitWidth(), 0);
+    EXPECT_LE(sheet.implicitWidth(), std::ceil(sheet.width()));
+    EXPECT_LE(sheet.implicitHeight(), std::ceil(sheet.height()));
+}
+
 TEST_F(Window, AShortcutKeyStaysWithTheShareSheetThatCoversTheGame) {
     ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
     const bool wasReading = services().reader.isOn();
