@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <thread>
+
 #include "presentation/language_id.h"
 #include "support/scripted_services.h"
 
@@ -93,8 +96,23 @@ TEST_F(LanguageTablesTest, KeepsEnglishAndTheLastTwoLanguagesAndReadsAnOlderOneA
     EXPECT_EQ(english, "Germany");
 }
 
-// A table read ahead is the one asked for later, and a file that cannot be read is told of once, when it is asked for.
-TEST_F(LanguageTablesTest, APreparedTableIsTheOneAskedForLater) {
+// The built assets, noting which thread read each file.
+struct WatchedAssets : test::BuiltAssets {
+    std::optional<std::string> read(const std::string& path) const override {
+        const std::scoped_lock lock(guard);
+        readers.emplace(path, std::this_thread::get_id());
+        return BuiltAssets::read(path);
+    }
+    mutable std::mutex guard;
+    mutable std::multimap<std::string, std::thread::id> readers;
+};
+
+// A table read ahead is read once, away from the game's thread, and is the one asked for later. A file that cannot be
+// read is told of once, when it is asked for.
+TEST(PreparedLanguageTables, AreReadOnceOnAnotherThreadAndToldOfWhenAskedFor) {
+    WatchedAssets assets;
+    test::RecordedLog log;
+    LanguageTables tables{assets, log};
     assets.replaced["languages/es.xml"] = numberedFile(3295);
     assets.replaced["languages/he.xml"] = std::nullopt;
     for (const int id : std::initializer_list<int>{LanguageId::Spanish, LanguageId::Hebrew, LanguageId::Spanish, 40}) {
@@ -107,6 +125,11 @@ TEST_F(LanguageTablesTest, APreparedTableIsTheOneAskedForLater) {
     tables.prepare(LanguageId::Hebrew);
     EXPECT_EQ(tables[LanguageId::Hebrew][Key::COUNTYIDONLINE62], "Germany");
     EXPECT_EQ(log.lines.size(), 1U);
+
+    const std::scoped_lock lock(assets.guard);
+    ASSERT_EQ(assets.readers.count("languages/es.xml"), 1U);
+    EXPECT_NE(assets.readers.find("languages/es.xml")->second, std::this_thread::get_id());
+    EXPECT_EQ(assets.readers.find("languages/en.xml")->second, std::this_thread::get_id()) << "not prepared";
 }
 
 TEST_F(LanguageTablesTest, WithoutEnglishATextIsItsKey) {
