@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "server/practice_server.h"
+#include "server/transaction.h"
 #include "server/world.h"
 #include "support/loopback_socket.h"
 #include "support/scripted_services.h"
@@ -76,6 +80,70 @@ TEST_F(PracticeServerLimits, SlowConnectionsThatFillEverySlotMakeRoomForANewOne)
             if (one->isClosedByServer()) one = openSlow();
         }
     }
+}
+
+// A stand-in for the slow hash, which holds every caller until it is opened.
+class GatedHash {
+public:
+    std::string operator()(std::string_view salt, std::string_view secret) {
+        std::unique_lock lock(mutex_);
+        ++callers_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return isOpen_; });
+        return fmt::format("{}:{}", salt, secret);
+    }
+    void waitForCallers(int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return callers_ >= count; });
+    }
+    int callers() {
+        const std::scoped_lock lock(mutex_);
+        return callers_;
+    }
+    void open() {
+        const std::scoped_lock lock(mutex_);
+        isOpen_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int callers_ = 0;
+    bool isOpen_ = false;
+};
+
+TEST_F(PracticeServerLimits, ACheapRequestIsAnsweredWhilePasswordChecksWaitForTheirHashes) {
+    GatedHash gate;
+    world.transact([](Transaction& world) {
+        const int player = world.openAccount("linked");
+        world.sql.run("INSERT INTO logins (uID, email, passwordHash) VALUES (?, 'leader@example.com', 'salt:right')",
+                      player);
+    });
+    auto server = std::make_unique<PracticeServer>(world, PracticeServer::anyFreePort, PracticeServer::requestDeadline,
+                                                   [&gate](auto salt, auto secret) { return gate(salt, secret); });
+    const int port = portOf(*server);
+    const std::string check =
+        post("account_load_mob", fmt::format("deviceUniqueID=guesser&cSecretKey={}&email=leader"
+                                             "%40example.com&password=wrong-password",
+                                             MCrypt(settings.secretKey, settings.IV).sealClientKey(settings.baKey)));
+    constexpr int checks = 8;
+    std::vector<std::unique_ptr<LoopbackSocket>> guessers;
+    for (int count = 0; count < checks; ++count) {
+        guessers.push_back(std::make_unique<LoopbackSocket>(port));
+        guessers.back()->send(check);
+    }
+    gate.waitForCallers(1);
+
+    // Generous: held up behind a hash, it would wait until the gate opened, which it does only after.
+    LoopbackSocket cheap(port, std::chrono::seconds(5));
+    cheap.send(versionCheck());
+    EXPECT_THAT(cheap.replyToEnd(), testing::HasSubstr("\"success\":1"));
+
+    gate.open();
+    for (auto& guesser : guessers) EXPECT_THAT(guesser->replyToEnd(), testing::StartsWith("HTTP/1.1 200"));
+    server.reset();
+    EXPECT_EQ(gate.callers(), checks);  // each guess still costs a whole hash
 }
 
 }  // namespace
