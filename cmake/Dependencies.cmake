@@ -14,6 +14,8 @@ find_package(SQLite3 REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 
 pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
+# Shared, since Qt's own libraries load it into the game's process anyway.
+pkg_check_modules(Gcrypt REQUIRED IMPORTED_TARGET libgcrypt)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)

@@ -25,6 +25,10 @@ public:
     explicit SeededRandom(std::uint64_t seed = std::random_device{}()) : generator_(seed) {}
     std::int64_t between(std::int64_t lowest, std::int64_t highest) override;
 
+    // How far the draws have gone, to go back to when what drew them is undone.
+    std::mt19937_64 mark() const { return generator_; }
+    void rewindTo(const std::mt19937_64& mark) { generator_ = mark; }
+
 private:
     std::mt19937_64 generator_;
 };

@@ -22,8 +22,9 @@ class Call : public Transaction {
 public:
     static constexpr std::size_t longestText = 255;
 
-    Call(Sql& database, std::int64_t unixSeconds, RandomSource& draws, const MCrypt& sharedCipher, const Form& form)
-        : Transaction(database, unixSeconds, draws, sharedCipher), form_(form) {}
+    Call(Sql& database, std::int64_t unixSeconds, RandomSource& draws, const MCrypt& sharedCipher, Secrets& secrets,
+         const Form& form)
+        : Transaction(database, unixSeconds, draws, sharedCipher, secrets), form_(form) {}
 
     // The account of the posting device, never a posted number; 0 when the device has none.
     int playerId = 0;

@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <charconv>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "server/form_text.h"
+#include "server/http_message.h"
+#include "server/secrets.h"
+#include "server/worker_pool.h"
 #include "server/world.h"
 
 namespace taldris::server {
@@ -25,96 +29,35 @@ constexpr auto loopback = "127.0.0.1";
 constexpr std::size_t largestHead = 16 * 1024;
 constexpr std::size_t largestForm = 256 * 1024;
 constexpr std::size_t readChunk = 64 * 1024;
-// Past this many open connections a new one is closed at once, so that the descriptors never run out.
+// Past this many open connections one is closed to make room, so that the descriptors never run out.
 constexpr std::size_t mostConnections = 128;
 constexpr int listenBacklog = 64;
 
-enum HttpStatus {
-    Ok = 200,
-    BadRequest = 400,
-    NotFound = 404,
-    LengthRequired = 411,
-    PayloadTooLarge = 413,
-    HeaderTooLarge = 431,
-    InternalError = 500,
+// Each hash holds 16 MiB while it is made, and a player makes one at a time: two workers keep a flood of password
+// checks from the world's thread at a bounded cost in memory, and each guess still costs a whole hash.
+constexpr std::size_t hashWorkers = 2;
+
+// What every connection is served with.
+struct Serving {
+    World& world;
+    const SaltedHash& hash;
+    WorkerPool& workers;
+    int wake;  // written once a parked request's hashes are made
 };
 
-std::string_view reasonOf(int status) {
-    switch (status) {
-        case Ok:
-            return "OK";
-        case BadRequest:
-            return "Bad Request";
-        case NotFound:
-            return "Not Found";
-        case LengthRequired:
-            return "Length Required";
-        case PayloadTooLarge:
-            return "Payload Too Large";
-        case HeaderTooLarge:
-            return "Request Header Fields Too Large";
-        default:
-            return "Internal Server Error";
-    }
-}
-
-std::string replyOf(int status, std::string_view body = {}) {
-    // With the charset named, a client does not look for another.
-    const std::string_view type = body.empty() ? "" : "Content-Type: application/json; charset=utf-8\r\n";
-    return fmt::format("HTTP/1.1 {} {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status,
-                       reasonOf(status), type, body.size(), body);
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
-// What a request's head says of its body.
-struct Head {
-    std::string_view method;
-    std::string_view path;
-    std::optional<std::size_t> bodySize = 0;  // none when it cannot be told
-    bool isChunked = false;
-    bool isMultipart = false;
-    bool expectsContinue = false;
+// A request whose hashes are being made on a worker.
+struct Parked {
+    explicit Parked(const SaltedHash& hash) : secrets(hash, Secrets::Hashing::Deferred) {}
+    Secrets secrets;
+    std::atomic<bool> isMade = false;
 };
 
-std::optional<Head> parseHead(std::string_view head) {
-    const std::size_t lineEnd = head.find("\r\n");
-    const std::string_view requestLine = head.substr(0, lineEnd);
-    const std::size_t methodEnd = requestLine.find(' ');
-    const std::size_t pathEnd = requestLine.rfind(' ');
-    if (methodEnd == std::string_view::npos || pathEnd <= methodEnd) return std::nullopt;
-    Head parsed{.method = requestLine.substr(0, methodEnd),
-                .path = requestLine.substr(methodEnd + 1, pathEnd - methodEnd - 1)};
-    parsed.path = parsed.path.substr(0, parsed.path.find('?'));
-
-    for (std::size_t start = lineEnd; start < head.size();) {
-        start += 2;
-        const std::size_t end = std::min(head.find("\r\n", start), head.size());
-        const std::string_view field = head.substr(start, end - start);
-        std::string_view value = field.substr(std::min(field.find(':') + 1, field.size()));
-        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-        if (startsWithNoCase(field, "content-length:")) {
-            std::size_t size = 0;
-            const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-            parsed.bodySize =
-                error == std::errc() && rest == value.data() + value.size() ? std::optional(size) : std::nullopt;
-        }
-        parsed.isChunked |= startsWithNoCase(field, "transfer-encoding:");
-        parsed.isMultipart |= startsWithNoCase(field, "content-type:") && startsWithNoCase(value, "multipart/");
-        parsed.expectsContinue |= startsWithNoCase(field, "expect:") && startsWithNoCase(value, "100-continue");
-        start = end;
-    }
-    return parsed;
-}
-
-std::string answer(World& world, const Head& head, const std::string& body) try {
+std::string answer(World& world, const Head& head, const std::string& body, Secrets& secrets) try {
     if (head.method != "POST" || head.isMultipart) return replyOf(head.method != "POST" ? NotFound : BadRequest);
-    const auto reply = world.handle(actionOf(head.path), parseForm(body));
+    const auto reply = world.handle(actionOf(head.path), parseForm(body), secrets);
     return reply ? replyOf(Ok, *reply) : replyOf(NotFound);
+} catch (const HashesPending&) {
+    throw;
 } catch (const std::exception& error) {
     fmt::print(stderr, "The practice world failed on {}: {}\n", actionOf(head.path), error.what());
     return replyOf(InternalError);
@@ -123,68 +66,130 @@ std::string answer(World& world, const Head& head, const std::string& body) try 
 // One request and its reply.
 class Connection {
 public:
-    Connection(int socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+    Connection(int socket, Clock::time_point now, Clock::time_point deadline)
+        : socket_(socket), deadline_(deadline), lastHeard_(now) {}
     Connection(const Connection&) = delete;
     ~Connection() { ::close(socket_); }
 
     pollfd watched() const {
-        return {.fd = socket_, .events = static_cast<short>(reply_.empty() ? POLLIN : POLLOUT), .revents = 0};
+        const short events = stage_ == Stage::Replying ? POLLOUT : stage_ == Stage::Parked ? 0 : POLLIN;
+        return {.fd = socket_, .events = events, .revents = 0};
     }
     Clock::time_point deadline() const { return deadline_; }
-    bool isOver(Clock::time_point now) const { return isDone_ || now >= deadline_; }
+    bool isOver(Clock::time_point now) const { return stage_ == Stage::Done || now >= deadline_; }
+    // What has sent its whole request is never dropped for room.
+    std::optional<Clock::time_point> silentSince() const {
+        return stage_ == Stage::Receiving || stage_ == Stage::Lingering ? std::optional(lastHeard_) : std::nullopt;
+    }
 
-    void progress(short events, World& world) {
-        if (reply_.empty() && (events & (POLLIN | POLLHUP | POLLERR))) receive(world);
-        if (!reply_.empty()) send();
+    void progress(short events, const Serving& serving) {
+        const bool isReadable = events & (POLLIN | POLLHUP | POLLERR);
+        if (stage_ == Stage::Receiving && isReadable) receive(serving);
+        if (stage_ == Stage::Parked && parked_->isMade.load(std::memory_order_acquire)) attempt(serving);
+        if (stage_ == Stage::Replying) send();
+        if (stage_ == Stage::Lingering && isReadable) dropInput();
     }
 
 private:
-    void receive(World& world) {
+    enum class Stage { Receiving, Parked, Replying, Lingering, Done };
+
+    // Reads what has come; false when the client has closed or failed.
+    bool read(const std::function<void(std::string_view)>& take) {
         char chunk[readChunk];
         ssize_t count = 0;
         while ((count = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
-            received_.append(chunk, static_cast<std::size_t>(count));
-            if (received_.size() > largestHead + largestForm) break;
+            lastHeard_ = Clock::now();
+            take({chunk, static_cast<std::size_t>(count)});
+            if (received_.size() > largestHead + largestForm) return true;
         }
-        reply_ = replyTo(world);
-        // A client that has stopped sending gets no reply to half a request.
-        if (reply_.empty() && (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))) isDone_ = true;
+        return count < 0 && (errno == EAGAIN || errno == EINTR);
     }
 
-    // Empty while the request is not whole.
-    std::string replyTo(World& world) {
+    void receive(const Serving& serving) {
+        const bool isOpen = read([this](std::string_view bytes) { received_.append(bytes); });
+        replyTo(serving);
+        // A client that has stopped sending gets no reply to half a request.
+        if (stage_ == Stage::Receiving && !isOpen) stage_ = Stage::Done;
+    }
+
+    void replyTo(const Serving& serving) {
         const std::size_t headEnd = received_.find("\r\n\r\n");
-        if (headEnd == std::string::npos) return received_.size() > largestHead ? replyOf(HeaderTooLarge) : "";
+        if (headEnd == std::string::npos) {
+            if (received_.size() > largestHead) refuseEarly(HeaderTooLarge);
+            return;
+        }
+        if (headEnd > largestHead) return refuseEarly(HeaderTooLarge);
         const auto head = parseHead(std::string_view(received_).substr(0, headEnd));
-        if (!head || !head->bodySize) return replyOf(BadRequest);
-        if (head->isChunked) return replyOf(LengthRequired);
-        if (*head->bodySize > largestForm) return replyOf(PayloadTooLarge);
+        if (!head || !head->bodySize) return refuseEarly(BadRequest);
+        if (head->isChunked) return refuseEarly(LengthRequired);
+        if (*head->bodySize > largestForm) return refuseEarly(PayloadTooLarge);
         const std::size_t bodyStart = headEnd + 4;
         if (received_.size() - bodyStart < *head->bodySize) {
             if (head->expectsContinue && !hasContinued_) {
                 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
                 hasContinued_ = ::send(socket_, goOn.data(), goOn.size(), MSG_NOSIGNAL) > 0;
             }
-            return "";
+            return;
         }
-        return answer(world, *head, received_.substr(bodyStart, *head->bodySize));
+        received_.resize(bodyStart + *head->bodySize);
+        parked_ = std::make_shared<Parked>(serving.hash);
+        attempt(serving);
+    }
+
+    // Runs the request, or parks it until a worker has made the hashes that it needs.
+    void attempt(const Serving& serving) {
+        const std::size_t headEnd = received_.find("\r\n\r\n");
+        const Head head = *parseHead(std::string_view(received_).substr(0, headEnd));
+        parked_->secrets.rewind();
+        try {
+            reply(answer(serving.world, head, received_.substr(headEnd + 4), parked_->secrets), Stage::Done);
+        } catch (const HashesPending&) {
+            stage_ = Stage::Parked;
+            parked_->isMade = false;
+            serving.workers.post([parked = parked_, wake = serving.wake] {
+                parked->secrets.makePending();
+                parked->isMade.store(true, std::memory_order_release);
+                const std::uint64_t one = 1;
+                [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
+            });
+        }
+    }
+
+    // Before the request has all come. Closing with input unread would reset the connection, and the client would see
+    // that instead of the refusal; so what comes after it is read and dropped until the client closes.
+    void refuseEarly(HttpStatus status) { reply(replyOf(status), Stage::Lingering); }
+
+    void reply(std::string text, Stage after) {
+        reply_ = std::move(text);
+        afterReply_ = after;
+        stage_ = Stage::Replying;
+        send();
     }
 
     void send() {
         const auto count = ::send(socket_, reply_.data() + sent_, reply_.size() - sent_, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) sent_ += static_cast<std::size_t>(count);
-        if (sent_ == reply_.size() || (count < 0 && errno != EAGAIN && errno != EINTR)) {
+        const bool hasFailed = count < 0 && errno != EAGAIN && errno != EINTR;
+        if (sent_ == reply_.size() || hasFailed) {
             ::shutdown(socket_, SHUT_WR);
-            isDone_ = true;
+            stage_ = hasFailed ? Stage::Done : afterReply_;
+            received_.clear();
         }
+    }
+
+    void dropInput() {
+        if (!read([](std::string_view) {})) stage_ = Stage::Done;
     }
 
     int socket_;
     Clock::time_point deadline_;
+    Clock::time_point lastHeard_;
+    Stage stage_ = Stage::Receiving;
+    Stage afterReply_ = Stage::Done;
     std::string received_;
+    std::shared_ptr<Parked> parked_;
     std::string reply_;
     std::size_t sent_ = 0;
-    bool isDone_ = false;
     bool hasContinued_ = false;
 };
 
@@ -196,6 +201,18 @@ int waitFor(const Connections& connections) {
     const auto nearest = (*std::ranges::min_element(connections, byDeadline))->deadline();
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now()).count();
     return static_cast<int>(std::max<std::int64_t>(left, 0));
+}
+
+// Every connection comes from this machine, so a holder of many cannot be told by its address. When they are all
+// taken, the one that has been silent longest makes room; false when every one has sent its whole request.
+bool makeRoom(Connections& connections) {
+    const auto silentLongest = std::ranges::min_element(connections, [](const auto& one, const auto& other) {
+        const auto oneSince = one->silentSince(), otherSince = other->silentSince();
+        return oneSince && (!otherSince || *oneSince < *otherSince);
+    });
+    if (!(*silentLongest)->silentSince()) return false;
+    connections.erase(silentLongest);
+    return true;
 }
 
 int boundSocket(int port) {
@@ -222,13 +239,18 @@ int portOf(int socket) {
 
 }  // namespace
 
-PracticeServer::PracticeServer(int port, std::chrono::milliseconds deadline)
-    : deadline_(deadline), listening_(boundSocket(port)), stop_(::eventfd(0, EFD_CLOEXEC)) {
+PracticeServer::PracticeServer(int port, std::chrono::milliseconds deadline, SaltedHash hash)
+    : deadline_(deadline),
+      hash_(std::move(hash)),
+      workers_(std::make_unique<WorkerPool>(hashWorkers)),
+      listening_(boundSocket(port)),
+      stop_(::eventfd(0, EFD_CLOEXEC)),
+      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     address_ = fmt::format("http://{}:{}/", loopback, portOf(listening_));
 }
 
-PracticeServer::PracticeServer(World& world, int port, std::chrono::milliseconds deadline)
-    : PracticeServer(port, deadline) {
+PracticeServer::PracticeServer(World& world, int port, std::chrono::milliseconds deadline, SaltedHash hash)
+    : PracticeServer(port, deadline, std::move(hash)) {
     serve(world);
 }
 
@@ -238,6 +260,9 @@ PracticeServer::~PracticeServer() {
         [[maybe_unused]] const auto written = ::write(stop_, &one, sizeof one);
         thread_.join();
     }
+    // The workers end before the descriptor that they wake the server with.
+    workers_.reset();
+    ::close(wake_);
     ::close(stop_);
     // The connections still waiting to be accepted are refused with it.
     ::close(listening_);
@@ -249,26 +274,34 @@ void PracticeServer::serve(World& world) {
 }
 
 void PracticeServer::answerUntilStopped() {
+    const Serving serving{.world = *world_, .hash = hash_, .workers = *workers_, .wake = wake_};
+    constexpr std::size_t fixedWatches = 3;  // the stop, the listening socket and the wake
     Connections connections;
     std::vector<pollfd> watched;
     for (;;) {
-        watched = {{.fd = stop_, .events = POLLIN, .revents = 0}, {.fd = listening_, .events = POLLIN, .revents = 0}};
+        watched = {{.fd = stop_, .events = POLLIN, .revents = 0},
+                   {.fd = listening_, .events = POLLIN, .revents = 0},
+                   {.fd = wake_, .events = POLLIN, .revents = 0}};
         for (const auto& connection : connections) watched.push_back(connection->watched());
         if (::poll(watched.data(), watched.size(), waitFor(connections)) < 0 && errno != EINTR) return;
         if (watched[0].revents) return;
+        if (watched[2].revents) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
+        }
 
         for (std::size_t index = 0; index < connections.size(); ++index) {
-            connections[index]->progress(watched[index + 2].revents, *world_);
+            connections[index]->progress(watched[index + fixedWatches].revents, serving);
         }
         const auto now = Clock::now();
         std::erase_if(connections, [now](const auto& connection) { return connection->isOver(now); });
 
         int socket = -1;
         while ((socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
-            if (connections.size() >= mostConnections) {
+            if (connections.size() >= mostConnections && !makeRoom(connections)) {
                 ::close(socket);
             } else {
-                connections.push_back(std::make_unique<Connection>(socket, now + deadline_));
+                connections.push_back(std::make_unique<Connection>(socket, now, now + deadline_));
             }
         }
     }

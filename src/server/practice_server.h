@@ -1,16 +1,22 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include "server/secrets.h"
 
 namespace taldris::server {
 
 class World;
+class WorkerPool;
 
 // Serves a world over HTTP on loopback, from a thread of its own, for as long as it lives. One thread waits on every
 // connection at once, so a connection that sends its request slowly holds up no other, and none outstays its deadline.
 // It may listen before it has a world: connections wait until then, and their deadlines start when it serves.
+// A request that checks or stores a password waits while a worker makes its hash, and the others are answered
+// meanwhile; the world's own work stays on the one thread, in order.
 class PracticeServer {
 public:
     static constexpr int anyFreePort = 0;
@@ -18,9 +24,11 @@ public:
     static constexpr std::chrono::milliseconds requestDeadline{10'000};
 
     // Listens, and answers nothing until `serve`. Throws when the port is taken.
-    explicit PracticeServer(int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline);
+    explicit PracticeServer(int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline,
+                            SaltedHash hash = saltedHash);
     // Listens and serves the world at once.
-    explicit PracticeServer(World& world, int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline);
+    explicit PracticeServer(World& world, int port = anyFreePort, std::chrono::milliseconds deadline = requestDeadline,
+                            SaltedHash hash = saltedHash);
     PracticeServer(const PracticeServer&) = delete;
     ~PracticeServer();
 
@@ -35,8 +43,11 @@ private:
 
     World* world_ = nullptr;
     const std::chrono::milliseconds deadline_;
+    const SaltedHash hash_;
+    std::unique_ptr<WorkerPool> workers_;
     int listening_ = -1;
     int stop_ = -1;
+    int wake_ = -1;  // a parked request's hashes are made
     std::string address_;
     std::thread thread_;
 };

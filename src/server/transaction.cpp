@@ -32,11 +32,13 @@ void rankCountries(Sql& sql) {
 
 }  // namespace
 
-Transaction::Transaction(Sql& database, std::int64_t unixSeconds, RandomSource& draws, const MCrypt& sharedCipher)
+Transaction::Transaction(Sql& database, std::int64_t unixSeconds, RandomSource& draws, const MCrypt& sharedCipher,
+                         Secrets& requestSecrets)
     : sql(database),
       now(unixSeconds),
       random(draws),
       cipher(sharedCipher),
+      secrets(requestSecrets),
       accounts_(database, "accounts", userKeys()),
       countries_(database, "countries", storedCountryKeys()) {
     sql.execute("BEGIN IMMEDIATE");

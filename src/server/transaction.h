@@ -10,6 +10,7 @@
 #include "core/news_type.h"
 #include "engine/services.h"
 #include "server/mail.h"
+#include "server/secrets.h"
 #include "server/sql.h"
 #include "server/state_table.h"
 
@@ -40,7 +41,8 @@ struct Founding {
 // of the own-country load. Query these freely, after `save()` if your own changes matter, but never write to them.
 class Transaction {
 public:
-    Transaction(Sql& database, std::int64_t unixSeconds, RandomSource& draws, const MCrypt& sharedCipher);
+    Transaction(Sql& database, std::int64_t unixSeconds, RandomSource& draws, const MCrypt& sharedCipher,
+                Secrets& requestSecrets);
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
@@ -50,6 +52,8 @@ public:
     const std::int64_t now;
     RandomSource& random;
     const MCrypt& cipher;
+    // Passwords and codes go through these, never the functions of secrets.h, so that a request may wait for a hash.
+    Secrets& secrets;
 
     // A uniform draw with both ends included.
     int draw(int lowest, int highest) { return static_cast<int>(random.between(lowest, highest)); }

@@ -72,15 +72,27 @@ World::World(const Settings& settings, const Clock& clock, std::uint64_t seed,
 World::~World() = default;
 
 std::optional<std::string> World::handle(std::string_view action, const Form& form) {
+    Secrets secrets;
+    return handle(action, form, secrets);
+}
+
+std::optional<std::string> World::handle(std::string_view action, const Form& form, Secrets& secrets) {
     const Script* script = findScript(action);
     if (!script) return std::nullopt;
     const std::scoped_lock lock(mutex_);
-    return answer(*script, form).body();
+    const auto drawsBefore = random_.mark();
+    try {
+        return answer(*script, form, secrets).body();
+    } catch (const HashesPending&) {
+        random_.rewindTo(drawsBefore);
+        throw;
+    }
 }
 
 void World::transact(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(mutex_);
-    Transaction world(*sql_, clock_.unixSeconds(), random_, cipher_);
+    Secrets secrets;
+    Transaction world(*sql_, clock_.unixSeconds(), random_, cipher_, secrets);
     work(world);
     commit(world);
 }
@@ -90,9 +102,9 @@ std::vector<Mail> World::sentMail() const {
     return sentMail_;
 }
 
-Answer World::answer(const Script& script, const Form& form) {
+Answer World::answer(const Script& script, const Form& form, Secrets& secrets) {
     try {
-        Call call(*sql_, clock_.unixSeconds(), random_, cipher_, form);
+        Call call(*sql_, clock_.unixSeconds(), random_, cipher_, secrets, form);
         admit(script, call);
         if (script.caller == Caller::Country) {
             runHooks(&Area::timePasses, call);

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "engine/standard_services.h"
 #include "server/mail.h"
+#include "server/secrets.h"
 
 namespace taldris::server {
 
@@ -38,6 +39,9 @@ public:
 
     // The body of the reply, or nothing when there is no such script. Throws when the database fails.
     std::optional<std::string> handle(std::string_view action, const Form& form);
+    // The same with the request's own secrets. Throws `HashesPending` when they defer a hash: then nothing has
+    // changed, and the seeded draws are as they were, so that the request may run again once it is made.
+    std::optional<std::string> handle(std::string_view action, const Form& form, Secrets& secrets);
 
     // Works on the world directly, in one transaction.
     void transact(const std::function<void(Transaction&)>& work);
@@ -45,7 +49,7 @@ public:
     std::vector<Mail> sentMail() const;
 
 private:
-    Answer answer(const Script& script, const Form& form);
+    Answer answer(const Script& script, const Form& form, Secrets& secrets);
     void admit(const Script& script, Call& call) const;
     void commit(Transaction& work);
 

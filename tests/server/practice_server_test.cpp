@@ -1,10 +1,7 @@
 #include "server/practice_server.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -19,6 +16,7 @@
 #include "diplomacy/shipment_rules.h"
 #include "engine/scene.h"
 #include "server/world.h"
+#include "support/loopback_socket.h"
 #include "support/scripted_services.h"
 #include "support/temporary_folder.h"
 
@@ -227,41 +225,7 @@ TEST_F(PracticeServerTest, TakesALongFormAndNeverSharesItsPort) {
     EXPECT_THROW(PracticeServer(world, port), std::runtime_error);
 }
 
-// A connection that sends what it is given, when it is given it.
-class Socket {
-public:
-    explicit Socket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("cannot connect to the practice world");
-        }
-        // So that a server that neither answers nor closes fails the test instead of holding it up.
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    Socket(const Socket&) = delete;
-    ~Socket() { ::close(socket_); }
-
-    // False once the server has closed it.
-    bool send(std::string_view bytes) { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
-    bool isClosedByServer() {
-        char byte = 0;
-        return ::recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
-    }
-    // Until the server closes it: empty when it was refused.
-    std::string replyToEnd() {
-        std::string reply;
-        char chunk[4096];
-        ssize_t count = 0;
-        while ((count = ::recv(socket_, chunk, sizeof chunk, 0)) > 0)
-            reply.append(chunk, static_cast<std::size_t>(count));
-        return reply;
-    }
-
-private:
-    int socket_;
-};
+using Socket = test::LoopbackSocket;
 
 std::string versionCheck() {
     const std::string form = "gameVersionNum=1.9.0";

@@ -10,7 +10,7 @@ std::string hex(const std::vector<std::uint8_t>& bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-// The published vectors of RFC 7914; the last has the cost of a login.
+// The published vectors of RFC 7914 with the block size that passwords use; the last has the cost of a login.
 TEST(Scrypt, DerivesThePublishedKeys) {
     struct Case {
         std::string_view password;
@@ -19,11 +19,6 @@ TEST(Scrypt, DerivesThePublishedKeys) {
         std::string_view key;
     };
     const Case cases[] = {
-        {"",
-         "",
-         {16, 1, 1},
-         "77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442"
-         "fcd0069ded0948f8326a753a0fc81f17e8d3e0fb2e0d3628cf35e20c38d18906"},
         {"password",
          "NaCl",
          {1024, 8, 16},
@@ -40,11 +35,20 @@ TEST(Scrypt, DerivesThePublishedKeys) {
     }
 }
 
-TEST(Scrypt, RefusesACostItDoesNotDefine) {
-    for (const ScryptCost cost :
-         {ScryptCost{0, 1, 1}, ScryptCost{1, 1, 1}, ScryptCost{24, 1, 1}, ScryptCost{16, 0, 1}, ScryptCost{16, 1, 0}}) {
-        EXPECT_THROW(scrypt("password", "salt", cost, 32), std::invalid_argument) << cost.rounds;
+// Costs outside RFC 7914's bounds, and those whose working memory no machine has, which once wrapped around to an
+// empty buffer and were written through.
+TEST(Scrypt, RefusesACostItDoesNotDefineOrCannotHold) {
+    constexpr std::uint64_t two = 2;
+    const ScryptCost costs[] = {
+        {0, 8, 1},         {1, 8, 1},         {24, 8, 1},
+        {16, 0, 1},        {16, 8, 0},        {16, 1, 1},  // only the block size of passwords is offered
+        {two << 57, 8, 1}, {two << 39, 8, 1}, {16, 8, 1u << 31},
+    };
+    for (const ScryptCost& cost : costs) {
+        EXPECT_THROW(scrypt("password", "salt", cost, 32), std::invalid_argument)
+            << cost.rounds << " " << cost.blockSize << " " << cost.parallelism;
     }
+    EXPECT_THROW(scrypt("password", "salt", {16, 8, 1}, 0), std::invalid_argument);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "core/account_requests.h"
 #include "core/functions.h"
 #include "server/areas.h"
-#include "server/secrets.h"
 
 namespace taldris::server {
 namespace {
@@ -62,7 +61,7 @@ Answer linkAccount(Call& call) {
     require(!call.sql.exists("SELECT 1 FROM logins WHERE uID = ?", call.playerId), Link::AlreadyLinked);
     require(!postedLogin(call), Link::EmailTaken);
     call.sql.run("INSERT INTO logins (uID, email, passwordHash) VALUES (?, ?, ?)", call.playerId, email,
-                 hashSecret(password));
+                 call.secrets.hashSecret(password));
     return {};
 }
 
@@ -71,7 +70,7 @@ Answer restoreAccount(Call& call) {
     const std::string& password = call.text("password");
     require(Functions::validateEmail(call.text("email")) && password.size() >= shortestPassword, Restore::BadDetails);
     const auto login = postedLogin(call);
-    require(login && matchesHash(password, login->value("passwordHash", "")), Restore::NoSuchLogin);
+    require(login && call.secrets.matchesHash(password, login->value("passwordHash", "")), Restore::NoSuchLogin);
     call.sql.run("UPDATE accounts SET device = NULL WHERE uID = ?", call.playerId);
     call.sql.run("UPDATE accounts SET device = ? WHERE uID = ?", call.device(), login->at("uID"));
     return {};
@@ -81,9 +80,9 @@ Answer mailResetCode(Call& call) {
     require(Functions::validateEmail(call.text("email")), ResetRequest::BadEmail);
     const auto login = postedLogin(call);
     require(login.has_value(), ResetRequest::NoSuchLogin);
-    const std::string code = randomSecret(resetCodeBytes);
-    call.sql.run("UPDATE logins SET resetCodeHash = ?, resetCodeExpiry = ? WHERE uID = ?", hashSecret(code),
-                 call.now + resetCodeSeconds, login->at("uID"));
+    const std::string code = call.secrets.randomSecret(resetCodeBytes);
+    call.sql.run("UPDATE logins SET resetCodeHash = ?, resetCodeExpiry = ? WHERE uID = ?",
+                 call.secrets.hashSecret(code), call.now + resetCodeSeconds, login->at("uID"));
     call.sendMail(
         {login->at("email"), "Your Taldris reset code", fmt::format("Enter this code within an hour: {}", code)});
     return {};
@@ -96,11 +95,13 @@ Answer mailNewPassword(Call& call) {
 
     // A code is good for one try, right or wrong.
     call.sql.run("UPDATE logins SET resetCodeHash = '', resetCodeExpiry = 0 WHERE uID = ?", login->at("uID"));
-    if (call.now >= login->at("resetCodeExpiry") || !matchesHash(code, login->value("resetCodeHash", ""))) {
+    if (call.now >= login->at("resetCodeExpiry") ||
+        !call.secrets.matchesHash(code, login->value("resetCodeHash", ""))) {
         return {Reset::WrongCode};
     }
-    const std::string password = randomSecret(newPasswordBytes);
-    call.sql.run("UPDATE logins SET passwordHash = ? WHERE uID = ?", hashSecret(password), login->at("uID"));
+    const std::string password = call.secrets.randomSecret(newPasswordBytes);
+    call.sql.run("UPDATE logins SET passwordHash = ? WHERE uID = ?", call.secrets.hashSecret(password),
+                 login->at("uID"));
     call.sendMail({login->at("email"), "Your new Taldris password", fmt::format("Your new password is: {}", password)});
     return {};
 }

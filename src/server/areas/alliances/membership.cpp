@@ -6,7 +6,6 @@
 #include "screens/base/typed_name.h"
 #include "server/areas/alliances/alliances.h"
 #include "server/areas/diplomacy.h"
-#include "server/secrets.h"
 
 namespace taldris::server::alliances {
 namespace {
@@ -27,14 +26,15 @@ bool isValidPassword(const std::string& password) {
     return password.size() <= Alliance::longestPassword && Alliance::filteredPassword(password) == password;
 }
 
-std::string storedPassword(const std::string& password) {
-    return password.empty() || password == Alliance::noPassword ? "" : hashSecret(password);
+std::string storedPassword(Transaction& world, const std::string& password) {
+    return password.empty() || password == Alliance::noPassword ? "" : world.secrets.hashSecret(password);
 }
 
-bool opensDoor(const Json& alliance, const std::string& password) {
+bool opensDoor(Call& call, const Json& alliance, const std::string& password) {
     const std::string own = alliance["passwordHash"];
     const std::string guest = alliance["invitationHash"];
-    return own.empty() || matchesHash(password, own) || (!guest.empty() && matchesHash(password, guest));
+    return own.empty() || call.secrets.matchesHash(password, own) ||
+           (!guest.empty() && call.secrets.matchesHash(password, guest));
 }
 
 bool hasFought(Call& call, int allianceId) {
@@ -73,7 +73,7 @@ Answer join(Call& call) {
     const int allianceId = call.integer("allianceID");
     require(call.ownCountry().PlayerAllianceX == 0, Join::AlreadyMember);
     const auto alliance = call.sql.row("SELECT * FROM alliances WHERE allianceID = ?", allianceId);
-    require(alliance && opensDoor(*alliance, call.text("alliancePassword")), Join::WrongPassword);
+    require(alliance && opensDoor(call, *alliance, call.text("alliancePassword")), Join::WrongPassword);
     const auto departures = call.sql.column("SELECT kicked FROM alliance_departures WHERE playerID = ? AND time > ?",
                                             call.playerId, call.now - waitingPeriod);
     require(std::ranges::count(departures, 1) == 0, Join::KickedRecently);
@@ -121,7 +121,7 @@ Answer update(Call& call) {
         call.sql.run("UPDATE alliances SET allianceDescription = ? WHERE allianceID = ?", description, allianceId);
     if (!password.empty()) {
         call.sql.run("UPDATE alliances SET passwordHash = ?, invitationHash = '' WHERE allianceID = ?",
-                     storedPassword(password), allianceId);
+                     storedPassword(call, password), allianceId);
     }
     return {};
 }
@@ -132,7 +132,7 @@ int found(Transaction& world, int leaderId, const Charter& charter) {
     const int allianceId = world.sql.insert(
         "INSERT INTO alliances (allianceName, allianceLeaderID, allianceFlag, allianceDescription, allianceTime, "
         "passwordHash) VALUES (?, ?, ?, ?, ?, ?)",
-        charter.name, leaderId, charter.flag, charter.description, world.now, storedPassword(charter.password));
+        charter.name, leaderId, charter.flag, charter.description, world.now, storedPassword(world, charter.password));
     admit(world, leaderId, allianceId);
     return allianceId;
 }

@@ -3,7 +3,6 @@
 #include "alliances/alliance_rules.h"
 #include "server/areas/alliances/alliances.h"
 #include "server/areas/diplomacy.h"
-#include "server/secrets.h"
 
 namespace taldris::server::alliances {
 namespace {
@@ -123,8 +122,9 @@ std::string guestPassword(Call& call) {
     const bool isLocked =
         call.sql.exists("SELECT 1 FROM alliances WHERE allianceID = ? AND passwordHash != ''", allianceId);
     if (!isLocked || leaderOf(call, allianceId) != call.playerId) return "---";
-    const std::string password = randomSecret(guestPasswordBytes);
-    call.sql.run("UPDATE alliances SET invitationHash = ? WHERE allianceID = ?", hashSecret(password), allianceId);
+    const std::string password = call.secrets.randomSecret(guestPasswordBytes);
+    call.sql.run("UPDATE alliances SET invitationHash = ? WHERE allianceID = ?", call.secrets.hashSecret(password),
+                 allianceId);
     return password;
 }
 
