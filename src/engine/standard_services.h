@@ -39,6 +39,10 @@ public:
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
 
+    // Removes the temporary files that writes cut short left, and nothing else. Only the folder's one user may:
+    // another's write may be under way.
+    void removeInterruptedWrites();
+
 private:
     std::filesystem::path folder_;
 };
