@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 namespace taldris {
 namespace {
@@ -86,14 +87,18 @@ std::optional<std::uintmax_t> FolderFiles::size(const std::string& name) const {
     return error ? std::nullopt : std::optional(bytes);
 }
 
-// The size is the opened file's: a write may put another file in its place at any moment.
 std::optional<std::string> FolderFiles::read(const std::string& name) const {
+    return readStart(name, std::numeric_limits<std::size_t>::max());
+}
+
+// The size is the opened file's: a write may put another file in its place at any moment.
+std::optional<std::string> FolderFiles::readStart(const std::string& name, std::size_t bytes) const {
     const int descriptor = ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
     std::optional<std::string> content;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        content = readAll(descriptor, static_cast<std::size_t>(status.st_size));
+        content = readAll(descriptor, std::min(bytes, static_cast<std::size_t>(status.st_size)));
     }
     ::close(descriptor);
     return content;
