@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
 
         const auto usualFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
         const Client client({.settings = settings, .dataFolder = options.dataFolder.value_or(usualFolder)});
-        return QGuiApplication::exec();
+        const int status = QGuiApplication::exec();
+        return client.refusal() ? EXIT_FAILURE : status;
     });
 }

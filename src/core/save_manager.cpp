@@ -45,8 +45,9 @@ void SaveManager::ClearSave() {
 std::optional<SaveData> SaveManager::readFile() {
     constexpr std::uintmax_t megabyte = 1024 * 1024;
     if (const auto size = files_.size(fileName).value_or(0); size > largestFile) {
-        setDamagedFileAside(fmt::format("{} has {} MB, more than a save may have ({} MB)", fileName,
-                                        (size + megabyte - 1) / megabyte, largestFile / megabyte));
+        // The bytes too, since a size just over the limit rounds to the limit itself.
+        setDamagedFileAside(fmt::format("{} has {:.1f} MB ({} bytes), more than a save may have ({} MB)", fileName,
+                                        static_cast<double>(size) / megabyte, size, largestFile / megabyte));
         return std::nullopt;
     }
     const auto text = files_.read(fileName);

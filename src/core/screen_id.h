@@ -49,6 +49,7 @@
     SCREEN(popErrorShow) \
     SCREEN(popExitGame) \
     SCREEN(popFriendsAnswerRequest) \
+    SCREEN(popIdentityLost) \
     SCREEN(popJoinWorldEnterCapitalName) \
     SCREEN(popJoinWorldEnterCountryName) \
     SCREEN(popJoinWorldEnterLeaderName) \

@@ -58,6 +58,8 @@ public:
     // In bytes; nothing when the file cannot be found. A reader checks it before it takes in a whole file.
     virtual std::optional<std::uintmax_t> size(const std::string& name) const = 0;
     virtual std::optional<std::string> read(const std::string& name) const = 0;
+    // At most the first `bytes` bytes, for a file that may have grown past what it should hold.
+    virtual std::optional<std::string> readStart(const std::string& name, std::size_t bytes) const = 0;
     // Leaves the old content or the new one, never a mixture. False when the old one stays.
     [[nodiscard]] virtual bool write(const std::string& name, std::string_view content) = 0;
     [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;
@@ -111,6 +113,9 @@ public:
     virtual std::string identifier() = 0;
     // Whether the identifier is stored where the next start finds it. If not, it tries again.
     virtual bool isIdentifierKept() = 0;
+    // Whether a stored identifier could not be read at this start and a new one took its place. The player's country is
+    // then reached by restoring the account.
+    virtual bool hasLostIdentifier() = 0;
     virtual std::string operatingSystem() const = 0;
     virtual Display display() const = 0;
     virtual Hardware hardware() const = 0;

@@ -5,15 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 namespace taldris {
 namespace {
 
-// A writer's own temporary file, `<name>.XXXXXX.tmp`, so that two writers of one name never share one.
+// A writer's own temporary file, `<name>.XXXXXX.tmp`, so that two writers of one name never share one. The system
+// fills in the six letters and digits.
 constexpr std::string_view temporaryEnding = ".tmp";
+constexpr std::string_view uniquePart = ".XXXXXX";
 constexpr auto lockName = "taldris.lock";
 
 bool writeAll(int descriptor, std::string_view content) {
@@ -37,9 +42,20 @@ std::optional<std::string> readAll(int descriptor, std::size_t size) {
     return content;
 }
 
+// Only names of that form: the folder may be the player's own, with files of theirs that end in ".tmp".
+bool isTemporaryName(std::string_view name) {
+    if (!name.ends_with(temporaryEnding)) return false;
+    name.remove_suffix(temporaryEnding.size());
+    if (name.size() <= uniquePart.size()) return false;
+    const auto unique = name.substr(name.size() - uniquePart.size());
+    return unique.front() == '.' && std::ranges::all_of(unique.substr(1), [](char letter) {
+               return std::isalnum(static_cast<unsigned char>(letter)) != 0;
+           });
+}
+
 // Returns the temporary file's path, or nothing when it could not be written whole.
 std::optional<std::filesystem::path> writeDurably(const std::filesystem::path& path, std::string_view content) {
-    std::string temporary = path.string() + ".XXXXXX" + std::string(temporaryEnding);
+    std::string temporary = path.string() + std::string(uniquePart) + std::string(temporaryEnding);
     const int descriptor = ::mkostemps(temporary.data(), static_cast<int>(temporaryEnding.size()), O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     const bool written = writeAll(descriptor, content) && ::fdatasync(descriptor) == 0;
@@ -47,13 +63,6 @@ std::optional<std::filesystem::path> writeDurably(const std::filesystem::path& p
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return std::nullopt;
-}
-
-void removeTemporaryFiles(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().string().ends_with(temporaryEnding)) std::filesystem::remove(entry.path(), ignored);
-    }
 }
 
 }  // namespace
@@ -78,14 +87,18 @@ std::optional<std::uintmax_t> FolderFiles::size(const std::string& name) const {
     return error ? std::nullopt : std::optional(bytes);
 }
 
-// The size is the opened file's: a write may put another file in its place at any moment.
 std::optional<std::string> FolderFiles::read(const std::string& name) const {
+    return readStart(name, std::numeric_limits<std::size_t>::max());
+}
+
+// The size is the opened file's: a write may put another file in its place at any moment.
+std::optional<std::string> FolderFiles::readStart(const std::string& name, std::size_t bytes) const {
     const int descriptor = ::open((folder_ / name).c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
     std::optional<std::string> content;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        content = readAll(descriptor, static_cast<std::size_t>(status.st_size));
+        content = readAll(descriptor, std::min(bytes, static_cast<std::size_t>(status.st_size)));
     }
     ::close(descriptor);
     return content;
@@ -100,6 +113,14 @@ bool FolderFiles::write(const std::string& name, std::string_view content) {
     if (!error) return true;
     std::filesystem::remove(*temporary, error);
     return false;
+}
+
+void FolderFiles::removeInterruptedWrites() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+        const bool isOurs = entry.is_regular_file(ignored) && isTemporaryName(entry.path().filename().string());
+        if (isOurs) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 bool FolderFiles::rename(const std::string& from, const std::string& to) {
@@ -120,7 +141,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         ::close(descriptor_);
         throw Taken("another game is using the folder " + folder.string() + "; close it first");
     }
-    removeTemporaryFiles(folder);
+    FolderFiles(folder).removeInterruptedWrites();
 }
 
 FolderLock::~FolderLock() {

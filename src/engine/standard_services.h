@@ -40,8 +40,13 @@ public:
     bool exists(const std::string& name) const override;
     std::optional<std::uintmax_t> size(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
+    std::optional<std::string> readStart(const std::string& name, std::size_t bytes) const override;
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
+
+    // Removes the temporary files that writes cut short left, and nothing else. Only the folder's one user may:
+    // another's write may be under way.
+    void removeInterruptedWrites();
 
 private:
     std::filesystem::path folder_;

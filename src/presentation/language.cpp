@@ -13,7 +13,6 @@
 #include "presentation/text_shaper.h"
 
 namespace taldris {
-namespace {
 
 std::string_view fontOf(int languageId) {
     // Urdu is drawn in the Naskh style of Arabic and Persian, not in Nastaliq. The game joins the letters itself, by
@@ -37,8 +36,6 @@ std::string_view fontOf(int languageId) {
             return {};  // the built-in font
     }
 }
-
-}  // namespace
 
 // The saved language's table is read while the rest of the game is made.
 Language::Language(Scene& scene, Vek_Handler& game)

@@ -59,6 +59,9 @@ private:
     LanguageTables language_;
 };
 
+// The face that a language's script is drawn in; empty for the built-in one.
+std::string_view fontOf(int languageId);
+
 // Adds the language component and the fixed labels' subscriber to a scene, both active.
 Language& addLanguage(Scene& scene, Vek_Handler& game);
 

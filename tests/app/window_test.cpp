@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -33,25 +34,6 @@ struct Window : ClientTest {
     const Services& services() { return scene().services(); }
     Label& label(std::string_view path) { return dynamic_cast<Label&>(*scene().findNode(path)); }
 };
-
-TEST_F(Window, ASecondGameOnTheSameFolderSaysSoAndDoesNotStart) {
-    const auto second = [this] { Client other({.settings = loadSettings({}), .dataFolder = folder.path()}); };
-    EXPECT_THAT(second, testing::ThrowsMessage<FolderLock::Taken>(testing::HasSubstr("another game is using")));
-    EXPECT_TRUE(succeeds("expect menuTitle Language"));
-}
-
-// The practice world opens while the window starts, and a world that fails still stops the game.
-struct ClientStart : testing::Test {
-    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-    TemporaryFolder folder;
-};
-
-TEST_F(ClientStart, AWorldThatCannotOpenStopsTheGameWithItsReason) {
-    std::ofstream(folder.path() / "practice-world.sqlite") << "not a world";
-    const auto start = [this] { Client client({.settings = loadSettings({}), .dataFolder = folder.path()}); };
-    EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not a database")));
-}
 
 TEST_F(Window, AScriptStopsAtItsFirstFailureAndStandardInputDoesNot) {
     for (const bool isScript : {true, false}) {
@@ -391,6 +373,76 @@ TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Join us - now"_qs, u"Join us - now"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
+}
+
+// What a start that was refused may not change: every file but the lock, which the game may have had to make.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() == "taldris.lock" || !entry.is_regular_file()) continue;
+        std::ostringstream content;
+        content << std::ifstream(entry.path()).rdbuf();
+        contents[entry.path().string()] = content.str();
+    }
+    return contents;
+}
+
+struct ClientStart : testing::Test {
+    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
+    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
+    TemporaryFolder folder;
+};
+
+// The game is often started from a menu, where nobody reads the terminal: a start that cannot go on says why in its
+// window, in the saved language, and ends when that is closed.
+TEST_F(ClientStart, WhatStopsTheStartIsShownInTheWindowAndNothingIsWritten) {
+    using Kind = StartRefusal::Kind;
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path(const std::filesystem::path&)> prepare;  // returns the data folder
+        Kind kind;
+        const char* shown;
+    };
+    std::optional<FolderLock> otherGame;
+    const Case cases[] = {
+        {"another game", [&](const auto& data) { return otherGame.emplace(data), data; }, Kind::FolderTaken,
+         "Another game is using this data folder"},
+        {"the lock is a folder",
+         [](const auto& data) { return std::filesystem::create_directories(data / "taldris.lock"), data; },
+         Kind::FolderUnusable, "The game cannot use its data folder"},
+        {"the folder is a file", [](const auto& data) { return std::ofstream(data) << "mine", data; },
+         Kind::FolderUnusable, "The game cannot use its data folder"},
+        {"the world cannot open",
+         [](const auto& data) {
+             std::filesystem::create_directories(data);
+             return std::ofstream(data / "practice-world.sqlite") << "not a world", data;
+         },
+         Kind::WorldUnopened, "The practice world could not open its files"},
+        {"the saved language",
+         [&](const auto& data) {
+             std::filesystem::create_directories(data);
+             std::ofstream(data / "TaldrisDB.json") << R"({"playerSettings":{"langID":11}})";
+             return otherGame.emplace(data), data;
+         },
+         Kind::FolderTaken, "Ein anderes Spiel verwendet diesen Datenordner"},
+    };
+    for (const auto& [name, prepare, kind, shown] : cases) {
+        SCOPED_TRACE(name);
+        const auto data = prepare(folder.path() / name);
+        const auto before = contentsOf(folder.path());
+        {
+            Client client({.settings = loadSettings({}), .dataFolder = data});
+            QmlWarnings warnings;
+            Driver driver{client.desktop(), client.clock(), warnings};
+            driver.settle();
+            ASSERT_TRUE(client.refusal());
+            EXPECT_EQ(client.refusal()->kind, kind);
+            EXPECT_TRUE(driver.execute(QString("expect StartRefusal/popupText ") + shown)["ok"].toBool());
+            EXPECT_TRUE(driver.execute("press closeButton")["ok"].toBool());
+        }
+        EXPECT_EQ(contentsOf(folder.path()), before);
+        otherGame.reset();
+    }
 }
 
 }  // namespace

@@ -120,15 +120,23 @@ TEST_F(SaveManagerTest, ADamagedFileIsSetAsideAndTheDefaultsTakeItsPlace) {
     }
 }
 
-TEST_F(SaveManagerTest, AFileTooLargeForASaveIsSetAsideUnread) {
-    const std::string padded = R"({"playerSettings":{"langID":5})" + std::string(SaveManager::largestFile, ' ') + "}";
-    file() = padded;
-    saves.Load();
+TEST_F(SaveManagerTest, AFileTooLargeForASaveIsSetAsideUnreadAndItsSizeLogged) {
+    const std::pair<std::size_t, const char*> sizes[] = {
+        {8'493'438, "TaldrisDB.json has 8.1 MB (8493438 bytes), more than a save may have (8 MB)"},
+        {SaveManager::largestFile + 1, "TaldrisDB.json has 8.0 MB (8388609 bytes), more than a save may have (8 MB)"},
+    };
+    for (const auto& [size, line] : sizes) {
+        const std::string start = R"({"playerSettings":{"langID":5})";
+        const std::string padded = start + std::string(size - start.size() - 1, ' ') + "}";
+        file() = padded;
+        log.lines.clear();
+        saves.Load();
 
-    EXPECT_EQ(saves.PlayerSettings().langID, 1);
-    EXPECT_TRUE(files.contents[SaveManager::damagedFileName] == padded);
-    EXPECT_EQ(file(), defaultDocument());
-    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("TaldrisDB.json has 9 MB, more than a save may have")));
+        EXPECT_EQ(saves.PlayerSettings().langID, 1);
+        EXPECT_TRUE(files.contents[SaveManager::damagedFileName] == padded);
+        EXPECT_EQ(file(), defaultDocument());
+        EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr(line)));
+    }
 }
 
 TEST_F(SaveManagerTest, AFullDiskKeepsTheOldFileAndTheChangeWaitsForTheNextSave) {

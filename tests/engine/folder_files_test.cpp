@@ -85,6 +85,21 @@ TEST(FolderFiles, WritersOfOneNameNeverMixTheirContent) {
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path()), {}), 1);
 }
 
+// The game shares the folder with whatever its player keeps there.
+TEST(FolderFiles, ClearsOnlyTheTemporaryFilesOfItsOwnWrites) {
+    const TemporaryFolder temporary;
+    const auto& folder = temporary.path();
+    const std::string players[] = {"report.tmp", "my.tmp", "thesis.docx.tmp", "save.json", ".tmp", "a.b.c.tmp"};
+    for (const auto& name : players) std::ofstream(folder / name) << "the player's own";
+    std::ofstream(folder / "save.json.Xy12Ab.tmp") << "half a sa";
+    std::ofstream(folder / "device-id.000aZ9.tmp") << "0011";
+
+    FolderFiles(folder).removeInterruptedWrites();
+    for (const auto& name : players) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_FALSE(fs::exists(folder / "save.json.Xy12Ab.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "device-id.000aZ9.tmp"));
+}
+
 TEST(FolderLock, OneHolderAtATimeWhichClearsWhatAnInterruptedWriteLeft) {
     const TemporaryFolder temporary;
     const auto folder = temporary.path() / "data";

@@ -62,14 +62,32 @@ TEST(DesktopDevice, AnUnreadableIdentifierIsNeverReplacedNorKept) {
     EXPECT_EQ(device.identifier(), "00112233aabbccdd");
 }
 
-TEST(DesktopDevice, AFileTooLargeForAnIdentifierIsKeptAsideAndANewOneIsMade) {
-    MemoryFiles files;
-    const std::string damaged(10 * 1024 * 1024, 'a');
-    files.contents["device-id"] = damaged;
-    const std::string identifier = DesktopDevice(files).identifier();
-    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{16}"));
-    EXPECT_TRUE(files.contents["device-id.damaged"] == damaged);
-    EXPECT_EQ(DesktopDevice(files).identifier(), identifier);
+// The identifier is the player's way back to their country, so what a long file still holds of it is read.
+TEST(DesktopDevice, AnIdentifierFollowedByBlanksOrJunkIsStillRead) {
+    for (const std::string& tail :
+         {std::string(1009, ' '), "\n" + std::string(5000, '\0'), std::string(1 << 20, '\n')}) {
+        MemoryFiles files;
+        files.contents["device-id"] = "00112233aabbccdd" + tail;
+        DesktopDevice device(files);
+        EXPECT_EQ(device.identifier(), "00112233aabbccdd");
+        EXPECT_TRUE(device.isIdentifierKept());
+        EXPECT_FALSE(device.hasLostIdentifier());
+        EXPECT_TRUE(files.contents["device-id"] == "00112233aabbccdd" + tail);
+    }
+}
+
+TEST(DesktopDevice, AFileThatHoldsNoIdentifierIsKeptAsideAndTheLossIsKnown) {
+    for (const std::string& damaged : {std::string(10 * 1024 * 1024, 'a'), std::string(2000, ' ')}) {
+        MemoryFiles files;
+        files.contents["device-id"] = damaged;
+        DesktopDevice device(files);
+        const std::string identifier = device.identifier();
+        EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{16}"));
+        EXPECT_TRUE(device.hasLostIdentifier());
+        EXPECT_TRUE(files.contents["device-id.damaged"] == damaged);
+        EXPECT_EQ(DesktopDevice(files).identifier(), identifier);
+        EXPECT_FALSE(DesktopDevice(files).hasLostIdentifier());
+    }
 }
 
 TEST(SystemLocale, TheCLocaleWritesUsEnglishInLocalTime) {

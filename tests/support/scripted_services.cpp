@@ -77,6 +77,10 @@ std::optional<std::string> MemoryFiles::read(const std::string& name) const {
     return exists(name) ? std::optional(contents.at(name)) : std::nullopt;
 }
 
+std::optional<std::string> MemoryFiles::readStart(const std::string& name, std::size_t bytes) const {
+    return exists(name) ? std::optional(contents.at(name).substr(0, bytes)) : std::nullopt;
+}
+
 bool MemoryFiles::write(const std::string& name, std::string_view content) {
     if (!diskFull) contents[name] = content;
     return !diskFull;

@@ -55,6 +55,7 @@ struct MemoryFiles : Files {
     bool exists(const std::string& name) const override { return contents.contains(name); }
     std::optional<std::uintmax_t> size(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
+    std::optional<std::string> readStart(const std::string& name, std::size_t bytes) const override;
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
 };
@@ -93,9 +94,11 @@ struct ScriptedDevice : Device {
     Connection network = Connection::LocalNetwork;
     bool hasQuit = false;
     bool isKept = true;
+    bool isLost = false;
 
     std::string identifier() override { return id; }
     bool isIdentifierKept() override { return isKept; }
+    bool hasLostIdentifier() override { return isLost; }
     std::string operatingSystem() const override { return "Test OS"; }
     Display display() const override { return {400, 840, 60, 160}; }
     Hardware hardware() const override { return {"Tester's", "Model T", "Desktop", "Software", 7, 2048}; }

@@ -23,6 +23,10 @@ std::filesystem::path assetsFolder() {
     return (isBeside ? programFolder : programFolder.parent_path()) / "assets";
 }
 
+std::string programName() {
+    return std::filesystem::read_symlink("/proc/self/exe").filename().string();
+}
+
 // Where assets/fonts.conf looks for the faces.
 constexpr const char* systemFonts = "/usr/share/fonts";
 
@@ -97,16 +101,43 @@ struct Client::Practice {
 };
 
 Client::Client(Setup setup)
-    : folderLock_(setup.dataFolder),
+    : refusal_(lockFolder(setup.dataFolder)),
       random_(setup.seed),
-      practice_(setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>() : nullptr),
+      practice_(!refusal_ && setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>() : nullptr),
       opening_(openPractice(setup)),
       desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
-    if (practice_) setup.settings.domainWorldID100 = practice_->server.address();
-    startGame(desktop_.director(), setup.settings);
+    // By now the window is made, and the world has had that long to open. One that cannot open stops the game before
+    // the game has written anything.
+    if (!refusal_) refusal_ = awaitPractice();
+    if (refusal_) {
+        std::cerr << programName() << ": " << refusal_->reason << '\n';
+        desktop_.director().start({refusalScene(*refusal_, setup.dataFolder)});
+    } else {
+        if (practice_) setup.settings.domainWorldID100 = practice_->server.address();
+        startGame(desktop_.director(), setup.settings);
+    }
     desktop_.open();
-    // By now the window has started, and the world has had that long to open. One that cannot open stops the game.
-    if (opening_.valid()) opening_.get();
+}
+
+std::optional<StartRefusal> Client::lockFolder(const std::filesystem::path& folder) {
+    try {
+        folderLock_.emplace(folder);
+        return std::nullopt;
+    } catch (const FolderLock::Taken& taken) {
+        return StartRefusal{StartRefusal::Kind::FolderTaken, taken.what()};
+    } catch (const std::runtime_error& error) {
+        return StartRefusal{StartRefusal::Kind::FolderUnusable, error.what()};
+    }
+}
+
+std::optional<StartRefusal> Client::awaitPractice() {
+    if (!opening_.valid()) return std::nullopt;
+    try {
+        opening_.get();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return StartRefusal{StartRefusal::Kind::WorldUnopened, error.what()};
+    }
 }
 
 std::future<void> Client::openPractice(const Setup& setup) const {

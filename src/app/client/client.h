@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/client/options.h"
+#include "app/client/start_refusal.h"
 #include "core/settings.h"
 #include "host/window/desktop.h"
 
@@ -35,24 +36,29 @@ public:
         QSize windowSize = phoneWindowSize;
     };
 
-    // Opens the window. Throws std::runtime_error with a line for the user, FolderLock::Taken when another game
-    // plays on the same data folder.
+    // Opens the window, with the game in it or, when the data folder or the practice world cannot be used, a notice of
+    // why, which ends the game when it is closed. Throws std::runtime_error when the window's layout does not load.
     explicit Client(Setup setup);
     ~Client();
 
     Desktop& desktop() { return desktop_; }
     // The game's and the practice world's.
     SystemClock& clock() { return clock_; }
+    // Why the game did not start, if it did not.
+    const std::optional<StartRefusal>& refusal() const { return refusal_; }
 
 private:
     struct Practice;
 
+    std::optional<StartRefusal> lockFolder(const std::filesystem::path& folder);
     // The practice world listens at once, and opens on a thread of its own while the window starts. Nothing to wait
     // for when the settings name a server.
     std::future<void> openPractice(const Setup& setup) const;
+    std::optional<StartRefusal> awaitPractice();
 
     // Two games on one folder would each write over what the other saved.
-    FolderLock folderLock_;
+    std::optional<FolderLock> folderLock_;
+    std::optional<StartRefusal> refusal_;
     SystemClock clock_;
     SeededRandom random_;
     std::unique_ptr<Practice> practice_;

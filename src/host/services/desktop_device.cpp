@@ -14,9 +14,14 @@ namespace taldris {
 namespace {
 
 const std::string identifierFile = "device-id";
-// No identifier is nearly this long, so a longer file is damaged. It is kept under this name, and a new one is made.
+// No identifier is nearly this long, so only this much of the file is read. A file that holds none is kept under the
+// second name, and a new one is made.
 const std::string damagedIdentifierFile = "device-id.damaged";
 constexpr std::uintmax_t largestIdentifier = 1024;
+
+std::string newIdentifier() {
+    return fmt::format("{:016x}", QRandomGenerator::system()->generate64());
+}
 
 bool leadsOutside(const QNetworkInterface& interface) {
     return interface.flags().testFlag(QNetworkInterface::IsRunning) &&
@@ -35,23 +40,42 @@ bool DesktopDevice::isIdentifierKept() {
     return isStored_;
 }
 
+bool DesktopDevice::hasLostIdentifier() {
+    if (!isStored_) load();
+    return isLost_;
+}
+
+// The identifier that a file holds: its first word, which must end within what is read of it. A longer file was
+// damaged after the identifier was written, by blanks or junk behind it.
+std::string identifierIn(std::string_view stored) {
+    const auto isBlank = [](char letter) { return letter <= ' ' || letter > '~'; };
+    const auto start = std::ranges::find_if_not(stored, isBlank);
+    const auto end = std::find_if(start, stored.end(), isBlank);
+    return end == stored.end() && stored.size() > largestIdentifier ? std::string() : std::string(start, end);
+}
+
 // Until the identifier is stored, each call looks again: the disk may have room by now, or the file be readable.
 void DesktopDevice::load() {
-    const bool isTooLarge = files_.size(identifierFile).value_or(0) > largestIdentifier;
-    if (isTooLarge && files_.rename(identifierFile, damagedIdentifierFile)) {
-        fmt::print(stderr, "The file {} was too large to hold an identifier; it is kept as {}\n", identifierFile,
-                   damagedIdentifierFile);
-    }
-    const auto stored = isTooLarge ? std::nullopt : files_.read(identifierFile);
-    const std::string found = QByteArray::fromStdString(stored.value_or("")).trimmed().toStdString();
+    const auto stored = files_.readStart(identifierFile, largestIdentifier + 1);
+    const std::string found = stored ? identifierIn(*stored) : std::string();
     if (!found.empty()) {
         identifier_ = found;
         isStored_ = true;
         return;
     }
-    if (identifier_.empty()) identifier_ = fmt::format("{:016x}", QRandomGenerator::system()->generate64());
     // A file that cannot be read just now may be the only way back to the player's country: it is never replaced.
-    if (!stored && files_.exists(identifierFile)) return;
+    if (!stored && files_.exists(identifierFile)) {
+        if (identifier_.empty()) identifier_ = newIdentifier();
+        return;
+    }
+    // One that holds no identifier is kept, for the player or the game's staff to look into.
+    if (stored && !isLost_) {
+        isLost_ = files_.rename(identifierFile, damagedIdentifierFile);
+        if (!isLost_) return;
+        fmt::print(stderr, "The file {} holds no identifier; it is kept as {}\n", identifierFile,
+                   damagedIdentifierFile);
+    }
+    if (identifier_.empty()) identifier_ = newIdentifier();
     isStored_ = files_.write(identifierFile, identifier_);
 }
 

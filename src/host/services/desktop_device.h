@@ -11,6 +11,7 @@ public:
     // Sixteen random hexadecimal digits, made once and kept beside the save file. The server knows the player by them.
     std::string identifier() override;
     bool isIdentifierKept() override;
+    bool hasLostIdentifier() override;
     std::string operatingSystem() const override;
     Display display() const override;
     Hardware hardware() const override;
@@ -23,6 +24,7 @@ private:
     Files& files_;
     std::string identifier_;
     bool isStored_ = false;
+    bool isLost_ = false;
 };
 
 }  // namespace taldris

@@ -57,9 +57,27 @@ private:
     void clickNo() override { open(ScreenId::showGameSettings); }
 };
 
+// The device's identifier could not be read, so the country is reached again by restoring the account, not by
+// founding another.
+class popIdentityLost : public YesNoPopup {
+public:
+    explicit popIdentityLost(Stage& sharedStage)
+        : YesNoPopup(sharedStage, ScreenId::popIdentityLost,
+                     {.sprite = "ui_restore",
+                      .title = Key::accountdata1,
+                      .message = Key::identity_damaged,
+                      .no = Key::close,
+                      .yes = Key::accountdata3}) {}
+
+private:
+    void clickYes() override { open(ScreenId::menuConnectAccount); }
+    void clickNo() override { open(ScreenId::showGameStartScreen, &ScreenSignals::reloadScreen); }
+};
+
 }  // namespace
 
 void addStartPopups(Stage& stage) {
+    stage.add<popIdentityLost>();
     stage.add<popUpdateGame>();
     stage.add<popExitGame>();
     stage.add<popClearGameCache>();

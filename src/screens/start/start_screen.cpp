@@ -70,6 +70,9 @@ private:
         if (!isServerBalanceChanging(game) && std::exchange(game.reloadOnEnter, false)) runAfterOnCreate();
         if (std::exchange(updateTokensTable, false)) rebuildTokenRecord();
         if (isActive()) reportOutdatedClient();
+        if (isActive() && services().device.hasLostIdentifier() && !std::exchange(toldOfLostIdentity, true)) {
+            open(ScreenId::popIdentityLost);
+        }
         if (isActive() && isBlocked(game) && !std::exchange(showOnce, true)) {
             showError(Message::AccessDenied, ReturnTo::StartScreen);
         }
@@ -242,7 +245,8 @@ private:
 
     bool showAfterReloadingData = false;  // the next redraw chooses between Play and Join
     bool updateTokensTable = false;
-    bool showOnce = false;  // a blocked player has been told
+    bool showOnce = false;            // a blocked player has been told
+    bool toldOfLostIdentity = false;  // and one whose device's identifier was unreadable
 };
 
 }  // namespace
