@@ -15,7 +15,7 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
-from xml.sax.saxutils import escape
+from xml.sax.saxutils import escape, quoteattr
 
 ENGLISH = "en"
 KEY_IN_CODE = re.compile(r"\bKey::(\w+)")
@@ -40,6 +40,23 @@ def read_entries(folder):
             yield element.get("name"), "".join(element.itertext()), path
 
 
+def read_plurals(folder):
+    """The plural forms that one language gives, by key: <plurals name="KEY"><item quantity="one">...</item></plurals>."""
+    plurals = {}
+    for path in sorted(folder.glob("*.xml")):
+        for element in ElementTree.parse(path).getroot().iter("plurals"):
+            plurals[element.get("name")] = [(item.get("quantity"), "".join(item.itertext())) for item in element]
+    return plurals
+
+
+def row(key, text, plurals):
+    """A key's entry in a built file. One with plural forms is a plurals element, still in the key's position."""
+    if key not in plurals:
+        return f'<string name="{key}">{escape(text)}</string>\n'
+    items = "".join(f'<item quantity="{quantity}">{escape(form)}</item>' for quantity, form in plurals[key])
+    return f'<plurals name="{key}" text={quoteattr(text)}>{items}</plurals>\n'
+
+
 def read_texts(folder):
     return {key: text for key, text, _ in read_entries(folder)}
 
@@ -51,7 +68,8 @@ def join(strings, output):
     output.mkdir(parents=True, exist_ok=True)
     for folder in language_folders(strings):
         texts = english | read_texts(folder)
-        rows = "".join(f'<string name="{key}">{escape(texts[key])}</string>\n' for key in keys)
+        plurals = read_plurals(folder)
+        rows = "".join(row(key, texts[key], plurals) for key in keys)
         document = f'<?xml version="1.0" encoding="utf-8"?>\n<resources>\n{rows}</resources>\n'
         (output / f"{folder.name}.xml").write_text(document, encoding="utf-8")
 
