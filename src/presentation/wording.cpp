@@ -67,6 +67,17 @@ std::string fillPlaces(std::string_view pattern, std::span<const std::string> pi
     return filled.append(from, pattern.end());
 }
 
+std::string joinedPhrase(Key pattern, std::string_view separator, std::span<const std::string> pieces) {
+    const std::string& given = text(pattern);
+    if (!given.empty()) return fillPlaces(given, pieces);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        if (&piece != pieces.data()) joined.append(separator);
+        joined += piece;
+    }
+    return joined;
+}
+
 std::string millions(double amount) {
     return counted(Key::million, "$" + N2(amount), amount, centsDigits);
 }

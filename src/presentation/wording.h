@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,21 @@ std::string counted(Key noun, std::string_view figure, double quantity, int frac
 
 // Puts the pieces into a pattern's places: "%1$s", "%2$s"... by their number, "%s" and "%d" in turn.
 std::string fillPlaces(std::string_view pattern, std::span<const std::string> pieces);
+
+// A phrase that the code joins from pieces, which a language may give whole, in its own order, as the text of the
+// pattern key with numbered places: "Allianz %1$s". The pattern's English is empty, and a language that gives none
+// gets the pieces joined by the separator, as English does.
+std::string joinedPhrase(Key pattern, std::string_view separator, std::span<const std::string> pieces);
+
+// Its pieces are keys and texts, as in words(...) and joinedBy(...).
+std::string phraseJoinedBy(Key pattern, std::string_view separator, const auto&... pieces) {
+    const std::array<std::string, sizeof...(pieces)> texts{(std::string() + pieces)...};
+    return joinedPhrase(pattern, separator, texts);
+}
+// "Concord Alliance", or in German "Allianz Concord"
+std::string phrase(Key pattern, const auto&... pieces) {
+    return phraseJoinedBy(pattern, " ", pieces...);
+}
 
 // "$1,234.50 million"
 std::string millions(double amount);
