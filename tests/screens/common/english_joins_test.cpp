@@ -51,7 +51,7 @@ TEST_F(EnglishJoinsTest, RefusalsWithFigures) {
         {CannotAffordAmount, "You do not have enough money.\r\nYou can afford at most 1,234 units"},
         {FactoryLimitReached, "Maximum Factories: 1,500. Please check Urbanization Technology"},
         {MissileLimitExceeded,
-         "Max 1,250 Ballistic Missiles - Military Industry Technology raises this limit by 25 Launch Missiles per "
+         "Max 1,250 Ballistic Missiles - Military Industry Technology raises this limit by 25 missiles per "
          "level."},
         {NotEnoughLand,
          "You do not meet the requirements.\r\nYour country must grow first (and be 7 days old to vote at the United "
