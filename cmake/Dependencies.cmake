@@ -17,6 +17,8 @@ pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
 # Shared, since Qt's own libraries load it into the game's process anyway.
 pkg_check_modules(Gcrypt REQUIRED IMPORTED_TARGET libgcrypt)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# The plural rules of every language. Qt loads it already, so it costs the game nothing more to map.
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Re2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)

@@ -15,7 +15,7 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
-from xml.sax.saxutils import escape
+from xml.sax.saxutils import escape, quoteattr
 
 ENGLISH = "en"
 KEY_IN_CODE = re.compile(r"\bKey::(\w+)")
@@ -40,18 +40,54 @@ def read_entries(folder):
             yield element.get("name"), "".join(element.itertext()), path
 
 
+def read_plurals(folder):
+    """The plural forms that one language gives, by key: <plurals name="KEY"><item quantity="one">...</item></plurals>."""
+    plurals = {}
+    for path in sorted(folder.glob("*.xml")):
+        for element in ElementTree.parse(path).getroot().iter("plurals"):
+            plurals[element.get("name")] = [(item.get("quantity"), "".join(item.itertext())) for item in element]
+    return plurals
+
+
+def row(key, text, plurals):
+    """A key's entry in a built file. One with plural forms is a plurals element, still in the key's position."""
+    if key not in plurals:
+        return f'<string name="{key}">{escape(text)}</string>\n'
+    items = "".join(f'<item quantity="{quantity}">{escape(form)}</item>' for quantity, form in plurals[key])
+    return f'<plurals name="{key}" text={quoteattr(text)}>{items}</plurals>\n'
+
+
 def read_texts(folder):
     return {key: text for key, text, _ in read_entries(folder)}
+
+
+def read_roles(folder):
+    """The English keys that give one of another key's roles: <string name="all_requests" role_of="MULTIPL199">."""
+    roles = {}
+    for path in sorted(folder.glob("*.xml")):
+        for element in ElementTree.parse(path).getroot().iter("string"):
+            if element.get("role_of"):
+                roles[element.get("name")] = element.get("role_of")
+    return roles
+
+
+def with_roles(texts, roles):
+    """A role that a language has not translated yet reads as the language's text of the key it was taken from, which
+    is what the game showed there before the role had a key of its own."""
+    return {role: texts[key] for role, key in roles.items() if key in texts}
 
 
 def join(strings, output):
     keys = read_keys(strings)
     # A key that nothing shows has no English; its name holds its position.
     english = {key: key for key in keys} | read_texts(strings / ENGLISH)
+    roles = read_roles(strings / ENGLISH)
     output.mkdir(parents=True, exist_ok=True)
     for folder in language_folders(strings):
-        texts = english | read_texts(folder)
-        rows = "".join(f'<string name="{key}">{escape(texts[key])}</string>\n' for key in keys)
+        translated = read_texts(folder)
+        texts = english | with_roles(translated, roles) | translated
+        plurals = read_plurals(folder)
+        rows = "".join(row(key, texts[key], plurals) for key in keys)
         document = f'<?xml version="1.0" encoding="utf-8"?>\n<resources>\n{rows}</resources>\n'
         (output / f"{folder.name}.xml").write_text(document, encoding="utf-8")
 

@@ -40,12 +40,13 @@ bool canStand(const GameState& game) {
 class showGameAllianceInformation : public AlliancePage {
 public:
     explicit showGameAllianceInformation(Stage& sharedStage)
-        : AlliancePage(sharedStage, ScreenId::showGameAllianceInformation,
-                       {.layout = "AllianceHub",
-                        .sprite = "icon_alliance",
-                        .title = [this] { return words(game.allianceName, Key::multiplayer133); },
-                        .number = ScreenNumber::AllianceInformation,
-                        .sound = OtherSound::AllianceInformation}) {
+        : AlliancePage(
+              sharedStage, ScreenId::showGameAllianceInformation,
+              {.layout = "AllianceHub",
+               .sprite = "icon_alliance",
+               .title = [this] { return phrase(Key::phrase_alliance_title, game.allianceName, Key::multiplayer133); },
+               .number = ScreenNumber::AllianceInformation,
+               .sound = OtherSound::AllianceInformation}) {
         add(canJoin, {"joinAlliance", Key::multiplayer244, "ui_join", [this] { joinAllianceOption(); }});
         add(nullptr, {"allianceMembers", Key::multiplayer238, "alliance_members",
                       [this] { openMembers(*this, game.allianceID); }});

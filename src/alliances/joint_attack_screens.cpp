@@ -23,15 +23,17 @@ Reactions attackRefusals(ReturnTo list) {
 class showGameAllianceJointAttacks : public AllianceList<TblAllianceJointAttacks> {
 public:
     explicit showGameAllianceJointAttacks(Stage& sharedStage)
-        : AllianceList(sharedStage, ScreenId::showGameAllianceJointAttacks,
-                       {.sprite = "icon_alliance_joint_attack",
-                        .title = [this] { return words(game.allianceName, Key::multiplayer326); },
-                        .number = ScreenNumber::JointAttacks,
-                        .sound = OtherSound::JointAttacks},
-                       {.request = requests::AllianceJointAttackList,
-                        .total = &GameState::totalJointAttacks,
-                        .subTitle = Key::multiplayer327,
-                        .whenEmpty = Key::multiplayer325}) {}
+        : AllianceList(
+              sharedStage, ScreenId::showGameAllianceJointAttacks,
+              {.sprite = "icon_alliance_joint_attack",
+               .title =
+                   [this] { return phrase(Key::phrase_joint_attacks_title, game.allianceName, Key::multiplayer326); },
+               .number = ScreenNumber::JointAttacks,
+               .sound = OtherSound::JointAttacks},
+              {.request = requests::AllianceJointAttackList,
+               .total = &GameState::totalJointAttacks,
+               .subTitle = Key::multiplayer327,
+               .whenEmpty = Key::multiplayer325}) {}
 
 private:
     void fillRow(ListRow& row, const TblAllianceJointAttacks& attack) override {

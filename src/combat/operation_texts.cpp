@@ -7,6 +7,7 @@
 #include "core/code_of.h"
 #include "core/war_operation.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::War {
 namespace {
@@ -15,50 +16,58 @@ using enum WarOperation;
 
 struct Appearance {
     WarOperation operation;
-    std::vector<Key> words;
+    Phrase name;
     std::string_view sprite = "icon_war";
 };
 
 // "Missile Attack Nuclear Warhead"
-std::vector<Key> missileAttack(Key warhead) {
-    return {Key::game_instructions289, Key::attack_window, warhead, Key::attack_results7};
+Phrase missileAttack(Key warhead) {
+    return [warhead] {
+        return phrase(Key::phrase_missile_attack, Key::game_instructions289, Key::attack_window, warhead,
+                      Key::attack_results7);
+    };
 }
 
-const Appearance unknown{None, {Key::select}};
+// "Artillery Barrage Attack"
+Phrase namedAttack(Key kind) {
+    return [kind] { return phrase(Key::phrase_named_attack, kind, Key::attack_window); };
+}
+
+const Appearance unknown{None, Key::select};
 
 const std::vector<Appearance> appearances{
     {ConventionalMissiles, missileAttack(Key::warhead_type1), "war5"},
     {ChemicalMissiles, missileAttack(Key::chemical), "war6"},
     {BiologicalMissiles, missileAttack(Key::biological), "war7"},
     {NuclearMissiles, missileAttack(Key::warhead_type2), "war9"},
-    {MissilesOnTroops, {Key::new_update1}, "war10"},
-    {TotalWar, {Key::multiplayer388}, "war102"},
-    {BorderSkirmish, {Key::multiplayer389}, "war101"},
-    {BombMilitary, {Key::GAMEDETX262}, "war103"},
-    {BombIndustry, {Key::GAMEDETX258}, "war104"},
-    {BombCivilians, {Key::GAMEDETX251}, "war105"},
-    {BombWarheadPrograms, {Key::GAMEDETX267}, "war106"},
-    {ArtilleryBarrage, {Key::war_type10, Key::attack_window}, "war108"},
-    {SeekAndDestroy, {Key::war_type11, Key::attack_window}, "war109"},
-    {NavalAttack, {Key::war_type4}, "war110"},
-    {DeepSeaAttack, {Key::war_type6, Key::attack_window}, "war111"},
-    {Blackjack, {Key::war_type7, Key::attack_window}, "war112"},
-    {CyberAttack, {Key::new_update3}, "war113"},
-    {FightRebels, {Key::GAMEDETX500}, "war_attack_rebels"},
-    {StealthAttack, {Key::GAMEDETX507}, "war_stealth_attack"},
-    {StormAtSea, {Key::GAMEDETX513}, "war_storm__at_sea"},
-    {CommandoAttack, {Key::GAMEDETX519}, "war_commando_attack"},
-    {WeatherControl, {Key::GAMEDETX586}, "war130"},
-    {DeployToBorder, {Key::GAMEDETX291}},
-    {DeployInvasionForce, {Key::GAMEDETX287}},
-    {WithdrawForces, {Key::GAMEDETX299}},
-    {DeployArmor, {Key::GAMEDETX678}},
-    {DeployArtillery, {Key::GAMEDETX679}},
-    {DeployAirForce, {Key::GAMEDETX680}},
-    {DeployNavy, {Key::GAMEDETX681}},
-    {DeployMissiles, {Key::GAMEDETX682}},
-    {Maneuvers, {Key::GAMEDETX730}},
-    {LiftBlockade, {Key::GAMEDETX723}},
+    {MissilesOnTroops, Key::new_update1, "war10"},
+    {TotalWar, Key::multiplayer388, "war102"},
+    {BorderSkirmish, Key::multiplayer389, "war101"},
+    {BombMilitary, Key::GAMEDETX262, "war103"},
+    {BombIndustry, Key::GAMEDETX258, "war104"},
+    {BombCivilians, Key::GAMEDETX251, "war105"},
+    {BombWarheadPrograms, Key::GAMEDETX267, "war106"},
+    {ArtilleryBarrage, namedAttack(Key::war_type10), "war108"},
+    {SeekAndDestroy, namedAttack(Key::war_type11), "war109"},
+    {NavalAttack, Key::war_type4, "war110"},
+    {DeepSeaAttack, namedAttack(Key::war_type6), "war111"},
+    {Blackjack, namedAttack(Key::war_type7), "war112"},
+    {CyberAttack, Key::new_update3, "war113"},
+    {FightRebels, Key::GAMEDETX500, "war_attack_rebels"},
+    {StealthAttack, Key::GAMEDETX507, "war_stealth_attack"},
+    {StormAtSea, Key::GAMEDETX513, "war_storm__at_sea"},
+    {CommandoAttack, Key::GAMEDETX519, "war_commando_attack"},
+    {WeatherControl, Key::GAMEDETX586, "war130"},
+    {DeployToBorder, Key::GAMEDETX291},
+    {DeployInvasionForce, Key::GAMEDETX287},
+    {WithdrawForces, Key::GAMEDETX299},
+    {DeployArmor, Key::GAMEDETX678},
+    {DeployArtillery, Key::GAMEDETX679},
+    {DeployAirForce, Key::GAMEDETX680},
+    {DeployNavy, Key::GAMEDETX681},
+    {DeployMissiles, Key::GAMEDETX682},
+    {Maneuvers, Key::GAMEDETX730},
+    {LiftBlockade, Key::GAMEDETX723},
 };
 
 const Appearance& appearanceOf(int code) {
@@ -69,12 +78,7 @@ const Appearance& appearanceOf(int code) {
 }  // namespace
 
 std::string warOperationType(int selectedMission) {
-    std::string description;
-    for (const Key word : appearanceOf(selectedMission).words) {
-        if (!description.empty()) description += ' ';
-        description += text(word);
-    }
-    return resolveEscapes(description);
+    return resolveEscapes(appearanceOf(selectedMission).name());
 }
 
 std::string CheckWarImage(int selectedMission) {

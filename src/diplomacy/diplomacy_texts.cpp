@@ -84,11 +84,11 @@ std::string datedRowText(const std::string& body, int unixSeconds) {
 }
 
 std::string offerTypeText(int offerType) {
-    return kindText(offerType, &PartnershipInfo::offerName, text(Key::MULTIPL199));
+    return kindText(offerType, &PartnershipInfo::offerName, text(Key::all_partnerships));
 }
 
 std::string partnershipTypeText(int partnershipType) {
-    return kindText(partnershipType, &PartnershipInfo::name, text(Key::MULTIPL199));
+    return kindText(partnershipType, &PartnershipInfo::name, text(Key::all_partnerships));
 }
 
 std::string getOfferTypeText(int offerType) {
@@ -110,9 +110,9 @@ std::string partnersImage(int partnerType) {
 }
 
 std::string offerMessageText(const TblOffers& offer) {
-    return words(Key::multiplayer134,
-                 leaderText(offer.senderLeaderTitle, offer.senderLeaderName, offer.senderCountryName), "-",
-                 std::to_string(offer.senderID), kindText(offer.mOfferType, &PartnershipInfo::proposal, " "));
+    return phrase(Key::phrase_offer_sender, Key::multiplayer134,
+                  leaderText(offer.senderLeaderTitle, offer.senderLeaderName, offer.senderCountryName), "-",
+                  std::to_string(offer.senderID), kindText(offer.mOfferType, &PartnershipInfo::proposal, " "));
 }
 
 std::string partnersText(int uID, const TblPartners& pair) {

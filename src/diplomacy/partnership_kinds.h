@@ -51,7 +51,7 @@ inline constexpr auto partnershipKinds = std::to_array<PartnershipInfo>({
      &GameState::friendship, &GameState::friendshipX, Key::multiplayer132, Key::multiplayer197, Key::multiplayer139,
      Key::multiplayer152, Key::multiplayer158, "offer_friendship", "relations_friendship"},
     {PartnershipKind::Allies, "Allies", "allies", "areAllies", &TblPartners::mAllies, &GameState::allies,
-     &GameState::alliesX, Key::multiplayer133, Key::multiplayer198, Key::multiplayer140, Key::multiplayer153,
+     &GameState::alliesX, Key::ally_partnership, Key::multiplayer198, Key::multiplayer140, Key::multiplayer153,
      Key::multiplayer159, "offer_alliance", "relations_alliance"},
 });
 

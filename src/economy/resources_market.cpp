@@ -27,7 +27,7 @@ public:
         : MarketScreen(sharedStage, resourcesMarket,
                        {.layout = "Market",
                         .sprite = "ui_bourse",
-                        .title = [] { return words(Key::resource1, Key::resource8); },
+                        .title = [] { return phrase(Key::phrase_resources_market, Key::resource1, Key::resource8); },
                         .number = ScreenNumber::ResourcesMarket,
                         .sound = OtherSound::Resources}) {}
 

@@ -69,9 +69,10 @@ std::string missionBriefing(const GameState& game) {
     const Particulars target{game.PlayerIDY,       game.CountryNameY,    game.LeaderNameY,         game.LeaderTitleY,
                              game.GovernmentTypeY, game.PlayerAllianceY, game.PlayerAllianceNameY, game.FromCountryY};
     std::string briefing = lines(
-        words(Key::game_instructions221, Spy::spyMissionType(mission)), describe(Key::multiplayer365, target),
-        labelled(Key::multiplayer103, N0(game.WorldRankY)), labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
-        labelled(Key::multiplayer105, N0(game.RankEconomyY)), labelled(Key::multiplayer106, N0(game.RankTotalPowerY)));
+        phrase(Key::phrase_heading_and_value, Key::game_instructions221, Spy::spyMissionType(mission)),
+        describe(Key::multiplayer365, target), labelled(Key::multiplayer103, N0(game.WorldRankY)),
+        labelled(Key::multiplayer104, N0(game.RankMilitaryY)), labelled(Key::multiplayer105, N0(game.RankEconomyY)),
+        labelled(Key::multiplayer106, N0(game.RankTotalPowerY)));
     if (mission != SpyMission::FrameCountry || !isFramedCountryChosen(game) || game.PlayerAllianceF < 0)
         return briefing;
 

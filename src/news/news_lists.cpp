@@ -41,7 +41,7 @@ const NewsListInfo worldNews{
 constexpr Key view = Key::united_nations_62;
 
 std::string dateLine(int timeSent, std::string_view separator = " : ") {
-    return Key::GAMEDETX345 + separator + Functions::getDate(timeSent);
+    return phraseJoinedBy(Key::phrase_news_date, separator, Key::GAMEDETX345, Functions::getDate(timeSent));
 }
 
 template <typename Record>

@@ -25,6 +25,13 @@ std::string innerText(pugi::xml_node node) {
     return text;
 }
 
+// <plurals name="million" text="Millionen"><item quantity="one">%s Million</item>...</plurals>
+std::string readPlurals(pugi::xml_node node, Key key, LanguageData& table) {
+    LanguageData::PluralForms& forms = table.plurals[key];
+    for (const pugi::xml_node item : node.children("item")) forms[item.attribute("quantity").value()] = innerText(item);
+    return node.attribute("text").value();
+}
+
 // A file's keys end with the last country's name. The keys after it are texts that the game added later, which a
 // file made before them lacks and English then gives.
 constexpr std::size_t filedKeyCount = static_cast<std::size_t>(Key::COUNTYIDONLINE180) + 1;
@@ -42,7 +49,9 @@ LanguageData parseXmlFile(std::string_view xmlData) {
 
     table.texts.reserve(keyCount);
     for (auto node = root.first_child(); node && table.texts.size() < keyCount; node = node.next_sibling()) {
-        table.texts.push_back(innerText(node));
+        const auto key = static_cast<Key>(table.texts.size());
+        table.texts.push_back(std::string_view(node.name()) == "plurals" ? readPlurals(node, key, table)
+                                                                         : innerText(node));
     }
     if (table.texts.size() < filedKeyCount - 1) {
         throw LanguageFileError(fmt::format("Only {} of {} texts", table.texts.size(), filedKeyCount));

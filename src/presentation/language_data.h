@@ -14,7 +14,12 @@ namespace taldris {
 
 // One language's texts in key order. A table straight from a file may lack its last entries, or all of them.
 struct LanguageData {
+    // A counted noun's forms by their plural category ("one", "few", "other"...), each with a place for the figure.
+    using PluralForms = std::map<std::string, std::string, std::less<>>;
+
     std::vector<std::string> texts;
+    // Only the keys that the language counts in forms of its own.
+    std::map<Key, PluralForms> plurals;
 
     const std::string& operator[](Key key) const { return texts.at(static_cast<std::size_t>(key)); }
 };
@@ -23,7 +28,8 @@ struct LanguageFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads a language file by position: every child of the root, even a comment, is the next key's text. A root that is
+// Reads a language file by position: every child of the root, even a comment, is the next key's text. A "plurals"
+// child gives its key's text in its "text" attribute and the key's plural forms in its items. A root that is
 // not "resources" gives an empty table. Throws LanguageFileError on malformed XML and when more than the last text is
 // missing.
 LanguageData parseXmlFile(std::string_view xmlData);

@@ -1,6 +1,11 @@
 #include "presentation/wording.h"
 
+#include <regex>
+
 #include "core/functions.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/plural_forms.h"
 
 namespace taldris {
 
@@ -20,12 +25,65 @@ std::string N2(double amount) {
     return Functions::getFormatedAmountDecimal(amount);
 }
 
+namespace {
+
+constexpr int centsDigits = 2;
+
+// The current language's plural forms of a noun, or none.
+const LanguageData::PluralForms* pluralFormsOf(Key noun) {
+    const auto& plurals = Language::Instance->getLanguageText().plurals;
+    const auto found = plurals.find(noun);
+    return found == plurals.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+std::string counted(Key noun, std::int64_t amount) {
+    return counted(noun, N0(amount), static_cast<double>(amount), 0);
+}
+
+std::string counted(Key noun, std::string_view figure, double quantity, int fractionDigits) {
+    const LanguageData::PluralForms* forms = pluralFormsOf(noun);
+    const OfferedLanguage* language = findOfferedLanguage(Language::GlobalLanguageVariable);
+    if (!forms || !language) return words(std::string(figure), noun);
+    auto form = forms->find(pluralCategory(language->code, quantity, fractionDigits));
+    if (form == forms->end()) form = forms->find("other");
+    if (form == forms->end()) return words(std::string(figure), noun);
+    return fillPlaces(form->second, std::array{std::string(figure)});
+}
+
+std::string fillPlaces(std::string_view pattern, std::span<const std::string> pieces) {
+    static const std::regex place(R"(%(?:(\d+)\$)?[sd])");
+    std::string filled;
+    std::size_t nextInTurn = 0;
+    auto from = pattern.begin();
+    for (std::cregex_iterator match(pattern.begin(), pattern.end(), place), end; match != end; ++match) {
+        filled.append(from, (*match)[0].first);
+        const std::size_t index = (*match)[1].matched ? std::stoul((*match)[1].str()) - 1 : nextInTurn++;
+        // A place that names no piece is left as it stands, so that the fault shows.
+        filled += index < pieces.size() ? pieces[index] : (*match)[0].str();
+        from = (*match)[0].second;
+    }
+    return filled.append(from, pattern.end());
+}
+
+std::string joinedPhrase(Key pattern, std::string_view separator, std::span<const std::string> pieces) {
+    const std::string& given = text(pattern);
+    if (!given.empty()) return fillPlaces(given, pieces);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        if (&piece != pieces.data()) joined.append(separator);
+        joined += piece;
+    }
+    return joined;
+}
+
 std::string millions(double amount) {
-    return words("$" + N2(amount), Key::million);
+    return counted(Key::million, "$" + N2(amount), amount, centsDigits);
 }
 
 std::string wholeMillions(std::int64_t amount) {
-    return words("$" + N0(amount), Key::million);
+    return counted(Key::million, "$" + N0(amount), static_cast<double>(amount), 0);
 }
 
 std::string labelled(Key name, std::string_view value) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,30 @@ std::string operator+(std::string left, Key right);
 // Numbers as the player's region writes them: 1,234 and 1,234.50.
 std::string N0(std::int64_t amount);
 std::string N2(double amount);
+// A figure before a counted noun: the language's plural form of the noun with the figure in its place, where the
+// language gives one, and else the figure, a blank and the noun's text. "100 Tokens", in Polish "100 Żetonów".
+std::string counted(Key noun, std::int64_t amount);
+// The same for a figure written otherwise, such as "$1.50", with that many digits after the point.
+std::string counted(Key noun, std::string_view figure, double quantity, int fractionDigits);
+
+// Puts the pieces into a pattern's places: "%1$s", "%2$s"... by their number, "%s" and "%d" in turn.
+std::string fillPlaces(std::string_view pattern, std::span<const std::string> pieces);
+
+// A phrase that the code joins from pieces, which a language may give whole, in its own order, as the text of the
+// pattern key with numbered places: "Allianz %1$s". The pattern's English is empty, and a language that gives none
+// gets the pieces joined by the separator, as English does.
+std::string joinedPhrase(Key pattern, std::string_view separator, std::span<const std::string> pieces);
+
+// Its pieces are keys and texts, as in words(...) and joinedBy(...).
+std::string phraseJoinedBy(Key pattern, std::string_view separator, const auto&... pieces) {
+    const std::array<std::string, sizeof...(pieces)> texts{(std::string() + pieces)...};
+    return joinedPhrase(pattern, separator, texts);
+}
+// "Concord Alliance", or in German "Allianz Concord"
+std::string phrase(Key pattern, const auto&... pieces) {
+    return phraseJoinedBy(pattern, " ", pieces...);
+}
+
 // "$1,234.50 million"
 std::string millions(double amount);
 // "$1,234 million"

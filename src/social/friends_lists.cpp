@@ -21,7 +21,7 @@ std::string friendsSubTitle() {
 }
 
 std::string introduction(int title, const std::string& leader, const std::string& country, int playerNumber) {
-    return words(Key::multiplayer182, Map::leaderTitleText(title), leader, Key::multiplayer397, country,
+    return words(Key::multiplayer182, Map::leaderTitleText(title), leader, Key::GAMEDETX695, country,
                  std::to_string(playerNumber));
 }
 

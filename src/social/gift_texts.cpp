@@ -18,14 +18,14 @@ Exchange exchangeOf(int sent, int got) {
 std::string sentenceOf(Exchange exchange) {
     constexpr Key youSent = Key::multiplayer226;
     constexpr Key gift = Key::multiplayer416;
-    constexpr Key received = Key::united_nations_59;
+    constexpr Key received = Key::gifts_received;
     switch (exchange) {
         case Exchange::Both:
-            return words(youSent, gift, "&", received, Key::multiplayer417);
+            return phrase(Key::phrase_gifts_exchanged, youSent, gift, "&", received, Key::multiplayer417);
         case Exchange::Sent:
             return words(youSent, gift, "-", Key::multiplayer528);
         case Exchange::Got:
-            return words(gift, received, "-", Key::multiplayer529, Key::daily_bonus);
+            return phrase(Key::phrase_gifts_got, gift, received, "-", Key::multiplayer529, Key::daily_bonus);
         case Exchange::None:
             break;
     }
@@ -44,7 +44,7 @@ std::string checkFriendsText(int allowGiftsSend, int allowGiftsGot, int typeGift
     const std::string sentence = sentenceOf(exchangeOf(allowGiftsSend, allowGiftsGot));
     const auto* gift = FriendGifts::find(typeGiftGot);
     if (allowGiftsGot < 1 || !gift) return sentence;
-    return lines(sentence, words(Key::daily_bonus, labelled(Key::united_nations_59, "+" + std::to_string(gift->amount)),
+    return lines(sentence, words(Key::daily_bonus, labelled(Key::gifts_received, "+" + std::to_string(gift->amount)),
                                  gift->unit));
 }
 

@@ -85,10 +85,15 @@ TokenOption loanOption(const Loan& loan, std::string sprite, Key name) {
 }
 
 Texts moreWorldsTexts() {
-    return {"icon_multiplayer", [] { return words(Key::GAMEUPDATE1272, Key::MULTIPL2, Key::GAMEUPDATE1326); },
+    return {"icon_multiplayer",
+            [] {
+                return phrase(Key::phrase_join_multiplayer_worlds, Key::GAMEUPDATE1272, Key::MULTIPL2,
+                              Key::GAMEUPDATE1326);
+            },
             [] {
                 return lines(words(Key::GAMEUPDATE1346, Key::GAMEUPDATE1308), Key::GAMEUPDATE1401,
-                             words("+", Key::GAMEUPDATE1275, Key::GAMEUPDATE1274, Key::GAMEUPDATE1309));
+                             phrase(Key::phrase_more_world_options, "+", Key::GAMEUPDATE1275, Key::GAMEUPDATE1274,
+                                    Key::GAMEUPDATE1309));
             }};
 }
 

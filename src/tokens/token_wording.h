@@ -7,7 +7,7 @@ namespace taldris {
 
 // "1,000 Tokens"
 inline std::string tokensText(int tokens) {
-    return words(N0(tokens), Key::extra_package1);
+    return counted(Key::extra_package1, tokens);
 }
 
 inline std::string sendTokensTitle() {

@@ -90,12 +90,12 @@ private:
         vote_tr1.setActive(standingOf(request) == Standing::AwaitsVote && game.PlayerStatusX == 0 &&
                            game.unTypeShow == 1);
         const auto caption = [&](Key answer, int pool, int bribe) {
-            const std::string vote = words(Key::united_nations_52, answer);
+            const std::string vote = phrase(Key::phrase_vote_answer, Key::united_nations_52, answer);
             if (pool < 1 || isParty(request, game.PlayerIDX)) return vote;
             return lines(vote, Key::united_nations_51, " " + wholeMillions(bribe));
         };
-        vote_yes.setText(caption(Key::MULTIPL93, request.senderBribePool, game.senderBribeMoneyGet));
-        vote_no.setText(caption(Key::MULTIPL94, request.receiverBribePool, game.receiverBribeMoneyGet));
+        vote_yes.setText(caption(Key::united_nations_55, request.senderBribePool, game.senderBribeMoneyGet));
+        vote_no.setText(caption(Key::united_nations_56, request.receiverBribePool, game.receiverBribeMoneyGet));
         vote_abstain.setText(text(Key::united_nations_41));
     }
 

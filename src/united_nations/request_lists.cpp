@@ -31,12 +31,12 @@ constexpr Key resolutionsWord = Key::multiplayer346;
 
 // clang-format off
 constexpr ListChoice listChoices[] = {
-    {"Requests", UnitedNationsFilter::AllRequests, requestsWord, nullptr, Key::MULTIPL199, "un_agenda"},
+    {"Requests", UnitedNationsFilter::AllRequests, requestsWord, nullptr, Key::all_requests, "un_agenda"},
     {"Bribes", UnitedNationsFilter::RequestsWithBribe, requestsWord, " + ", Key::united_nations_29, "un_bribe_pool"},
     {"OwnRequests", UnitedNationsFilter::OwnRequests, requestsWord, " ", Key::multiplayer402, "un_own_requests"},
     {"RequestsAgainst", UnitedNationsFilter::RequestsAgainstOwnCountry, requestsWord, " ", Key::multiplayer403,
      "un_target"},
-    {"Resolutions", UnitedNationsFilter::AllResolutions, resolutionsWord, nullptr, Key::MULTIPL199, "un_resolutions"},
+    {"Resolutions", UnitedNationsFilter::AllResolutions, resolutionsWord, nullptr, Key::all_resolutions, "un_resolutions"},
     {"OwnResolutions", UnitedNationsFilter::OwnResolutions, resolutionsWord, " ", Key::multiplayer402,
      "un_own_resolutions"},
     {"ResolutionsAgainst", UnitedNationsFilter::ResolutionsAgainstOwnCountry, resolutionsWord, " ", Key::multiplayer403,
@@ -148,8 +148,6 @@ private:
         if (isOpen(request)) {
             row.ownVote.setText(requestTypeText2(request.voteType, request.unStatus));
             row.bribes.setText(bribesText(request));
-            style.yes = Key::MULTIPL93;
-            style.no = Key::MULTIPL94;
         }
         row.tally.setText(tallyText(request, services().clock, style));
 

@@ -50,16 +50,17 @@ std::string targetSummary(const GameState& game) {
     if (!isTargetChosen(game) || game.PlayerAllianceY < 0) return {};
     const std::string alliance =
         game.PlayerAllianceY >= 1 ? labelled(Key::multiplayer230, game.PlayerAllianceNameY) + " / " : "";
-    return lines(words(Key::extra_package9, War::warOperationType(game.selectedMission)),
-                 words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), " /",
-                       labelled(Key::multiplayer9, game.LeaderNameY), "-",
-                       labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY))),
-                 words(labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)), "/",
-                       alliance + labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY))),
-                 joinedBy(" / ", labelled(Key::multiplayer103, N0(game.WorldRankY)),
-                          labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
-                          labelled(Key::multiplayer105, N0(game.RankEconomyY)),
-                          labelled(Key::multiplayer106, N0(game.RankTotalPowerY))));
+    return lines(
+        phrase(Key::phrase_heading_and_value, Key::extra_package9, War::warOperationType(game.selectedMission)),
+        words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), " /",
+              labelled(Key::multiplayer9, game.LeaderNameY), "-",
+              labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY))),
+        words(labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)), "/",
+              alliance + labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY))),
+        joinedBy(" / ", labelled(Key::multiplayer103, N0(game.WorldRankY)),
+                 labelled(Key::multiplayer104, N0(game.RankMilitaryY)),
+                 labelled(Key::multiplayer105, N0(game.RankEconomyY)),
+                 labelled(Key::multiplayer106, N0(game.RankTotalPowerY))));
 }
 
 // The player chooses an operation and a target here. The battle is fought on the device and then posted; a refusal by

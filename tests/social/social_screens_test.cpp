@@ -62,9 +62,14 @@ TEST(FriendGifts, ShowTheStateOfBothSides) {
     }
 }
 
+// The heading introduces the other side: its honorific, title, leader, country and number.
 TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
     TestGame play;
-    TblFriendsApproved friendship{{.senderID = TestGame::playerNumber, .receiverID = 7}};
+    TblFriendsApproved friendship{{.senderID = TestGame::playerNumber,
+                                   .receiverID = 7,
+                                   .receiverLeaderName = "Ada",
+                                   .receiverLeaderTitle = 1,
+                                   .receiverCountryName = "Norland"}};
     friendship.idPartner = 5;
     friendship.allowGiftsSend = 1;
     nlohmann::json row;
@@ -73,6 +78,7 @@ TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
     play.answerWithPayload("friends_approved_get",
                            {{"totalData", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
     play.show(ScreenId::showGameFriendsApprovedList);
+    EXPECT_EQ(play.read("rows/0/heading"), "The Honorable President Ada of Norland 7");
     EXPECT_EQ(play.read("rows/0/secondAction"), "Remove");
     EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "icon_gift_sent");
 }

@@ -220,8 +220,13 @@ std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
     return words(Key::resource48, labelled(what, limit + fullStop()));
 }
 
+// "Urbanization Technology"
+std::string technologyName(Key name) {
+    return phrase(Key::phrase_technology_name, name, Key::technology);
+}
+
 std::string checkUrbanization() {
-    return attention(Key::multiplayer61, Key::technology);
+    return attention(technologyName(Key::multiplayer61));
 }
 
 std::string storageFull(const GameState& game) {
@@ -233,8 +238,8 @@ std::string storageFull(const GameState& game) {
 // "Max 50 Ballistic Missiles - Military Industry Technology raises this limit by 25 ... per level."
 std::string missileLimit(const GameState& game) {
     const std::string limit = words(Key::max, N0(game.canFireMissilesAllowed), Key::GAMEDETX62);
-    const std::string perLevel = words(counted(AllowFireBallisticMissilesPerLevel, Key::GAMEDETX700), Key::GAMEDETX701);
-    return words(limit, "-", Key::GAMEDETX16, Key::technology, Key::new_update33, perLevel, Key::new_update34) +
+    const std::string perLevel = counted(Key::missile_limit_step, AllowFireBallisticMissilesPerLevel);
+    return words(limit, "-", technologyName(Key::GAMEDETX16), Key::new_update33, perLevel, Key::new_update34) +
            fullStop();
 }
 
@@ -409,7 +414,7 @@ std::optional<std::string> composedText(Message message) {
         case NoSharedBorder:            return noSharedBorder();
         case JoinWithdrawn:             return words(Key::license3, Key::MULTIPL2, Key::MULTIPL22);
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
-        case VoteImpossible:            return words(Key::pass_turn12, Key::united_nations_1, Key::united_nations_52);
+        case VoteImpossible:            return words(Key::pass_turn12, unitedNationsVote());
         case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
         case CheckSettings:             return attention(Key::GAMEUPDATE1212);
         case CheckUnitedNationsRules:   return attention(Key::GAMEUPDATE1214, Key::united_nations_1);
@@ -427,6 +432,10 @@ std::optional<std::string> messageText(Message message, const GameState& game, c
     if (auto live = liveText(message, game)) return live;
     if (auto forces = forcesText(message)) return forces;
     return composedText(message);
+}
+
+std::string unitedNationsVote() {
+    return phrase(Key::phrase_united_nations_vote, Key::united_nations_1, Key::vote_title);
 }
 
 }  // namespace taldris

@@ -4,6 +4,7 @@
 #include "screens/base/notice_popup.h"
 #include "screens/base/sent_kind.h"
 #include "screens/common/common_screens.h"
+#include "screens/common/message_catalogue.h"
 #include "social/social_requests.h"
 #include "united_nations/request_types.h"
 #include "united_nations/united_nations_requests.h"
@@ -61,8 +62,7 @@ Confirmation confirmationOf(const GameState& game) {
         case SentKind::FriendInvitation:
             return said("icon_gift_requests", Key::MULTIPL187, Key::MULTIPL204);
         case SentKind::UnitedNationsVote:
-            return {"icon_united_nations", words(Key::united_nations_1, Key::united_nations_52),
-                    text(voteSentence(game.voteType))};
+            return {"icon_united_nations", unitedNationsVote(), text(voteSentence(game.voteType))};
         case SentKind::WorldMission:
             return {News::generalNewsImage(NewsType{game.dataSent2}), text(Key::GAMEUPDATE1031),
                     News::generalNewsText(NewsType{game.dataSent2}, game.dataSent3)};

@@ -39,7 +39,7 @@ private:
             {"GameMainScreen", Key::game_instructions54, "ui_home", loadingCountry(ScreenNumber::Home, Home)},
             {"Factories", Key::resource5, "ui_factories", loading(FactoriesGetData, ScreenId::showGameFactoriesScreen)},
             {"SearchLand", Key::resource9, "ui_search_land", loadingCountry(ScreenNumber::SearchLand, WithDeposits)},
-            {"Bourse", [] { return words(Key::resource1, Key::resource8); }, "ui_bourse",
+            {"Bourse", [] { return phrase(Key::phrase_resources_market, Key::resource1, Key::resource8); }, "ui_bourse",
              loading(ResourcesGetData, ScreenId::showGameResourcesBourseScreen)},
             {"BuildArms", Key::multiplayer86, "ui_build_weapons",
              loading(BuildWeaponsGetData, ScreenId::showGameBuildWeaponsScreen)},

@@ -23,7 +23,9 @@ class menuSelectContactAllowOption : public OptionMenu {
 public:
     explicit menuSelectContactAllowOption(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectContactAllowOption,
-                     {.sprite = "ui_mail", .title = [] { return words(Key::MULTIPL200, Key::GAMEUPDATE1309); }}) {
+                     {.sprite = "ui_mail", .title = [] {
+                          return phrase(Key::phrase_contact_permission_options, Key::MULTIPL200, Key::options_title);
+                      }}) {
         for (int type = 0; type < std::ssize(permissionSprites); ++type) {
             options.addOption({std::to_string(type), [type] { return Player::getContactAllowText(type); },
                                permissionSprites[type], [this, type] { selectClicked(type); }});

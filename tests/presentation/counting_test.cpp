@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "presentation/language_id.h"
+#include "presentation/plural_forms.h"
+#include "presentation/wording.h"
+#include "support/language_scene.h"
+
+namespace taldris {
+namespace {
+
+struct CountingTest : testing::Test, test::LanguageScene {
+    ~CountingTest() override { Language::GlobalLanguageVariable = LanguageId::English; }
+};
+
+// The forms that each language's grammar gives a noun after a figure.
+TEST_F(CountingTest, AFigureTakesTheNounsPluralFormInEachLanguage) {
+    struct Case {
+        int languageId;
+        std::function<std::string()> composed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {LanguageId::English, [] { return wholeMillions(1); }, "$1 million"},
+        {LanguageId::English, [] { return counted(Key::extra_package1, 1); }, "1 Tokens"},
+        {LanguageId::German, [] { return wholeMillions(1); }, "$1 Million"},
+        {LanguageId::German, [] { return wholeMillions(2); }, "$2 Millionen"},
+        {LanguageId::German, [] { return millions(1); }, "$1.00 Millionen"},
+        {LanguageId::German, [] { return counted(Key::extra_package1, 1); }, "1 Token"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, 1); }, "1 Żeton"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, 2); }, "2 Żetony"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, 5); }, "5 Żetonów"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, 12); }, "12 Żetonów"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, 22); }, "22 Żetony"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, 100); }, "100 Żetonów"},
+        {LanguageId::Russian, [] { return counted(Key::extra_package1, 1); }, "1 Жетон"},
+        {LanguageId::Russian, [] { return counted(Key::extra_package1, 3); }, "3 Жетона"},
+        {LanguageId::Russian, [] { return counted(Key::extra_package1, 11); }, "11 Жетонов"},
+        {LanguageId::Russian, [] { return counted(Key::extra_package1, 21); }, "21 Жетон"},
+        {LanguageId::Russian, [] { return counted(Key::extra_package1, 1000); }, "1,000 Жетонов"},
+        {LanguageId::Arabic, [] { return counted(Key::extra_package1, 1); }, "رمز واحد"},
+        {LanguageId::Arabic, [] { return counted(Key::extra_package1, 2); }, "رمزان"},
+        {LanguageId::Arabic, [] { return counted(Key::extra_package1, 3); }, "3 رموز"},
+        {LanguageId::Arabic, [] { return counted(Key::extra_package1, 11); }, "11 رمزًا"},
+        {LanguageId::Arabic, [] { return counted(Key::extra_package1, 100); }, "100 رمز"},
+        {LanguageId::Arabic, [] { return counted(Key::extra_package1, 0); }, "0 رمز"},
+        {LanguageId::Arabic, [] { return wholeMillions(10); }, "$10 ملايين"},
+        {LanguageId::Arabic, [] { return wholeMillions(20); }, "$20 مليونًا"},
+        {LanguageId::Arabic, [] { return wholeMillions(300); }, "$300 مليون"},
+        // Polish writes "mln" after every figure, so it gives no forms and keeps the join.
+        {LanguageId::Polish, [] { return wholeMillions(5); }, "$5 mln"},
+    };
+    for (const auto& [languageId, composed, expected] : cases) {
+        Language::GlobalLanguageVariable = languageId;
+        EXPECT_EQ(composed(), expected) << languageId;
+    }
+}
+
+TEST(PluralCategory, FollowsTheWrittenDigits) {
+    EXPECT_EQ(pluralCategory("en", 1), "one");
+    EXPECT_EQ(pluralCategory("en", 1, 2), "other");
+    EXPECT_EQ(pluralCategory("ar", 2), "two");
+    EXPECT_EQ(pluralCategory("pl", 1.5, 1), "other");
+    EXPECT_EQ(pluralCategory("xx-unknown", 1), "other");
+}
+
+TEST(FillPlaces, PutsThePiecesInTheirNumberedOrInTurn) {
+    const std::string pieces[] = {"Concord", "7"};
+    EXPECT_EQ(fillPlaces("%2$s: %1$s", pieces), "7: Concord");
+    EXPECT_EQ(fillPlaces("%s (%d)", pieces), "Concord (7)");
+    EXPECT_EQ(fillPlaces("100%% %3$s", pieces), "100%% %3$s");
+}
+
+}  // namespace
+}  // namespace taldris
