@@ -3,6 +3,7 @@
 #include "alliances/alliance_routes.h"
 #include "alliances/alliance_texts.h"
 #include "alliances/alliances_screens.h"
+#include "alliances/computer_alliances.h"
 #include "core/constants.h"
 #include "presentation/full_stops.h"
 #include "presentation/map_countries.h"
@@ -143,7 +144,9 @@ private:
             game.checkElections > 0 ? words(Key::multiplayer133, Key::multiplayer553) + lineBreak : "";
         return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)),
                      words(ledByText(game), "-", std::to_string(game.allianceLeaderID)),
-                     "\n" + election + profileText(game, game.allianceDescription) + lineBreak);
+                     "\n" + election +
+                         profileText(game, Alliance::shownDescription(game.allianceName, game.allianceDescription)) +
+                         lineBreak);
     }
 
     std::string leaveCaption() const {
