@@ -141,7 +141,9 @@ private:
 
     std::string card() const {
         const std::string election =
-            game.checkElections > 0 ? words(Key::multiplayer133, Key::multiplayer553) + lineBreak : "";
+            game.checkElections > 0
+                ? phrase(Key::phrase_alliance_elections, Key::multiplayer133, Key::multiplayer553) + lineBreak
+                : "";
         return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)),
                      words(ledByText(game), "-", std::to_string(game.allianceLeaderID)),
                      "\n" + election +

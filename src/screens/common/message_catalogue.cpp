@@ -268,7 +268,7 @@ std::string worldLimit(const GameState& game) {
 
 std::string cooldownLeft(std::int64_t start, int baseSeconds, const Clock& clock) {
     const std::string left = Map::setShipmentTimeText(Map::getCoolDownTimeLeft(clock, start, baseSeconds));
-    return lines(Key::multiplayer369, words(Key::multiplayer370, left));
+    return lines(Key::multiplayer369, phrase(Key::phrase_time_left, Key::multiplayer370, left));
 }
 
 // The messages that show the time left of a cooldown.

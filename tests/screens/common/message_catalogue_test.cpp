@@ -102,6 +102,16 @@ TEST_F(MessageCatalogueTest, APausedOptionCountsAsNone) {
     }
 }
 
+// German gives the time left after its label's colon, where English joins "Time Left Hours: 1 + Minutes: 59".
+TEST_F(MessageCatalogueTest, ACooldownsTimeLeftFollowsTheLanguagesPattern) {
+    giveText(device.assets, "de", "phrase_time_left", "%1$s – %2$s");
+    Language::GlobalLanguageVariable = LanguageId::German;
+    game.coolDownTimeBase = 7200;
+    game.coolDownTimeLeft = device.clock.now - 60;
+    EXPECT_THAT(said(Message::CooldownRunning), EndsWith(text(Key::multiplayer370) + " – Stunden: 1 + Minuten: 59"));
+    Language::GlobalLanguageVariable = LanguageId::English;
+}
+
 TEST_F(MessageCatalogueTest, EachCooldownCountsDownFromItsOwnStart) {
     const struct {
         Message message;
