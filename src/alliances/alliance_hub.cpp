@@ -3,6 +3,7 @@
 #include "alliances/alliance_routes.h"
 #include "alliances/alliance_texts.h"
 #include "alliances/alliances_screens.h"
+#include "alliances/computer_alliances.h"
 #include "core/constants.h"
 #include "presentation/full_stops.h"
 #include "presentation/map_countries.h"
@@ -140,10 +141,14 @@ private:
 
     std::string card() const {
         const std::string election =
-            game.checkElections > 0 ? words(Key::multiplayer133, Key::multiplayer553) + lineBreak : "";
+            game.checkElections > 0
+                ? phrase(Key::phrase_alliance_elections, Key::multiplayer133, Key::multiplayer553) + lineBreak
+                : "";
         return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)),
                      words(ledByText(game), "-", std::to_string(game.allianceLeaderID)),
-                     "\n" + election + profileText(game, game.allianceDescription) + lineBreak);
+                     "\n" + election +
+                         profileText(game, Alliance::shownDescription(game.allianceName, game.allianceDescription)) +
+                         lineBreak);
     }
 
     std::string leaveCaption() const {

@@ -51,7 +51,7 @@ std::string transactionImage(int type) {
 }
 
 std::string timeJointText(int hoursNum) {
-    return words(std::to_string(hoursNum), Key::MULTIPL31);
+    return counted(Key::MULTIPL31, std::to_string(hoursNum), hoursNum, 0);
 }
 
 std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& attack) {

@@ -71,11 +71,13 @@ private:
     }
 
     void fillRow(ListRow& row, const TblAllianceBank& entry) override {
-        const std::string movement =
-            entry.dType == codeOf(BankAction::Deposit) ? Key::multiplayer291 + " +$" : Key::multiplayer292 + " -$";
+        const bool isDeposit = entry.dType == codeOf(BankAction::Deposit);
+        const std::string amount = (isDeposit ? "+$" : "-$") + N0(entry.dMoney);
         row.picture.setSprite(transactionImage(entry.dType));
         row.heading.setText(playerText(entry.dLeaderTitle, entry.dLeaderName, entry.dCountryName, entry.dPlayerID));
-        row.body.setText(words(movement + N0(entry.dMoney), Key::million + fullStop()));
+        row.body.setText(words(isDeposit ? Key::multiplayer291 : Key::multiplayer292,
+                               counted(Key::million, amount, static_cast<double>(entry.dMoney), 0)) +
+                         fullStop());
         row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(entry.dTime)));
         offerCard(row, entry.dPlayerID, CardOrigin::AllianceBank, ReturnTo::AllianceBank);
     }

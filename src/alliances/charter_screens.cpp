@@ -59,7 +59,7 @@ private:
         AllianceForm::redraw();
         picture.setSprite(Map::CountryLeaderImage(game.selectedFlag < 1 ? flagBeforeChoice : game.selectedFlag));
         subTitle.setText(words(Key::multiplayer249, "-", Key::GAMEUPDATE1431,
-                               std::to_string(Constants::TokensNeedForCreateAlliance), Key::extra_package1));
+                               counted(Key::extra_package1, Constants::TokensNeedForCreateAlliance)));
     }
 
     void selectAllianceFlag() {

@@ -80,7 +80,9 @@ std::string receiverText(const GameState& game) {
 }
 
 std::string datedRowText(const std::string& body, int unixSeconds) {
-    return lines(" " + body, labelled(Key::GAMEDETX345, Functions::getDate(unixSeconds)));
+    // The same phrase as a news row's date, in a language that gives it whole.
+    return lines(" " + body,
+                 phraseJoinedBy(Key::phrase_news_date, ": ", Key::GAMEDETX345, Functions::getDate(unixSeconds)));
 }
 
 std::string offerTypeText(int offerType) {

@@ -27,8 +27,9 @@ protected:
     void redraw() override {
         AreaScreen::redraw();
         const std::string price = "$" + numberText(Constants::priceToExploreLand);
-        subTitle_txt.setText(words(Key::resource17, "-", labelled(Key::GAMEDETX49, price), Key::money, "+",
-                                   numberText(Constants::needTurnsExploreLand), Key::MULTIPL138));
+        subTitle_txt.setText(words(
+            Key::resource17, "-", labelled(Key::GAMEDETX49, price), Key::money, "+",
+            counted(Key::MULTIPL138, numberText(Constants::needTurnsExploreLand), Constants::needTurnsExploreLand, 0)));
         // Land that is searched through leaves the button enabled, so that a notice can explain it.
         const auto refusal = Factories::findSearchRefusal(game);
         searchLand.setInteractable(!refusal || refusal == Message::NoLandToSearch);

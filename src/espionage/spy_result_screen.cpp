@@ -115,9 +115,9 @@ private:
                                   Key::multiplayer379, numbered(game.ReceiverCountryName, game.ReceiverID), outcome));
         spyText1.setText(lines(words(Key::multiplayer173, Diplomacy::shipmentTypeText(game.shipmentType),
                                      Key::GAMEDETX699, N0(game.shipmentQuantity)),
-                               words(N0(game.TroopsLostX), Key::multiplayer382, game.CountryNameX)));
+                               words(counted(Key::multiplayer382, game.TroopsLostX), game.CountryNameX)));
         spyText2.setText(
-            lines(words(N0(game.TroopsLostY), Key::multiplayer382, game.SenderCountryName), Key::multiplayer386));
+            lines(words(counted(Key::multiplayer382, game.TroopsLostY), game.SenderCountryName), Key::multiplayer386));
     }
 
     void showIntelligence() {

@@ -4,6 +4,7 @@
 #include "news/news_rules.h"
 #include "news/news_screens.h"
 #include "presentation/animations.h"
+#include "presentation/full_stops.h"
 #include "presentation/sprite_sheet_player.h"
 #include "screens/base/invitation.h"
 
@@ -35,9 +36,10 @@ constexpr Appeal appeals[] = {
 std::string bodyOf(const Appeal& appeal) {
     if (appeal.kind == RateTheGame) return lines(appeal.lead, appeal.message);
     if (appeal.kind == InviteFriends)
-        return lines(appeal.lead, words(appeal.message, "+", N0(Constants::BonusInviteFriends), tokens));
-    return lines(appeal.lead + " (+" + words(N0(tokensForFollowing), tokens) + ")", appeal.message,
-                 Key::extra_package7);
+        return lines(appeal.lead, words(appeal.message, "+", counted(tokens, Constants::BonusInviteFriends)));
+    // The brackets are the language's own, as Chinese writes them full-width.
+    const std::string reward = counted(tokens, "+" + N0(tokensForFollowing), tokensForFollowing, 0);
+    return lines(appeal.lead + " " + bracketed(reward), appeal.message, Key::extra_package7);
 }
 
 // Stands in front of the news when the main menu has chosen something to ask of the player.

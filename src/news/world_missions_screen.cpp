@@ -22,8 +22,8 @@ constexpr Key troops = Key::GAMEDETX54;
 // The money line always ends with a line break, as does the civilians line; the troops line, always last, does not.
 std::string costOf(const WorldMissionInfo& mission) {
     std::string cost = " $" + N0(mission.money) + lineBreak;
-    if (mission.civilians > 0) cost += words(N0(mission.civilians), civilians) + lineBreak;
-    if (mission.troops > 0) cost += words(N0(mission.troops), troops);
+    if (mission.civilians > 0) cost += counted(civilians, mission.civilians) + lineBreak;
+    if (mission.troops > 0) cost += counted(troops, mission.troops);
     return cost;
 }
 

@@ -22,10 +22,10 @@ constexpr StateLook stateLooks[] = {
 
 std::string descriptionOf(const AchievementInfo& achievement) {
     const std::string condition = achievement.landNeeded > 0
-                                      ? words(Key::achievements23, N0(achievement.landNeeded), Key::rpland)
+                                      ? words(Key::achievements23, counted(Key::rpland, achievement.landNeeded))
                                       : text(Key::achievements26);
     return lines(words(Key::achievements22, std::to_string(achievement.number)), condition,
-                 words(Key::achievements24, N0(achievement.reward), Key::achievements25));
+                 words(Key::achievements24, counted(Key::achievements25, achievement.reward)));
 }
 
 struct AchievementRow : Row {

@@ -17,7 +17,8 @@ std::string dailyGifts() {
 
 std::string friendsSubTitle() {
     return lines(dailyGifts(),
-                 words(Key::resource48, std::to_string(Constants::MaxFriendsCanHaveInList), Key::MULTIPL187));
+                 words(Key::resource48, counted(Key::MULTIPL187, std::to_string(Constants::MaxFriendsCanHaveInList),
+                                                Constants::MaxFriendsCanHaveInList, 0)));
 }
 
 std::string introduction(int title, const std::string& leader, const std::string& country, int playerNumber) {

@@ -70,7 +70,7 @@ private:
     void startCountdown(TechnologyRow& row) {
         const std::int64_t seconds = saturatingSubtract(game.*row.protection->endTime, game.serverTimeX);
         const float countdown = game.*row.protection->timeLeft = seconds > 0 ? static_cast<float>(seconds) : 0;
-        row.timeLeft = countdown > 0 ? Technology::timeLeftText(countdown) : "00h:00m:00s";
+        row.timeLeft = countdown > 0 ? Technology::timeLeftText(countdown) : text(Key::countdown_zero);
     }
 
     void redraw() override {

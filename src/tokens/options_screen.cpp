@@ -116,6 +116,7 @@ private:
 
     void contactUSByEmail() {
         stopSound();
+        // The mail goes to the game's staff, who read English, so it stays English in every language.
         Functions::sendEmail(game.settings.ContactEmail, "Contact Oravin Games - ZN",
                              lines("Hello,", "My ID: " + numberText(game.uID), "Message: "));
     }
@@ -123,7 +124,8 @@ private:
     void redraw() override {
         PageScreen::redraw();
         connectUser.setSpoken(text(Key::accountdata12));
-        tokenshave.setText(lines(words(Key::extra_package2, N0(game.tokensNum), "- ID:", numberText(game.uID)),
+        tokenshave.setText(lines(phrase(Key::phrase_tokens_and_id, Key::extra_package2, N0(game.tokensNum), "-",
+                                        labelled(Key::player_id, numberText(game.uID))),
                                  bracketed(text(Key::extra_package7))));
         showFreeTokens.setText(text(Key::extra_package4));
         reload.setText(text(Key::MULTIPL173));

@@ -91,7 +91,8 @@ private:
 
     std::string bribeCaption() const {
         if (game.selectedBribePool < 1) return words(Key::united_nations_32, "-", Key::none);
-        return words("$" + numberText(game.selectedBribePool), Key::million, Key::united_nations_29);
+        return words(counted(Key::million, "$" + numberText(game.selectedBribePool), game.selectedBribePool, 0),
+                     Key::united_nations_29);
     }
 
     void showSelectPlayerNumber() {

@@ -2,9 +2,13 @@
 
 #include "alliances/alliance_requests.h"
 #include "alliances/alliance_rules.h"
+#include "alliances/computer_alliances.h"
 #include "core/cooldowns.h"
 #include "core/row_schema.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "screens/base/option_list.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -143,6 +147,34 @@ TEST_F(InAlliance, TheHubsCardEndsWithALineBreakAfterTheTotalPower) {
               "Alliance Number: 7\r\nLed by President Ada of Nordland - 1042\r\n\n"
               "Alliance Elections are in progress.\r\nDescription\r\nOld\r\n\n"
               "Economic Power: 5,000\r\nMilitary Power: 6,000\r\nTotal Power: 11,000\r\n");
+}
+
+// The practice world keeps its own alliances' descriptions in English; the card shows them in the player's language,
+// and a description that a leader rewrote as it was written.
+TEST_F(InAlliance, AComputerAlliancesOwnDescriptionIsShownInThePlayersLanguage) {
+    giveText(device.assets, "de", "alliance_description_silent", "Nennt uns, und ihr dürft eintreten.");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.allianceName = "Silent";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(Alliance::computerAllianceDescription("Silent")), "Nennt uns, und ihr dürft eintreten."},
+        {"Our own words.", "Our own words."},
+    };
+    for (const auto& [description, shownText] : cases) {
+        game.allianceDescription = description;
+        show(hub);
+        EXPECT_THAT(read("allianceInformationTxt"), HasSubstr("\r\n" + shownText + "\r\n")) << description;
+    }
+    game.allianceName = "Dawn";
+    game.allianceDescription = std::string(Alliance::computerAllianceDescription("Silent"));
+    show(hub);
+    EXPECT_THAT(read("allianceInformationTxt"), HasSubstr("our password is the name of this alliance."));
+}
+
+// What the world stores is the English of the keys that translate it.
+TEST(ComputerAlliances, TheWorldsDescriptionsAreTheEnglishOfTheirKeys) {
+    TestGame play;
+    for (const auto& [name, description, translated] : Alliance::computerAllianceTexts())
+        EXPECT_EQ(description, text(translated)) << name;
 }
 
 TEST_F(InAlliance, AnElectionIsPaidForOnlyWhenItStarts) {

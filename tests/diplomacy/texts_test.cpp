@@ -4,8 +4,11 @@
 #include "diplomacy/catalogue.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "diplomacy/shipment_rules.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/wording.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -19,6 +22,16 @@ struct DiplomacyTexts : testing::Test, TestGame {
     const SenderAndReceiver parties{15, "Ada", 1, "Northland", 20, "Bo", 2, "Southland"};
     const std::string adasTitle = Map::leaderTitleText(1);
 };
+
+// A row's date is the same phrase as a news row's, which a language may give whole: French sets a narrow blank before
+// its colon, and English keeps "Date: ".
+TEST_F(DiplomacyTexts, ARowsDateFollowsTheLanguagesDatePattern) {
+    giveText(device.assets, "fr", "phrase_news_date", "%1$s\u202f: %2$s");
+    const std::string date = Functions::getDate(1'700'000'000);
+    EXPECT_THAT(datedRowText("Hi", 1'700'000'000), EndsWith("\r\nDate: " + date));
+    Language::Instance->SetLangugae(LanguageId::French);
+    EXPECT_THAT(datedRowText("Hi", 1'700'000'000), EndsWith("\r\n" + text(Key::GAMEDETX345) + "\u202f: " + date));
+}
 
 TEST_F(DiplomacyTexts, EachRangeOfTheCatalogueHasItsTextsAndTheGapsHaveTheNeutralOne) {
     const std::map<int, Key> named{

@@ -201,6 +201,26 @@ TEST_F(NewsScreens, TheMenuAsksForADueAdvertAndStillHasItsLabels) {
     EXPECT_EQ(play.read("options/Spy/choose"), text(Key::spy_news_title));
 }
 
+// The reward takes the tokens' plural form after its figure, and the language's brackets.
+TEST_F(NewsScreens, ThePromptsRewardIsCountedAndBracketedAsTheLanguageWritesIt) {
+    const struct ResetLanguage {
+        ~ResetLanguage() { Language::GlobalLanguageVariable = LanguageId::English; }
+    } reset;
+    const std::pair<int, std::string> cases[] = {
+        {LanguageId::English, " (+100 Tokens)\r\n"},
+        {LanguageId::Polish, " (+100 Żetonów)\r\n"},
+        {LanguageId::ChineseS, " （+100 代币）\r\n"},
+    };
+    for (const auto& [languageId, reward] : cases) {
+        game.playerSettings().langID = Language::GlobalLanguageVariable = languageId;
+        game.showAds = 0;
+        game.showPopup = codeOf(EngagementPrompt::Facebook);
+        play.show(ScreenId::menuSelectNews);
+        ASSERT_TRUE(play.isOn(ScreenId::showGameNewsReward));
+        EXPECT_THAT(play.read("action_txt"), HasSubstr(reward)) << languageId;
+    }
+}
+
 TEST_F(NewsScreens, ThePromptStandsBeforeTheNewsOnceAndCarriesOutItsAppeal) {
     const auto meet = [&](EngagementPrompt kind) {
         game.showAds = 0;

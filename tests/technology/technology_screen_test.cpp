@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -61,6 +64,14 @@ TEST_F(Researching, ARefusalIsExplainedAndUndoesNothing) {
     answer(script, 7);
     EXPECT_TRUE(isOn(technology));
     EXPECT_EQ(game.TechSpaceX, 6);
+}
+
+TEST_F(Researching, AProtectionNotRunningShowsTheLanguagesEndedCountdown) {
+    giveText(device.assets, "ru", "countdown_zero", "00 ч 00 мин 00 с");
+    Language::Instance->SetLangugae(LanguageId::Russian);
+    game.TechGasMasksX = game.serverTimeX - 1000;
+    show(technology);
+    EXPECT_THAT(read("rows/GasMasks/info"), EndsWith(" 00 ч 00 мин 00 с"));
 }
 
 TEST_F(Researching, AProtectionRunsFromItsPurchaseAndASecondOneExtendsIt) {

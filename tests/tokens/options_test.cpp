@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/token_record.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 #include "tokens/token_rules.h"
 
@@ -79,6 +82,16 @@ TEST(TokenCatalogue, RefusalsComeInOrder) {
         const auto refusal = Tokens::findPurchaseRefusal(account, *findTokenOption(row.id));
         EXPECT_EQ(refusal ? std::optional(codeOf(*refusal)) : std::nullopt, row.message) << &row - cases;
     }
+}
+
+// German labels both figures, "Ihre Token: 1,500 – ID: 1042", where English joins them as "Your Tokens 1,500 - ID:
+// 1042".
+TEST_F(TokenOptions, TheTokensAndThePlayersNumberFollowTheLanguagesPattern) {
+    giveText(device.assets, "de", "player_id", "Nr.");
+    giveText(device.assets, "de", "phrase_tokens_and_id", "%1$s: %2$s – %4$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::showGamePackages);
+    EXPECT_THAT(read("tokenshave"), HasSubstr(": 1,500 – Nr.: 1042\r\n"));
 }
 
 TEST_F(TokenOptions, AnOptionIsChargedOnceAndTheLoadWaitsForItsSync) {

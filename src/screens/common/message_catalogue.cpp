@@ -174,9 +174,9 @@ constexpr PlainMessage plainMessages[] = {
     {OperationImpossible, Key::GAMEUPDATE1266},
 };
 
-// "75 Jets"
+// "75 Jets", with the figure ungrouped
 std::string counted(int number, Key what) {
-    return words(numberText(number), what);
+    return counted(what, numberText(number), number, 0);
 }
 
 // "Please check", and what. The same words are the pop-up's title.
@@ -237,7 +237,7 @@ std::string storageFull(const GameState& game) {
 
 // "Max 50 Ballistic Missiles - Military Industry Technology raises this limit by 25 ... per level."
 std::string missileLimit(const GameState& game) {
-    const std::string limit = words(Key::max, N0(game.canFireMissilesAllowed), Key::GAMEDETX62);
+    const std::string limit = words(Key::max, counted(Key::GAMEDETX62, game.canFireMissilesAllowed));
     const std::string perLevel = counted(Key::missile_limit_step, AllowFireBallisticMissilesPerLevel);
     return words(limit, "-", technologyName(Key::GAMEDETX16), Key::new_update33, perLevel, Key::new_update34) +
            fullStop();
@@ -268,7 +268,7 @@ std::string worldLimit(const GameState& game) {
 
 std::string cooldownLeft(std::int64_t start, int baseSeconds, const Clock& clock) {
     const std::string left = Map::setShipmentTimeText(Map::getCoolDownTimeLeft(clock, start, baseSeconds));
-    return lines(Key::multiplayer369, words(Key::multiplayer370, left));
+    return lines(Key::multiplayer369, phrase(Key::phrase_time_left, Key::multiplayer370, left));
 }
 
 // The messages that show the time left of a cooldown.
@@ -298,7 +298,7 @@ std::optional<std::string> liveText(Message message, const GameState& game) {
         case NotEnoughTurns:
             return lines(Key::multiplayer84, words(Key::MULTIPL138, numberText(game.turnsNeed)));
         case CannotAffordAmount:
-            return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, N0(game.unitsMaxCanBuy), Key::units));
+            return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, counted(Key::units, game.unitsMaxCanBuy)));
         case StorageFull:
             return storageFull(game);
         case FactoryLimitReached:

@@ -68,7 +68,7 @@ Confirmation confirmationOf(const GameState& game) {
                     News::generalNewsText(NewsType{game.dataSent2}, game.dataSent3)};
         case SentKind::Tokens:
             return {"free_tokens", text(Key::extra_package1),
-                    words(Key::multiplayer175, N0(game.selectedTokens), Key::extra_package1)};
+                    words(Key::multiplayer175, counted(Key::extra_package1, game.selectedTokens))};
     }
     return said("icon_envelope_send", Key::MULTIPL145, Key::MULTIPL146);
 }

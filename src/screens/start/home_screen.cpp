@@ -49,7 +49,7 @@ private:
     // The reader cannot follow a text that changes every second, so with it only a redraw shows the time.
     void onFrame() override {
         if (isReaderOn()) return;
-        if (CooldownCountdown <= 0) return turnTime.setText("00h:00m:00s");
+        if (CooldownCountdown <= 0) return turnTime.setText(text(Key::countdown_zero));
         const int left = stepCountdown();
         turnTime.setText(labelled(Key::MULTIPL11, fmt::format("{:02}:{:02}", minutesOf(left), left % 60)));
     }

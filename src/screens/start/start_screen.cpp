@@ -200,7 +200,7 @@ private:
         languageButton.setText(text(Key::leader_language));
         settingsButton.setText(text(Key::sandbox_1));
         creditsButton.setText(text(Key::credits));
-        versionTxt.setText(fmt::format("Ver: {}", Constants::GameVersionNum));
+        versionTxt.setText(labelled(Key::version, Constants::GameVersionNum));
 
         AudioDescription.setSpoken(text(Key::new_update39));
         Information.setSpoken(text(Key::information));

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "presentation/language_id.h"
 #include "presentation/text.h"
 #include "support/language_scene.h"
+#include "support/language_texts.h"
 
 namespace taldris {
 namespace {
@@ -24,6 +26,28 @@ TEST_F(MessageCatalogueTest, OnlyTheUnassignedNumbersHaveNoText) {
         if (!messageText(Message{number}, game, device.clock)) silent.push_back(number);
     }
     EXPECT_THAT(silent, ElementsAre(-1, 0, 72, 73, 79, 88, 134, 241));
+}
+
+// A figure before a noun takes the noun's plural form where the language gives them: Russian counts 10000 Troops as
+// "10000 солдат", 500 APCs as "500 БТР" and 1 missile as "1 ракета".
+TEST_F(MessageCatalogueTest, AFigureBeforeANounTakesTheLanguagesPluralForm) {
+    givePlurals(device.assets, "ru", "GAMEDETX54", "Солдаты",
+                R"(<item quantity="one">%s солдат</item><item quantity="other">%s солдат!</item>)");
+    givePlurals(device.assets, "ru", "GAMEDETX62", "Баллистические ракеты",
+                R"(<item quantity="one">%s ракета</item><item quantity="many">%s ракет</item>)"
+                R"(<item quantity="other">%s ракеты</item>)");
+    givePlurals(device.assets, "ru", "units", "единиц",
+                R"(<item quantity="few">%s единицы</item><item quantity="other">%s единиц</item>)");
+    Language::GlobalLanguageVariable = LanguageId::Russian;
+    game.canFireMissilesAllowed = 1;
+    game.unitsMaxCanBuy = 1234;
+    const std::pair<Message, std::string> cases[] = {
+        {Message::NeedsTroopsForRaid, "\r\n50 солдат!"},
+        {Message::MissileLimitExceeded, " 1 ракета "},
+        {Message::CannotAffordAmount, " 1,234 единицы"},
+    };
+    for (const auto& [message, expected] : cases) EXPECT_THAT(said(message), HasSubstr(expected)) << expected;
+    Language::GlobalLanguageVariable = LanguageId::English;
 }
 
 TEST_F(MessageCatalogueTest, QuotesTheFiguresOfTheGameAndOfTheRules) {
@@ -76,6 +100,16 @@ TEST_F(MessageCatalogueTest, APausedOptionCountsAsNone) {
         EXPECT_EQ(said(Message::CreatedWorldLimitReached),
                   text(option == 1 ? Key::GAMEUPDATE1328 : Key::GAMEUPDATE1324));
     }
+}
+
+// German gives the time left after its label's colon, where English joins "Time Left Hours: 1 + Minutes: 59".
+TEST_F(MessageCatalogueTest, ACooldownsTimeLeftFollowsTheLanguagesPattern) {
+    giveText(device.assets, "de", "phrase_time_left", "%1$s – %2$s");
+    Language::GlobalLanguageVariable = LanguageId::German;
+    game.coolDownTimeBase = 7200;
+    game.coolDownTimeLeft = device.clock.now - 60;
+    EXPECT_THAT(said(Message::CooldownRunning), EndsWith(text(Key::multiplayer370) + " – Stunden: 1 + Minuten: 59"));
+    Language::GlobalLanguageVariable = LanguageId::English;
 }
 
 TEST_F(MessageCatalogueTest, EachCooldownCountsDownFromItsOwnStart) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "screens/start/start_rules.h"
+#include "support/language_texts.h"
 #include "support/practice_world.h"
 #include "support/test_game.h"
 
@@ -32,6 +35,18 @@ TEST(Engagement, TheFirstThingUndoneDecidesAndAnAdvertFillsTheGaps) {
                           {.login = 7, .review = given.review, .like = given.like, .googlePlus = given.googlePlus});
         EXPECT_EQ(std::pair(game.showPopup, game.showAds), std::pair(given.prompt, given.advert)) << given.turnsUsed;
     }
+}
+
+// The version's label and a countdown that has run out are texts of the language, as every other text is.
+TEST_F(Home, TheVersionAndAnEndedCountdownAreWrittenInThePlayersLanguage) {
+    giveText(device.assets, "ru", "version", "Версия");
+    giveText(device.assets, "ru", "countdown_zero", "00 ч 00 мин 00 с");
+    Language::Instance->SetLangugae(LanguageId::Russian);
+    show(ScreenId::showGameStartScreen);
+    EXPECT_EQ(read("versionTxt"), "Версия: 1.9.0");
+    show(ScreenId::showGameMainScreen);
+    runFrames();
+    EXPECT_EQ(read("turnTime"), "00 ч 00 мин 00 с");
 }
 
 TEST_F(Home, TheCountdownRunsATenthFastAndStopsAtZero) {

@@ -1,5 +1,6 @@
 // The alliances of the computer countries. Nine countries stay unaligned, and join the ones that players found.
 
+#include "alliances/computer_alliances.h"
 #include "diplomacy/catalogue.h"
 #include "server/areas/alliances/alliances.h"
 
@@ -21,21 +22,18 @@ constexpr std::string_view silentPasswordHash =
 
 std::vector<ComputerAlliance> computerAlliances() {
     return {
-        {{"Concord", 183, "The oldest alliance, and open to all. Our members vote for whoever gives the bank most."},
-         {37, 39, 34, 31, 29, 26, 24, 21, 18, 16, 13, 11, 8, 6, 3}},
-        {{"IronPact", 184, "We do not start wars. We finish them."}, {41, 32}},
-        {{"Silent", 185, "Name us and you may enter: our password is the name of this alliance."},
-         {40, 28},
-         silentPasswordHash},
-        {{"Merchants", 186, "Why conquer what you can buy?"}, {38, 22}},
-        {{"NorthStar", 187, "Cold winters, warm hearths and long memories."}, {36, 10}},
-        {{"Tidewatch", 188, "Whoever holds the sea lanes holds the world."}, {35, 15}},
-        {{"Sunward", 189, "Peace, science and very good harvests."}, {33}},
-        {{"Highlanders", 190, "Few in number, and hard to climb."}, {30}},
-        {{"Nomads", 191, "Borders are a matter of opinion."}, {25}},
-        {{"Lanterns", 192, "We see everything, and tell our friends."}, {19}},
-        {{"Freehold", 193, "No tribute, no masters, no long speeches."}, {12}},
-        {{"Underdogs", 194, "Everyone starts somewhere. We started here."}, {5}},
+        {{"Concord", 183}, {37, 39, 34, 31, 29, 26, 24, 21, 18, 16, 13, 11, 8, 6, 3}},
+        {{"IronPact", 184}, {41, 32}},
+        {{"Silent", 185}, {40, 28}, silentPasswordHash},
+        {{"Merchants", 186}, {38, 22}},
+        {{"NorthStar", 187}, {36, 10}},
+        {{"Tidewatch", 188}, {35, 15}},
+        {{"Sunward", 189}, {33}},
+        {{"Highlanders", 190}, {30}},
+        {{"Nomads", 191}, {25}},
+        {{"Lanterns", 192}, {19}},
+        {{"Freehold", 193}, {12}},
+        {{"Underdogs", 194}, {5}},
     };
 }
 
@@ -68,7 +66,9 @@ void planAttacks(Transaction& world, const std::vector<ComputerAlliance>& all) {
 
 void seedAlliances(Transaction& world) {
     const std::vector<ComputerAlliance> all = computerAlliances();
-    for (const auto& [charter, members, passwordHash] : all) {
+    for (auto [charter, members, passwordHash] : all) {
+        // The client shows a description that is still this one in the player's language.
+        charter.description = Alliance::computerAllianceDescription(charter.name);
         const int allianceId = found(world, members.front(), charter);
         if (!passwordHash.empty()) {
             world.sql.run("UPDATE alliances SET passwordHash = ? WHERE allianceID = ?", std::string(passwordHash),
