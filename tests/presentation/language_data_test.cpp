@@ -80,19 +80,19 @@ TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
 }
 
-TEST_F(LanguageTablesTest, KeepsEnglishAndTheLastTwoLanguagesAndReadsAnOlderOneAgain) {
-    const std::string& german = tables[LanguageId::German][Key::COUNTYIDONLINE62];
+// A text is handed out by reference, so no later change of language may free or move the table that holds it.
+TEST_F(LanguageTablesTest, KeepsEveryTableOnceReadWhereItWas) {
+    const std::string& french = tables[LanguageId::French][Key::COUNTYIDONLINE62];
     const std::string& english = tables[LanguageId::English][Key::COUNTYIDONLINE62];
-    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE62], "Alemania");
-    // A text taken before one change of language outlives it.
-    EXPECT_EQ(german, "Deutschland");
+    const char* const frenchLetters = french.data();
 
-    assets.replaced["languages/de.xml"] = numberedFile(3295);
-    assets.replaced["languages/es.xml"] = numberedFile(3295);
-    EXPECT_EQ(tables[LanguageId::French][Key::COUNTYIDONLINE62], "Allemagne");
-    EXPECT_EQ(tables[LanguageId::German][Key::BACK], "1") << "read again";
-    EXPECT_EQ(tables[LanguageId::French][Key::COUNTYIDONLINE62], "Allemagne") << "kept";
-    EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1") << "read again";
+    assets.replaced["languages/fr.xml"] = numberedFile(3295);
+    for (const int id : {LanguageId::Arabic, LanguageId::Persian, LanguageId::German, LanguageId::Spanish}) {
+        EXPECT_NE(tables[id][Key::COUNTYIDONLINE62], "Allemagne") << id;
+    }
+    EXPECT_EQ(&tables[LanguageId::French][Key::COUNTYIDONLINE62], &french) << "not read again";
+    EXPECT_EQ(french.data(), frenchLetters);
+    EXPECT_EQ(french, "Allemagne");
     EXPECT_EQ(english, "Germany");
 }
 

@@ -71,7 +71,7 @@ TEST_F(LanguageTest, AChoiceRelabelsBeforeItIsSaved) {
     EXPECT_EQ(SaveManager(device.files, device.log).PlayerSettings().langID, LanguageId::German);
 }
 
-TEST_F(LanguageTest, EachChoiceSpeaksItsOwnLanguageThoughEarlierTablesWereLetGo) {
+TEST_F(LanguageTest, EachChoiceSpeaksItsOwnLanguage) {
     const std::pair<int, const char*> choices[] = {
         {LanguageId::German, "Deutschland"}, {LanguageId::Spanish, "Alemania"}, {LanguageId::French, "Allemagne"},
         {LanguageId::German, "Deutschland"}, {LanguageId::English, "Germany"},  {LanguageId::Spanish, "Alemania"}};
