@@ -7,6 +7,7 @@
 #include "core/code_of.h"
 #include "core/war_operation.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::War {
 namespace {
@@ -71,8 +72,7 @@ const Appearance& appearanceOf(int code) {
 std::string warOperationType(int selectedMission) {
     std::string description;
     for (const Key word : appearanceOf(selectedMission).words) {
-        if (!description.empty()) description += ' ';
-        description += text(word);
+        description = description.empty() ? text(word) : withWord(std::move(description), text(word));
     }
     return resolveEscapes(description);
 }

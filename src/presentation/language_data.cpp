@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <system_error>
 
+#include "presentation/full_stops.h"
 #include "presentation/language_id.h"
 
 namespace taldris {
@@ -56,6 +57,9 @@ const LanguageData& LanguageTables::operator[](int languageId) {
     if (!offered) return (*this)[LanguageId::English];
 
     LanguageData table = take(languageId, offered->code);
+    if (writesChinese(languageId)) {
+        for (std::string& text : table.texts) text = withoutBlanksBetweenChinese(text);
+    }
     while (table.texts.size() < keyCount) {
         const auto key = static_cast<Key>(table.texts.size());
         table.texts.emplace_back(languageId == LanguageId::English ? nameOf(key) : (*this)[LanguageId::English][key]);

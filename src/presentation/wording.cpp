@@ -1,6 +1,7 @@
 #include "presentation/wording.h"
 
 #include "core/functions.h"
+#include "presentation/full_stops.h"
 
 namespace taldris {
 
@@ -10,6 +11,11 @@ std::string operator+(Key left, std::string_view right) {
 
 std::string operator+(std::string left, Key right) {
     return std::move(left) + text(right);
+}
+
+std::string withWord(std::string text, std::string_view word) {
+    const std::string_view blank = blankBetween(text, word);
+    return std::move(text.append(blank).append(word));
 }
 
 std::string N0(std::int64_t amount) {
