@@ -99,8 +99,9 @@ TEST_F(LanguageTablesTest, KeepsEveryTableOnceReadWhereItWas) {
 // The drawing leaves a text as it is, so the blanks between the words of a Chinese file go when it is read.
 TEST_F(LanguageTablesTest, AChineseTableLosesTheBlanksBetweenItsWordsWhenRead) {
     const std::string file = numberedFile(3296, "<s>\u8D44\u6E90 \u5E02\u573A Norland \u8D44\u91D1 5</s>");
-    for (const std::string_view code : {"zh-Hans", "zh-Hant", "de"})
+    for (const std::string_view code : {"zh-Hans", "zh-Hant", "de"}) {
         assets.replaced[fmt::format("languages/{}.xml", code)] = file;
+    }
     EXPECT_EQ(tables[LanguageId::ChineseS][Key::BACK], "\u8D44\u6E90\u5E02\u573A Norland \u8D44\u91D1 5");
     EXPECT_EQ(tables[LanguageId::ChineseT][Key::BACK], "\u8D44\u6E90\u5E02\u573A Norland \u8D44\u91D1 5");
     EXPECT_EQ(tables[LanguageId::German][Key::BACK], "\u8D44\u6E90 \u5E02\u573A Norland \u8D44\u91D1 5");
