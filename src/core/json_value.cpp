@@ -32,10 +32,32 @@ std::string withoutDirectionControls(std::string text) {
     return kept;
 }
 
+// Whether arrays and objects nest deeper than a reply may. Only the brackets outside strings count; a text that is no
+// JSON is left for the parser to refuse.
+bool nestsTooDeep(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (inString) {
+            if (character == '\\') ++at;
+            inString = character != '"';
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > JsonValue::deepestNesting) return true;
+        } else if ((character == ']' || character == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Parsing and freeing take no stack however deep the nesting. Copying or printing a whole document would.
 JsonValue JsonValue::parse(std::string_view text) {
+    if (nestsTooDeep(text)) return {};
     auto document = std::make_shared<const json>(json::parse(text, nullptr, false));
     JsonValue value;
     if (!document->is_discarded()) value.value_ = std::move(document);

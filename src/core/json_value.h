@@ -19,8 +19,12 @@ public:
 // Numbers may arrive as JSON numbers or as texts.
 class JsonValue {
 public:
+    // The deepest that arrays and objects may nest in a reply; the practice world's deepest reply has 4. A parsed
+    // level costs a hundred times the bytes that open it, so a reply nested far deeper is refused unparsed.
+    static constexpr std::size_t deepestNesting = 64;
+
     JsonValue() = default;
-    // Absent when the text is not JSON.
+    // Absent when the text is not JSON, or nests deeper than that.
     static JsonValue parse(std::string_view text);
 
     JsonValue operator[](std::string_view key) const;

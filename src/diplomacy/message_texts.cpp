@@ -68,14 +68,14 @@ constexpr std::array topicSprites{"message_greeting", "message_thanks",   "messa
                                   "message_request",  "message_warning",  "message_threat",  "message_peace",
                                   "message_notice",   "message_alliance", "message_gift",    "message_plot"};
 
-// What follows the message itself.
-std::optional<std::string> subjectText(const TblMessages& message) {
+// The message itself and the country that it names, if any.
+std::optional<std::string> withSubject(std::string said, const TblMessages& message) {
     if (message.mNewsData == Catalogue::invitationWithPassword) {
-        return lineBreak + labelled(Key::multiplayer260, message.mTargetCountryName);
+        return said + lineBreak + labelled(Key::multiplayer260, message.mTargetCountryName);
     }
     if (message.mNewsData < 1 || message.mTargetID < 0) return std::nullopt;
-    if (message.mTargetID == 0) return "";
-    return " " + words(message.mTargetCountryName, "-", std::to_string(message.mTargetID));
+    if (message.mTargetID == 0) return said;
+    return words(said, message.mTargetCountryName, "-", std::to_string(message.mTargetID));
 }
 
 }  // namespace
@@ -100,13 +100,13 @@ std::string messageImage(int messageID) {
 }
 
 std::string messageRowText(const TblMessages& message) {
-    const auto subject = subjectText(message);
-    if (!subject || message.senderID < 1) return {};
+    const auto said = withSubject(messageText(message.mNewsData), message);
+    if (!said || message.senderID < 1) return {};
     // Unlike everywhere else, the name comes before the title.
     const std::string sender =
         words(Key::multiplayer182, message.senderLeaderName, Map::leaderTitleText(message.senderLeaderTitle),
               Key::GAMEDETX695, message.senderCountryName, "-", std::to_string(message.senderID));
-    const std::string body = Key::multiplayer183 + "..." + messageText(message.mNewsData) + *subject + fullStop();
+    const std::string body = Key::multiplayer183 + "..." + *said + fullStop();
     return datedRowText(lines(sender + " ", body), message.mNewsTime);
 }
 

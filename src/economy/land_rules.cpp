@@ -9,6 +9,7 @@
 #include "economy/economy_texts.h"
 #include "presentation/map_goods.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::Factories {
 
@@ -45,8 +46,8 @@ LandUse landUse(const GameState& game) {
 }
 
 std::string exploreLandResultsText(int selectedResource) {
-    if (!findResource(selectedResource)) return text(Key::resource25);            // found nothing
-    return text(Key::resource20) + " " + Map::factoryTypeText(selectedResource);  // found a deposit of
+    if (!findResource(selectedResource)) return text(Key::resource25);      // found nothing
+    return words(Key::resource20, Map::factoryTypeText(selectedResource));  // found a deposit of
 }
 
 }  // namespace taldris::Factories

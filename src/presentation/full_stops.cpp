@@ -36,6 +36,12 @@ bool isChinese(char32_t character) {
         ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
+constexpr std::size_t longestCharacter = 4;  // bytes
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // The characters of UTF-8 text, each with the place where it starts.
 std::vector<std::pair<char32_t, std::size_t>> decode(std::string_view text) {
     std::vector<std::pair<char32_t, std::size_t>> characters;
@@ -52,7 +58,25 @@ std::vector<std::pair<char32_t, std::size_t>> decode(std::string_view text) {
     return characters;
 }
 
+// The first and the last character of UTF-8 text; 0 for none.
+char32_t firstCharacter(std::string_view text) {
+    const auto characters = decode(text.substr(0, longestCharacter));
+    return characters.empty() ? 0 : characters.front().first;
+}
+char32_t lastCharacter(std::string_view text) {
+    std::size_t lead = text.size();
+    while (lead > 0 && text.size() - lead < longestCharacter) {
+        if (!continuesCharacter(text[--lead])) break;
+    }
+    return firstCharacter(text.substr(lead));
+}
+
 }  // namespace
+
+std::string_view blankBetween(std::string_view before, std::string_view after) {
+    const bool between = isChinese(lastCharacter(before)) && isChinese(firstCharacter(after));
+    return between && writesChinese(Language::GlobalLanguageVariable) ? "" : " ";
+}
 
 std::string withoutBlanksBetweenChinese(std::string_view text) {
     const auto characters = decode(text);

@@ -44,8 +44,11 @@ inline std::string bracketed(std::string_view inside) {
     return std::string(marks.openBracket).append(inside).append(marks.closeBracket);
 }
 
-// Chinese sets no blank between its words, but the code joins keys with one: the blanks between two Chinese
-// characters or marks go, and those beside a figure or a Latin name stay.
+// Chinese sets no blank between its words, where other languages do. So in Chinese the blank that the code sets where
+// it joins two texts goes between two Chinese characters or marks, and stays beside a figure or a Latin name. A text's
+// own blanks, such as those of a name that a player wrote, are not the code's to take.
+std::string_view blankBetween(std::string_view before, std::string_view after);
+// The same rule for the blanks within one text of the language's own table, applied once when the table is read.
 std::string withoutBlanksBetweenChinese(std::string_view text);
 
 }  // namespace taldris

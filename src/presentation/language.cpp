@@ -6,7 +6,6 @@
 #include "core/replace_all.h"
 #include "core/vek_handler.h"
 #include "engine/scene.h"
-#include "presentation/full_stops.h"
 #include "presentation/language_id.h"
 #include "presentation/text.h"
 #include "presentation/text_localization.h"
@@ -109,10 +108,8 @@ std::string Language::getLanguageText(int langID) {
 }
 
 std::string Language::checkLanguageDirection(std::string_view strValue) const {
+    // What a player wrote is drawn with its blanks: in Chinese the code leaves its own out where it joins texts.
     std::string resolved = resolveEscapes(strValue);
-    if (GlobalLanguageVariable == LanguageId::ChineseS || GlobalLanguageVariable == LanguageId::ChineseT) {
-        resolved = withoutBlanksBetweenChinese(resolved);
-    }
     // The reader speaks a label's text, so it needs the logical order.
     if (!isRightToLeft(GlobalLanguageVariable) || services().reader.isOn()) return resolved;
     return ReverseString(std::move(resolved));

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <system_error>
 
+#include "presentation/full_stops.h"
 #include "presentation/language_id.h"
 
 namespace taldris {
@@ -60,32 +61,20 @@ LanguageData parseXmlFile(std::string_view xmlData) {
 }
 
 const LanguageData& LanguageTables::operator[](int languageId) {
-    if (const auto known = tables_.find(languageId); known != tables_.end()) {
-        noteUse(languageId);
-        return known->second;
-    }
+    if (const auto known = tables_.find(languageId); known != tables_.end()) return known->second;
     const OfferedLanguage* offered = findOfferedLanguage(languageId);
     if (!offered) return (*this)[LanguageId::English];
 
     LanguageData table = take(languageId, offered->code);
+    if (writesChinese(languageId)) {
+        for (std::string& text : table.texts) text = withoutBlanksBetweenChinese(text);
+    }
     while (table.texts.size() < keyCount) {
         const auto key = static_cast<Key>(table.texts.size());
         table.texts.emplace_back(languageId == LanguageId::English ? nameOf(key) : (*this)[LanguageId::English][key]);
     }
-    const LanguageData& kept = tables_[languageId] = std::move(table);
-    noteUse(languageId);
-    return kept;
-}
-
-void LanguageTables::noteUse(int languageId) {
-    // Every text passes here, and nearly always in the language that was asked for last.
-    if (languageId == LanguageId::English || (!recent_.empty() && recent_.front() == languageId)) return;
-    std::erase(recent_, languageId);
-    recent_.insert(recent_.begin(), languageId);
-    if (recent_.size() > otherTablesKept) {
-        tables_.erase(recent_.back());
-        recent_.pop_back();
-    }
+    // A map's entries stay where they are while others are added.
+    return tables_[languageId] = std::move(table);
 }
 
 void LanguageTables::prepare(int languageId) {

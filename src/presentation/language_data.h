@@ -35,19 +35,17 @@ struct LanguageFileError : std::runtime_error {
 LanguageData parseXmlFile(std::string_view xmlData);
 
 // The tables of the languages in use. Each is read when it is first asked for, and is complete: what its file does not
-// give comes from English, and what English does not give is the key's name.
+// give comes from English, and what English does not give is the key's name. A table once read is kept, where it is,
+// for as long as this object lives, so a text taken in one language stays whole through any change of language.
+// Every language together holds a few megabytes.
 class LanguageTables {
 public:
     // Twenty times the largest that ships. A larger file is refused unread.
     static constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
-    // Besides English, which completes the others. A player who tries every language keeps only the last ones.
-    static constexpr std::size_t otherTablesKept = 2;
 
     LanguageTables(const Assets& assets, Log& log) : assets_(assets), log_(log) {}
 
-    // English for an id that no language has. English stays where it is for as long as this object lives, and another
-    // table until two other languages have been asked for after it, so a text taken before a change of language is
-    // still there after it. A table that was let go is read again when it is next asked for.
+    // English for an id that no language has.
     const LanguageData& operator[](int languageId);
     // Starts reading a language's table on another thread, so that the first ask for it waits less.
     void prepare(int languageId);
@@ -61,14 +59,11 @@ private:
     static FileTable read(const Assets& assets, std::string_view code);
     // The table that `prepare` read, or else the file read now.
     LanguageData take(int languageId, std::string_view code);
-    // Puts the language first among the recent ones, and lets go of the table that this pushes out.
-    void noteUse(int languageId);
 
     const Assets& assets_;
     Log& log_;
     std::map<int, LanguageData> tables_;
     std::map<int, std::future<FileTable>> reading_;
-    std::vector<int> recent_;  // the languages but English whose tables are kept, the last asked for first
 };
 
 }  // namespace taldris

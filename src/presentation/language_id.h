@@ -95,4 +95,8 @@ constexpr bool isRightToLeft(int id) {
     return usesArabicScript(id) || id == LanguageId::Hebrew;
 }
 
+constexpr bool writesChinese(int id) {
+    return id == LanguageId::ChineseS || id == LanguageId::ChineseT;
+}
+
 }  // namespace taldris

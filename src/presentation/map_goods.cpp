@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::Map {
 namespace {
@@ -106,7 +107,7 @@ std::string weaponBuildTypeText(int weaponType) {
     const std::string& name = text(lookOf(weaponType, buildLooks, anyUnit).name);
     // "Build Tanks". Troops come first, and their text has a verb of its own.
     const bool isWeapon = weaponType > 1 && weaponType <= std::ssize(buildLooks);
-    return isWeapon ? text(Key::resource46) + " " + name : name;
+    return isWeapon ? words(Key::resource46, name) : name;
 }
 
 std::string weaponBuildImage(int weaponType) {

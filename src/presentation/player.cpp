@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::Player {
 namespace {
@@ -52,11 +53,11 @@ std::string getContactAllowText(int contactAllow) {
         case ContactAllow::Everyone:
             return all;
         case ContactAllow::AllianceMembers:
-            return all + " " + members;
+            return words(all, members);
         case ContactAllow::Allies:
-            return all + " " + allies;
+            return words(all, allies);
         case ContactAllow::AllianceMembersAndAllies:
-            return all + " " + members + " & " + allies;
+            return words(all, members, "&", allies);
         default:
             return text(Key::none);
     }

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "core/functions.h"
+#include "presentation/full_stops.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/plural_forms.h"
@@ -15,6 +16,11 @@ std::string operator+(Key left, std::string_view right) {
 
 std::string operator+(std::string left, Key right) {
     return std::move(left) + text(right);
+}
+
+std::string withWord(std::string text, std::string_view word) {
+    const std::string_view blank = blankBetween(text, word);
+    return std::move(text.append(blank).append(word));
 }
 
 std::string N0(std::int64_t amount) {
@@ -70,10 +76,16 @@ std::string fillPlaces(std::string_view pattern, std::span<const std::string> pi
 std::string joinedPhrase(Key pattern, std::string_view separator, std::span<const std::string> pieces) {
     const std::string& given = text(pattern);
     if (!given.empty()) return fillPlaces(given, pieces);
+    // Joined by a blank, the pieces are words, which Chinese sets with none between two Chinese ones.
     std::string joined;
     for (const std::string& piece : pieces) {
-        if (&piece != pieces.data()) joined.append(separator);
-        joined += piece;
+        if (&piece == pieces.data()) {
+            joined = piece;
+        } else if (separator == " ") {
+            joined = withWord(std::move(joined), piece);
+        } else {
+            joined.append(separator).append(piece);
+        }
     }
     return joined;
 }

@@ -61,9 +61,14 @@ std::string joinedBy([[maybe_unused]] std::string_view separator, const First& f
     return joined;
 }
 
-// Keys and texts with a blank between them, or each on its own line.
-std::string words(const auto&... parts) {
-    return joinedBy(" ", parts...);
+// A text with a blank and a word after it; in Chinese, none between two Chinese words.
+std::string withWord(std::string text, std::string_view word);
+
+// Keys and texts with a blank between them as `withWord` sets it, or each on its own line.
+std::string words(const auto& first, const auto&... rest) {
+    std::string joined = std::string() + first;
+    ((joined = withWord(std::move(joined), std::string() + rest)), ...);
+    return joined;
 }
 std::string lines(const auto&... parts) {
     return joinedBy(lineBreak, parts...);

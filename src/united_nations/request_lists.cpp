@@ -22,7 +22,11 @@ struct ListChoice {
     Key which;
     const char* sprite;
 
-    std::string label() const { return separator ? joinedBy(separator, kind, which) : text(kind); }
+    std::string label() const {
+        if (!separator) return text(kind);
+        // A lone blank parts two words, and Chinese sets none between its own.
+        return std::string_view(separator) == " " ? words(kind, which) : joinedBy(separator, kind, which);
+    }
     std::string detail() const { return separator ? "" : text(which); }
 };
 

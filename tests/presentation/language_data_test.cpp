@@ -80,20 +80,31 @@ TEST_F(LanguageTablesTest, EnglishStandsInForWhatAFileDoesNotGive) {
     EXPECT_EQ(tables[LanguageId::German][Key::COUNTYIDONLINE62], "Deutschland");
 }
 
-TEST_F(LanguageTablesTest, KeepsEnglishAndTheLastTwoLanguagesAndReadsAnOlderOneAgain) {
-    const std::string& german = tables[LanguageId::German][Key::COUNTYIDONLINE62];
+// A text is handed out by reference, so no later change of language may free or move the table that holds it.
+TEST_F(LanguageTablesTest, KeepsEveryTableOnceReadWhereItWas) {
+    const std::string& french = tables[LanguageId::French][Key::COUNTYIDONLINE62];
     const std::string& english = tables[LanguageId::English][Key::COUNTYIDONLINE62];
-    EXPECT_EQ(tables[LanguageId::Spanish][Key::COUNTYIDONLINE62], "Alemania");
-    // A text taken before one change of language outlives it.
-    EXPECT_EQ(german, "Deutschland");
+    const char* const frenchLetters = french.data();
 
-    assets.replaced["languages/de.xml"] = numberedFile(3295);
-    assets.replaced["languages/es.xml"] = numberedFile(3295);
-    EXPECT_EQ(tables[LanguageId::French][Key::COUNTYIDONLINE62], "Allemagne");
-    EXPECT_EQ(tables[LanguageId::German][Key::BACK], "1") << "read again";
-    EXPECT_EQ(tables[LanguageId::French][Key::COUNTYIDONLINE62], "Allemagne") << "kept";
-    EXPECT_EQ(tables[LanguageId::Spanish][Key::BACK], "1") << "read again";
+    assets.replaced["languages/fr.xml"] = numberedFile(3295);
+    for (const int id : {LanguageId::Arabic, LanguageId::Persian, LanguageId::German, LanguageId::Spanish}) {
+        EXPECT_NE(tables[id][Key::COUNTYIDONLINE62], "Allemagne") << id;
+    }
+    EXPECT_EQ(&tables[LanguageId::French][Key::COUNTYIDONLINE62], &french) << "not read again";
+    EXPECT_EQ(french.data(), frenchLetters);
+    EXPECT_EQ(french, "Allemagne");
     EXPECT_EQ(english, "Germany");
+}
+
+// The drawing leaves a text as it is, so the blanks between the words of a Chinese file go when it is read.
+TEST_F(LanguageTablesTest, AChineseTableLosesTheBlanksBetweenItsWordsWhenRead) {
+    const std::string file = numberedFile(3296, "<s>\u8D44\u6E90 \u5E02\u573A Norland \u8D44\u91D1 5</s>");
+    for (const std::string_view code : {"zh-Hans", "zh-Hant", "de"}) {
+        assets.replaced[fmt::format("languages/{}.xml", code)] = file;
+    }
+    EXPECT_EQ(tables[LanguageId::ChineseS][Key::BACK], "\u8D44\u6E90\u5E02\u573A Norland \u8D44\u91D1 5");
+    EXPECT_EQ(tables[LanguageId::ChineseT][Key::BACK], "\u8D44\u6E90\u5E02\u573A Norland \u8D44\u91D1 5");
+    EXPECT_EQ(tables[LanguageId::German][Key::BACK], "\u8D44\u6E90 \u5E02\u573A Norland \u8D44\u91D1 5");
 }
 
 // The built assets, noting which thread read each file.

@@ -71,7 +71,7 @@ TEST_F(LanguageTest, AChoiceRelabelsBeforeItIsSaved) {
     EXPECT_EQ(SaveManager(device.files, device.log).PlayerSettings().langID, LanguageId::German);
 }
 
-TEST_F(LanguageTest, EachChoiceSpeaksItsOwnLanguageThoughEarlierTablesWereLetGo) {
+TEST_F(LanguageTest, EachChoiceSpeaksItsOwnLanguage) {
     const std::pair<int, const char*> choices[] = {
         {LanguageId::German, "Deutschland"}, {LanguageId::Spanish, "Alemania"}, {LanguageId::French, "Allemagne"},
         {LanguageId::German, "Deutschland"}, {LanguageId::English, "Germany"},  {LanguageId::Spanish, "Alemania"}};
@@ -201,13 +201,36 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
     EXPECT_THAT(
         News::compose({News::Blank::Attacker, News::Blank::Stop, Key::GAMEDETX704}, {{News::Blank::Attacker, "Lima"}}),
         testing::StartsWith("Lima\u3002" + text(Key::GAMEDETX704)));
-    // The blanks that the code sets between Chinese words go; those beside figures and Latin names stay.
-    EXPECT_EQ(drawn(LanguageId::ChineseS, "\u8D44\u6E90 \u5E02\u573A \uFF08\u60A8\uFF09 Norland \u8D44\u91D1: 5"),
-              "\u8D44\u6E90\u5E02\u573A\uFF08\u60A8\uFF09 Norland \u8D44\u91D1: 5");
-    EXPECT_EQ(drawn(LanguageId::English, "\u8D44\u6E90 \u5E02\u573A"), "\u8D44\u6E90 \u5E02\u573A");
     Language::GlobalLanguageVariable = LanguageId::Arabic;
     EXPECT_THAT(News::missionGainsText(WorldMission::Quantum),
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));
+}
+
+// Chinese sets no blank between its words. Where the code joins two Chinese pieces it leaves its blank out, and beside
+// a figure or a Latin name it keeps it; what a player wrote keeps every blank of its own, alone or within a sentence.
+TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
+    const std::string name = "\u738B \u5C0F\u660E";                  // 王 小明
+    const std::string message = "\u4F60\u597D \u4E16\u754C !";       // 你好 世界 !
+    const std::string all = "\u5168\u90E8", build = "\u5236\u9020";  // 全部, 制造
+    const std::string members = "\u8054\u76DF\u6210\u5458";          // 联盟成员
+    Language::GlobalLanguageVariable = LanguageId::ChineseS;
+    const Drawing drawings[] = {
+        {"a player's name", LanguageId::ChineseS, name, name},
+        {"a player's message", LanguageId::ChineseS, message, message},
+        {"a name joined into a sentence", LanguageId::ChineseS, words(Key::resource46, name), build + name},
+        {"two keys joined", LanguageId::ChineseS, words(Key::MULTIPL199, Key::multiplayer253), all + members},
+        {"beside a Latin name and a figure", LanguageId::ChineseS,
+         words(Key::MULTIPL199, "Norland", Key::MULTIPL199, "5"), all + " Norland " + all + " 5"},
+        {"a news sentence", LanguageId::ChineseS,
+         News::compose({Key::MULTIPL199, News::SP, News::Blank::Subject, News::SP, Key::multiplayer253},
+                       {{News::Blank::Subject, name}}),
+         all + name + members},
+    };
+    expectDrawn(drawings);
+
+    Language::GlobalLanguageVariable = LanguageId::English;
+    EXPECT_EQ(words(Key::MULTIPL199, name), text(Key::MULTIPL199) + " " + name);
+    EXPECT_EQ(drawn(LanguageId::English, message), message);
 }
 
 }  // namespace
