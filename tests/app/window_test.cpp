@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "app/client_test.h"
+#include "app/library_calls.h"
 #include "host/window/item_finder.h"
 #include "host/window/layout_stack.h"
 #include "host/window/qml_cache.h"
@@ -506,6 +507,21 @@ TEST_F(ClientStart, WhatStopsTheStartIsShownInTheWindowAndNothingIsWritten) {
         }
         EXPECT_EQ(contentsOf(folder.path()), before);
         otherGame.reset();
+    }
+}
+
+// Other threads read the environment at any moment (fontconfig, SQLite and the clock do), without the lock that Qt
+// takes around its own reads, so the game writes it only before its first thread starts.
+TEST_F(ClientStart, WritesTheEnvironmentOnlyBeforeItsFirstThreadStarts) {
+    takeEnvironmentChanges();
+    const std::size_t threadsBefore = threadCount();
+    {
+        const Client client({.settings = loadSettings({}), .dataFolder = folder.path()});
+        EXPECT_GT(threadCount(), threadsBefore) << "the world's and the text reader's";
+    }
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"));
+    for (const EnvironmentChange& change : takeEnvironmentChanges()) {
+        EXPECT_LE(change.threads, threadsBefore) << change.name;
     }
 }
 

@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 
 #include "host/window/box.h"
-#include "host/window/qml_cache.h"
 #include "host/window/sprite_images.h"
 #include "host/window/visual_text.h"
 
@@ -47,7 +46,6 @@ Desktop::Desktop(const Setup& setup)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-    useQmlCacheFolder(cache / "qmlcache", setup.assets);
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
