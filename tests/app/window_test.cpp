@@ -224,6 +224,26 @@ TEST_F(Window, ClosesTheFacesThatNoLayoutDrawsWithAnyMore) {
     EXPECT_FALSE(isOpen(chineseFace));
 }
 
+// The faces and letters of the screens that are drawn stay open from one screen to the next, so that a screen opened
+// again, even one whose layout is made anew, loads no glyph that it loaded before.
+TEST_F(Window, AScreenOpenedAgainDrawsWithTheLettersThatItLoadedBefore) {
+    const auto open = [&](ScreenId id) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        driver.settle();
+    };
+    // Once the language menu has gone, with the faces of its names.
+    ASSERT_TRUE(succeeds("press options/English/choose"));
+    open(ScreenId::showGameWarRoom);
+    const std::array screens{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
+                             ScreenId::showGameTechnologyScreen};
+    for (const ScreenId id : screens) open(id);
+    for (const ScreenId id : screens) {
+        const std::size_t before = glyphsLoaded();
+        open(id);
+        EXPECT_EQ(glyphsLoaded() - before, 0U) << nameOf(id);
+    }
+}
+
 TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     services().urls.open("");
     EXPECT_TRUE(succeeds("expect window/notice No address"));

@@ -63,6 +63,7 @@ private:
     void wake();
     void tick();
     void publish();
+    void closeUnusedFaces();
     void resetFocus();
     void speakFocusedControl();
 
@@ -103,6 +104,7 @@ private:
     bool wasCovered_ = false;
     bool leftoversToFree_ = false;
     bool hasShownAScreen_ = false;
+    bool restyledSinceFacesClosed_ = false;
 };
 
 }  // namespace taldris
