@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "app/client_test.h"
+#include "app/library_calls.h"
 #include "host/window/item_finder.h"
 #include "host/window/layout_stack.h"
 #include "host/window/qml_cache.h"
@@ -222,6 +224,26 @@ TEST_F(Window, ClosesTheFacesThatNoLayoutDrawsWithAnyMore) {
     EXPECT_FALSE(isOpen(chineseFace));
 }
 
+// The faces and letters of the screens that are drawn stay open from one screen to the next, so that a screen opened
+// again, even one whose layout is made anew, loads no glyph that it loaded before.
+TEST_F(Window, AScreenOpenedAgainDrawsWithTheLettersThatItLoadedBefore) {
+    const auto open = [&](ScreenId id) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        driver.settle();
+    };
+    // Once the language menu has gone, with the faces of its names.
+    ASSERT_TRUE(succeeds("press options/English/choose"));
+    open(ScreenId::showGameWarRoom);
+    const std::array screens{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
+                             ScreenId::showGameTechnologyScreen};
+    for (const ScreenId id : screens) open(id);
+    for (const ScreenId id : screens) {
+        const std::size_t before = glyphsLoaded();
+        open(id);
+        EXPECT_EQ(glyphsLoaded() - before, 0U) << nameOf(id);
+    }
+}
+
 TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     services().urls.open("");
     EXPECT_TRUE(succeeds("expect window/notice No address"));
@@ -337,6 +359,69 @@ TEST_F(SpriteImagesTest, EachSizeIsWhatQmlReadsFromTheFileAndIsKeptUntilTheFileC
     EXPECT_TRUE(images.requestImage("missing", nullptr, {20, 20}).isNull());
 }
 
+// The address space that the process has ever held: an image is counted when it is made, even if never drawn.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmPeak:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+// A kept copy whose header does not match its file is read anew from the sprite, and nothing larger than the file is
+// made for it first.
+TEST_F(SpriteImagesTest, ADamagedCopyIsReadAnewWithoutMakingTheImageThatItsHeaderClaims) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder sprites;
+    const TemporaryFolder cache;
+    QImage picture(60, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((sprites.path() / "wide.png").string())));
+    SpriteImages images(sprites.path(), cache.path());
+    const QSize asked(40, 20);
+    const QImage good = images.requestImage("wide", nullptr, asked);
+    const fs::path copy = fs::recursive_directory_iterator(cache.path())->path() / "wide-40x20";
+    ASSERT_TRUE(fs::is_regular_file(copy));
+    std::string kept;
+    {
+        std::ifstream file(copy, std::ios::binary);
+        kept.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    // The header: a mark and the source's size and time, then width, height, format and bytes per line.
+    constexpr std::size_t width = 24, height = 28, lineBytes = 36, headerBytes = 40;
+    struct Damage {
+        const char* what;
+        std::vector<std::pair<std::size_t, std::int32_t>> fields;
+        std::size_t pixelBytes;
+        std::size_t keptHeaderBytes = headerBytes;
+    };
+    const std::int32_t hugeSide = 1 << 24;  // with the other side, an image of gigabytes
+    const std::size_t pixels = kept.size() - headerBytes;
+    const Damage damages[]{
+        {"huge width", {{width, hugeSide}, {lineBytes, hugeSide * 4}}, pixels},
+        {"huge height", {{height, hugeSide}}, pixels},
+        {"wider than any screen, and whole", {{width, 5000}, {height, 1}, {lineBytes, 5000 * 4}}, 5000 * 4},
+        {"larger than its file", {{width, 4000}, {height, 4000}, {lineBytes, 4000 * 4}}, pixels},
+        {"lines of another length", {{lineBytes, 41 * 4}}, pixels},
+        {"truncated", {}, pixels / 2},
+        {"half a header", {}, 0, headerBytes / 2},
+        {"zero", {{width, 0}, {lineBytes, 0}}, 0},
+    };
+    const double peakBefore = peakMegabytes();
+    for (const Damage& damage : damages) {
+        std::string damaged = kept.substr(0, headerBytes) + std::string(damage.pixelBytes, '\0');
+        for (const auto& [offset, value] : damage.fields) std::memcpy(damaged.data() + offset, &value, sizeof value);
+        damaged.erase(damage.keptHeaderBytes, headerBytes - damage.keptHeaderBytes);
+        std::ofstream(copy, std::ios::binary | std::ios::trunc) << damaged;
+
+        const QImage read = images.requestImage("wide", nullptr, asked);
+        EXPECT_TRUE(read == good) << damage.what << ": " << read.width() << "x" << read.height();
+        EXPECT_EQ(fs::file_size(copy), kept.size()) << damage.what << ": kept again";
+    }
+    constexpr double somePictures = 64;
+    EXPECT_LT(peakMegabytes() - peakBefore, somePictures);
+}
+
 TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
     const std::pair<QString, QString> cases[]{
         {u"(12) \u05D1\u05D0\n\nLand: 5"_qs, u"\u202E\u05D0\u05D1 (\u202D12\u202C)\n\n\u202DLand: 5"_qs},
@@ -442,6 +527,21 @@ TEST_F(ClientStart, WhatStopsTheStartIsShownInTheWindowAndNothingIsWritten) {
         }
         EXPECT_EQ(contentsOf(folder.path()), before);
         otherGame.reset();
+    }
+}
+
+// Other threads read the environment at any moment (fontconfig, SQLite and the clock do), without the lock that Qt
+// takes around its own reads, so the game writes it only before its first thread starts.
+TEST_F(ClientStart, WritesTheEnvironmentOnlyBeforeItsFirstThreadStarts) {
+    takeEnvironmentChanges();
+    const std::size_t threadsBefore = threadCount();
+    {
+        const Client client({.settings = loadSettings({}), .dataFolder = folder.path()});
+        EXPECT_GT(threadCount(), threadsBefore) << "the world's and the text reader's";
+    }
+    EXPECT_TRUE(qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"));
+    for (const EnvironmentChange& change : takeEnvironmentChanges()) {
+        EXPECT_LE(change.threads, threadsBefore) << change.name;
     }
 }
 

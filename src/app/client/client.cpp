@@ -7,9 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <iostream>
 
 #include "app/game/game_scene.h"
+#include "host/window/qml_cache.h"
 #include "server/practice_server.h"
 #include "server/world.h"
 
@@ -63,8 +65,14 @@ Settings loadSettings(const Options& options) {
     return Settings::load(FolderAssets(assetsFolder()), options.settingsFile);
 }
 
+void useQmlCache() {
+    const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+    useQmlCacheFolder(cache / "qmlcache", assetsFolder());
+}
+
 void runOffscreen() {
     useGameFonts();
+    useQmlCache();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
 }
@@ -158,6 +166,7 @@ int runProgram(Program program, int argc, char** argv, const std::function<int(c
         QCoreApplication::setApplicationName("Taldris");
         if (!options.answer) {
             useGameFonts();
+            useQmlCache();
             return body(options);
         }
         std::cout << *options.answer << '\n';

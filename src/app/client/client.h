@@ -14,8 +14,11 @@ namespace taldris {
 Settings loadSettings(const Options& options);
 
 // Lets Qt draw text only in the game's own fonts, unless FONTCONFIG_FILE names others. It comes before the
-// QGuiApplication, as do the two below, which call it.
+// QGuiApplication, as do the three below, which call it or write the environment.
 void useGameFonts();
+// Has the QML engine keep its compiled files in a folder of the game's cache for this set of QML files. It is told so
+// in the environment, which other threads read without a lock, so this comes before any thread starts.
+void useQmlCache();
 // Makes Qt draw into memory, without a display or a sound device.
 void runOffscreen();
 // The same on a screen of this size, as on a phone whose screen the window fills. The folder takes its description.

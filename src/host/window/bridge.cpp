@@ -1,6 +1,7 @@
 #include "host/window/bridge.h"
 
 #include <QQmlEngine>
+#include <array>
 
 #include "engine/scene.h"
 #include "host/window/visual_text.h"
@@ -13,6 +14,21 @@ QString withPlainLineBreaks(const std::string& text) {
 }
 
 }  // namespace
+
+Scripts scriptsOf(const QString& text) {
+    static constexpr std::array inNone{QChar::Script_Unknown, QChar::Script_Inherited, QChar::Script_Common};
+    Scripts scripts;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        char32_t letter = text[index].unicode();
+        if (QChar::isHighSurrogate(letter) && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            letter = QChar::surrogateToUcs4(text[index], text[index + 1]);
+            ++index;
+        }
+        scripts.set(QChar::script(letter));
+    }
+    for (const QChar::Script none : inNone) scripts.reset(none);
+    return scripts;
+}
 
 Proxy::Proxy(Bridge& bridge, Node& node) : bridge_(bridge), node_(&node) {
     node.setObserver(this);
@@ -75,8 +91,8 @@ bool WidgetProxy::isActive() const {
 }
 
 QString WidgetProxy::text() const {
-    if (const auto* input = as<InputField>()) return QString::fromStdString(input->text());
-    return as<Label>() ? drawn(as<Label>()->text()) : QString();
+    if (const auto* input = as<InputField>()) return handedOver(QString::fromStdString(input->text()));
+    return as<Label>() ? handedOver(drawn(as<Label>()->text())) : QString();
 }
 
 QString WidgetProxy::spoken() const {
@@ -116,7 +132,7 @@ QSizeF WidgetProxy::imageSize() const {
 }
 
 QString WidgetProxy::hint() const {
-    return as<InputField>() ? drawn(as<InputField>()->hint()) : QString();
+    return as<InputField>() ? handedOver(drawn(as<InputField>()->hint())) : QString();
 }
 
 QString WidgetProxy::content() const {
@@ -133,6 +149,8 @@ qreal WidgetProxy::value() const {
 }
 
 void WidgetProxy::publish() {
+    // QML reads the texts again at once.
+    forgetDrawnScripts();
     emit changed();
     publishRows();
     const auto* scroll = as<ScrollView>();
@@ -157,6 +175,13 @@ QString WidgetProxy::drawn(const std::string& logicalText) const {
         scene.prepareText(keepFiguresWithLabels(QString::fromStdString(logicalText)).toStdString()));
     const bool inVisualOrder = scene.textStyle().rightToLeft && !scene.services().reader.isOn();
     return inVisualOrder ? keepVisualOrder(prepared) : prepared;
+}
+
+QString Proxy::handedOver(QString text) const {
+    const Scripts scripts = scriptsOf(text);
+    drawnScripts_ |= scripts;
+    bridge_.scriptsSinceTaken_ |= scripts;
+    return text;
 }
 
 Proxy& Bridge::proxyOf(Node& node) {
@@ -189,6 +214,14 @@ void Bridge::release(Node& view) {
     };
     detach(view);
     view.forEachDescendant(detach);
+}
+
+bool Bridge::takeUnusedScripts() {
+    Scripts inUse;
+    for (const auto& proxy : proxies_) {
+        if (proxy->node()) inUse |= proxy->drawnScripts_;
+    }
+    return (std::exchange(scriptsSinceTaken_, inUse) & ~inUse).any();
 }
 
 void Bridge::sweep() {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQmlPropertyMap>
 #include <QRectF>
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,11 @@
 namespace taldris {
 
 class Bridge;
+
+// The writing systems that texts are in, each of which may need a face of its own. Figures and punctuation are in
+// none, since they are drawn in the face of the letters around them.
+using Scripts = std::bitset<QChar::ScriptCount>;
+Scripts scriptsOf(const QString& text);
 
 // Stands for one node. It outlives the node for a moment, and reads as an empty widget then.
 class Proxy : public NodeObserver {
@@ -23,6 +29,10 @@ public:
     virtual QObject* object() = 0;
 
 protected:
+    // The text as it is handed to QML to draw, whose scripts are noted as drawn until the proxy is next published.
+    QString handedOver(QString text) const;
+    void forgetDrawnScripts() { drawnScripts_.reset(); }
+
     Bridge& bridge_;
 
 private:
@@ -34,6 +44,7 @@ private:
 
     Node* node_;
     bool isDirty_ = false;
+    mutable Scripts drawnScripts_;
 };
 
 // A screen or a row: its widgets by name.
@@ -127,11 +138,15 @@ public:
     void release(Node& view);
     // Frees the proxies that have no node any more. No layout may still use them.
     void sweep();
+    // True when a text drawn since the last call was in a script that no text of a shown or kept layout is in any more,
+    // so that the faces that drew it are used no longer.
+    bool takeUnusedScripts();
 
 private:
     friend class Proxy;
 
     std::vector<std::unique_ptr<Proxy>> proxies_;
+    Scripts scriptsSinceTaken_;
     std::vector<Proxy*> dirty_;
 };
 

@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 
 #include "host/window/box.h"
-#include "host/window/qml_cache.h"
 #include "host/window/sprite_images.h"
 #include "host/window/visual_text.h"
 
@@ -47,7 +46,6 @@ Desktop::Desktop(const Setup& setup)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-    useQmlCacheFolder(cache / "qmlcache", setup.assets);
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
@@ -121,13 +119,11 @@ void Desktop::tick() {
 
 void Desktop::runFrame(float seconds) {
     // The layouts that the last frame dropped are gone by now, but their script objects wait for the engine to run
-    // short, Qt keeps their pictures a while and the faces and letters that no text draws with any more (a Chinese face
-    // alone keeps megabytes of its file in memory), and glibc keeps the freed pages for itself. All that takes about a
-    // millisecond.
+    // short, Qt keeps their pictures a while, and glibc keeps the freed pages for itself.
     if (std::exchange(leftoversToFree_, false)) {
         qml_.collectGarbage();
         window_->releaseResources();
-        QFont::cleanup();
+        closeUnusedFaces();
         malloc_trim(0);
     }
     chromeScene_.runFrame(seconds);
@@ -147,12 +143,22 @@ void Desktop::runFrame(float seconds) {
 void Desktop::publish() {
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
+    restyledSinceFacesClosed_ |= restyled;
     bridge_.publishChanges();
     const bool switched = layouts_->show(director_.scene(), *stage_);
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
     // The first screen leaves nothing behind, so the start is not held up for it.
     leftoversToFree_ |= (switched || restyled) && std::exchange(hasShownAScreen_, true);
+}
+
+// Qt keeps every face and every size of letters that it has drawn with until it is told to close them all: a Chinese
+// face alone keeps megabytes of its file in memory. Closing them also throws away the letters of the faces still drawn
+// with, which every screen would then load and draw again, so they are closed only when a language has gone, or a
+// script that no shown or kept layout draws any more, such as those of the language menu's names.
+void Desktop::closeUnusedFaces() {
+    const bool aScriptHasGone = bridge_.takeUnusedScripts();
+    if (std::exchange(restyledSinceFacesClosed_, false) || aScriptHasGone) QFont::cleanup();
 }
 
 // Tab starts from the top of whatever has just appeared. The reader goes there by itself.

@@ -22,7 +22,8 @@
 
 namespace taldris {
 
-// The window and the services of a desktop computer. It runs a director's frames and draws the scene's views.
+// The window and the services of a desktop computer. It runs a director's frames and draws the scene's views. Where
+// the engine keeps its compiled QML is set before, by the program (qml_cache.h), since it goes through the environment.
 class Desktop : public QObject {
 public:
     struct Setup {
@@ -62,6 +63,7 @@ private:
     void wake();
     void tick();
     void publish();
+    void closeUnusedFaces();
     void resetFocus();
     void speakFocusedControl();
 
@@ -102,6 +104,7 @@ private:
     bool wasCovered_ = false;
     bool leftoversToFree_ = false;
     bool hasShownAScreen_ = false;
+    bool restyledSinceFacesClosed_ = false;
 };
 
 }  // namespace taldris

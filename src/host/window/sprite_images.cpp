@@ -40,27 +40,48 @@ std::optional<SourceStamp> stampOf(const fs::path& source) {
     return SourceStamp{static_cast<std::int64_t>(bytes), time.time_since_epoch().count()};
 }
 
+// No sprite is drawn larger than a large screen, so a kept copy that says otherwise is damaged.
+constexpr std::int32_t largestSide = 4096;
+
+bool fitsInCache(std::int32_t width, std::int32_t height) {
+    return width > 0 && height > 0 && width <= largestSide && height <= largestSide;
+}
+
+// The bytes of pixels that a header promises, laid out as QImage lays them, or none when no kept copy could say so.
+// It is worked out from the header alone, so that a damaged file never has an image made for it.
+std::optional<qint64> pixelBytesOf(const KeptHeader& header) {
+    if (!fitsInCache(header.width, header.height) || header.format <= QImage::Format_Invalid ||
+        header.format >= QImage::NImageFormats) {
+        return std::nullopt;
+    }
+    // QImage pads each line to whole 32-bit words.
+    constexpr qint64 wordBits = 32;
+    constexpr qint64 wordBytes = 4;
+    const qint64 depth = QImage::toPixelFormat(static_cast<QImage::Format>(header.format)).bitsPerPixel();
+    const qint64 lineBytes = (header.width * depth + wordBits - 1) / wordBits * wordBytes;
+    if (lineBytes != header.bytesPerLine) return std::nullopt;
+    return lineBytes * header.height;
+}
+
 QImage readKept(const fs::path& kept, const SourceStamp& stamp) {
     QFile file(QString::fromStdString(kept.string()));
     KeptHeader header;
     if (!file.open(QIODevice::ReadOnly) ||
         file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
-        header.mark != cacheMark || header.sourceBytes != stamp.bytes || header.sourceTime != stamp.time ||
-        header.format <= QImage::Format_Invalid || header.format >= QImage::NImageFormats) {
+        header.mark != cacheMark || header.sourceBytes != stamp.bytes || header.sourceTime != stamp.time) {
         return {};
     }
+    const auto bytes = pixelBytesOf(header);
+    if (!bytes || file.size() != qint64(sizeof header) + *bytes) return {};
     QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
-    const auto bytes = static_cast<qint64>(image.sizeInBytes());
-    if (image.isNull() || image.bytesPerLine() != header.bytesPerLine || file.size() != qint64(sizeof header) + bytes ||
-        file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) {
-        return {};
-    }
+    if (image.sizeInBytes() != *bytes || file.read(reinterpret_cast<char*>(image.bits()), *bytes) != *bytes) return {};
     return image;
 }
 
 // Written beside its place and then moved there, so that another game reading at the same time finds the whole of it
 // or nothing. It is only a copy, so it is not synced to the disk.
 void keep(const QImage& image, const fs::path& kept, const SourceStamp& stamp) {
+    if (!fitsInCache(image.width(), image.height())) return;
     KeptHeader header{.sourceBytes = stamp.bytes,
                       .sourceTime = stamp.time,
                       .width = image.width(),
