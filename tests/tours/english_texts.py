@@ -7,6 +7,7 @@ their own order and plural forms, so that a change to how texts are joined shows
 """
 import difflib
 import json
+import os
 import re
 import subprocess
 import sys
@@ -41,13 +42,21 @@ def without_clock(text):
     return text
 
 
+def environment():
+    """The tests' own, in the region whose figures the fixtures hold. Under the sanitizers their suppressions apply, and
+    their summary of them, which is no line of the game's, is left out."""
+    sanitizers = os.environ.get("LSAN_OPTIONS")
+    return dict(os.environ, LC_ALL="C.UTF-8", TALDRIS_TOUR_PICTURES="",
+                **({"LSAN_OPTIONS": sanitizers + ":print_suppressions=0"} if sanitizers else {}))
+
+
 def texts_of(drive, tour_file):
     with open(tour_file, encoding="utf-8") as tour:
         script = "\n".join(with_looks(tour.read())) + "\n"
     with tempfile.TemporaryDirectory() as folder:
         played = subprocess.run([drive, "--seed", "1", "--data-dir", folder], input=script, capture_output=True,
-                                text=True, timeout=600, env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin",
-                                                             "TALDRIS_TOUR_PICTURES": ""})
+                                text=True, timeout=600,
+                                env=environment())
     texts = set()
     for answer in map(json.loads, played.stdout.splitlines()):
         if not answer["ok"]:
