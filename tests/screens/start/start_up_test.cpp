@@ -85,6 +85,23 @@ TEST(StartUpWithoutAKeptIdentifier, NothingIsRegisteredOrRestoredAndThePlayerIsT
     EXPECT_EQ(play.device.http.last("user_join_world").field("deviceUniqueID"), "fedcba9876543210");
 }
 
+// The country is tied to the identifier that could not be read, so the start leads to the restore, and says so once.
+TEST(StartUpWithALostIdentifier, ThePlayerIsToldOnceAndLedToTheRestore) {
+    TestGame play(TestGame::Start::Launch);
+    play.device.device.isLost = true;
+    play.runFrames();
+    play.press("options/English/choose");
+    play.runFrames();
+    EXPECT_TRUE(play.isOn(ScreenId::popIdentityLost));
+    EXPECT_THAT(play.read("popMessage"), HasSubstr("device-id.damaged"));
+    play.press("answerYes");
+    EXPECT_TRUE(play.isOn(ScreenId::menuConnectAccount));
+
+    play.show(ScreenId::showGameStartScreen);
+    play.runFrames();
+    EXPECT_TRUE(play.isOn(ScreenId::showGameStartScreen));
+}
+
 TEST_F(StartUp, AnOutdatedClientIsKeptFromEverythingThatNeedsTheServer) {
     answer(loadScript, 4);
     EXPECT_THAT(read("popMessage"), HasSubstr("Player Number: 0"));
