@@ -203,6 +203,8 @@ TEST_F(Scripts, ThaiKeepsTheGamesCompoundsWholeAtALinesEnd) {
         {u"เวลาที่เหลือของการเลือกตั้ง", u"เวลาที่เหลือ"},
         {u"ได้รับชัยชนะอย่างยากลำบากเหนือประเทศ", u"ยากลำบาก"},
         {u"กำลังทางเศรษฐกิจของประเทศ", u"กำลังทางเศรษฐกิจ"},
+        {u"ลงมติ เห็นชอบ", u"เห็นชอบ"},
+        {u"ท่านมีโทเค็นไม่พอ", u"โทเค็น"},
     };
     const QFont font = fontOf(LanguageId::Thai);
     for (const auto& [text, compound] : lines) {
