@@ -107,6 +107,22 @@ struct Scripts : testing::Test, LanguageScene {
         }
         return glyphs;
     }
+    // Laid out at every width from a few letters to the whole line, each of which ends a line somewhere else: the
+    // first line that starts between `start` and `end`, as "before / after at width", or nothing.
+    static std::string firstBreakInside(const QString& text, qsizetype start, qsizetype end, const QFont& font) {
+        constexpr int narrowest = 40;
+        constexpr int widest = 320;
+        for (int width = narrowest; width <= widest; ++width) {
+            const std::unique_ptr<QTextLayout> layout = laidOut(text, font, width);
+            for (int index = 1; index < layout->lineCount(); ++index) {
+                const int lineStart = layout->lineAt(index).textStart();
+                if (lineStart <= start || lineStart >= end) continue;
+                return (text.left(lineStart) + u" / "_qs + text.mid(lineStart)).toStdString() + " at " +
+                       std::to_string(width);
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(Scripts, EveryLanguageIsDrawnInTheFaceOfItsScriptWithNoLetterMissing) {
@@ -171,6 +187,32 @@ TEST_F(Scripts, ThaiWrapsBetweenWords) {
             }
             EXPECT_LE(line.naturalTextWidth(), width);
         }
+    }
+}
+
+// The line breaker's own dictionary parts these compounds of the game's texts, which a reader takes as one word.
+TEST_F(Scripts, ThaiKeepsTheGamesCompoundsWholeAtALinesEnd) {
+    struct Line {
+        std::u16string_view text;
+        std::u16string_view compound;
+    };
+    const Line lines[] = {
+        {u"ประเทศนอร์แลนด์ได้ยื่นคำร้องต่อสหประชาชาติ", u"คำร้อง"},
+        {u"เรากำลังถูกโจมตี โปรดส่งความช่วยเหลือโดยด่วน", u"ความช่วยเหลือ"},
+        {u"ส่งความช่วยเหลือทางเศรษฐกิจแก่ประเทศ", u"ความช่วยเหลือ"},
+        {u"เวลาที่เหลือของการเลือกตั้ง", u"เวลาที่เหลือ"},
+        {u"ได้รับชัยชนะอย่างยากลำบากเหนือประเทศ", u"ยากลำบาก"},
+        {u"กำลังทางเศรษฐกิจของประเทศ", u"กำลังทางเศรษฐกิจ"},
+        {u"ลงมติ เห็นชอบ", u"เห็นชอบ"},
+        {u"ท่านมีโทเค็นไม่พอ", u"โทเค็น"},
+    };
+    const QFont font = fontOf(LanguageId::Thai);
+    for (const auto& [text, compound] : lines) {
+        const QString sentence = drawn(QString::fromStdU16String(std::u16string(text)).toStdString());
+        const qsizetype start = sentence.indexOf(QString::fromStdU16String(std::u16string(compound)));
+        ASSERT_GE(start, 0);
+        const std::string split = firstBreakInside(sentence, start, start + qsizetype(compound.size()), font);
+        EXPECT_TRUE(split.empty()) << split;
     }
 }
 

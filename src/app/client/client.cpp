@@ -61,6 +61,17 @@ void useGameFonts() {
     static_cast<void>(isSet);
 }
 
+// Qt breaks a Thai line where libthai's dictionary parts the words, and that dictionary splits some of the game's
+// compounds: คำร้อง into คำ and ร้อง. The build adds them to a copy of it, which libthai reads from the folder that this
+// variable names, once, when a Thai line is first broken. A program that the game opens inherits the variable, and so a
+// dictionary that has every word of the system's.
+void useGameDictionary() {
+    constexpr const char* folderVariable = "LIBTHAI_DICTDIR";
+    const auto folder = assetsFolder() / "line_breaks";
+    if (qEnvironmentVariableIsSet(folderVariable) || !std::filesystem::exists(folder / "thbrk.tri")) return;
+    qputenv(folderVariable, QByteArray::fromStdString(folder.string()));
+}
+
 Settings loadSettings(const Options& options) {
     return Settings::load(FolderAssets(assetsFolder()), options.settingsFile);
 }
@@ -72,6 +83,7 @@ void useQmlCache() {
 
 void runOffscreen() {
     useGameFonts();
+    useGameDictionary();
     useQmlCache();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
@@ -166,6 +178,7 @@ int runProgram(Program program, int argc, char** argv, const std::function<int(c
         QCoreApplication::setApplicationName("Taldris");
         if (!options.answer) {
             useGameFonts();
+            useGameDictionary();
             useQmlCache();
             return body(options);
         }

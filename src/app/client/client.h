@@ -14,8 +14,11 @@ namespace taldris {
 Settings loadSettings(const Options& options);
 
 // Lets Qt draw text only in the game's own fonts, unless FONTCONFIG_FILE names others. It comes before the
-// QGuiApplication, as do the three below, which call it or write the environment.
+// QGuiApplication, as do the four below, which call it or write the environment.
 void useGameFonts();
+// Has Qt break Thai lines with the game's dictionary, which keeps its compounds whole, unless LIBTHAI_DICTDIR already
+// names another.
+void useGameDictionary();
 // Has the QML engine keep its compiled files in a folder of the game's cache for this set of QML files. It is told so
 // in the environment, which other threads read without a lock, so this comes before any thread starts.
 void useQmlCache();

@@ -1,0 +1,16 @@
+# Qt breaks a Thai line between the words that libthai finds with its dictionary, which parts some of the game's
+# compounds. The game's dictionary is a copy of the system's with the words of strings/th/unbroken_words.txt added.
+find_file(TALDRIS_THAI_DICTIONARY thbrk.tri PATHS /usr/local/share/libthai /usr/share/libthai REQUIRED)
+find_program(TALDRIS_TRIETOOL trietool REQUIRED)
+
+set(dictionary ${TALDRIS_ASSETS}/line_breaks/thbrk.tri)
+set(thai_words ${CMAKE_CURRENT_SOURCE_DIR}/strings/th/unbroken_words.txt)
+cmake_path(GET dictionary PARENT_PATH dictionary_folder)
+add_custom_command(OUTPUT ${dictionary} DEPENDS ${TALDRIS_THAI_DICTIONARY} ${thai_words} VERBATIM
+                   COMMENT "Adding the Thai compounds to the line breaker's dictionary"
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${dictionary_folder}
+                   COMMAND ${CMAKE_COMMAND} -E copy ${TALDRIS_THAI_DICTIONARY} ${dictionary}
+                   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+                           ${TALDRIS_TRIETOOL} --path ${dictionary_folder} thbrk add-list --encoding UTF-8 ${thai_words})
+add_custom_target(line_breaks DEPENDS ${dictionary})
+add_dependencies(assets line_breaks)
