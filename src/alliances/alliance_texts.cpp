@@ -2,6 +2,7 @@
 
 #include "alliances/alliance_rules.h"
 #include "core/numbers.h"
+#include "presentation/map_leaders.h"
 #include "presentation/map_time.h"
 #include "presentation/wording.h"
 
@@ -20,7 +21,7 @@ std::optional<Key> aimOf(int kind) {
 }  // namespace
 
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
-    return words(Key::multiplayer182, withNumber(Diplomacy::leaderText(leaderTitle, leaderName, countryName), number));
+    return withNumber(Map::honorableLeaderText(leaderTitle, leaderName, countryName), number);
 }
 
 std::string ledByText(const GameState& game) {
@@ -61,8 +62,8 @@ std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& a
     const auto left = Map::getTurnTimeLeft(clock, attack.messageTime, saturate(attack.jointTime * secondsPerHour));
     const std::string proposer =
         Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName, attack.jSenderCountryName);
-    return lines(words(Key::multiplayer320, Map::setShipmentTimeText(left), Key::MULTIPL31, *aim,
-                       withNumber(attack.jTargetName, attack.jTargetID)),
+    return lines(phrase(Key::phrase_joint_attack_within, Key::multiplayer320, Map::setShipmentTimeText(left),
+                        Key::MULTIPL31, *aim, withNumber(attack.jTargetName, attack.jTargetID)),
                  words(Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
                  words(Key::multiplayer329, N0(attack.jointMembers)));
 }

@@ -61,7 +61,8 @@ public:
 private:
     std::string heading() const {
         return total() == 0 ? text(Key::multiplayer229)
-                            : words(Key::multiplayer229, "-", Key::multiplayer342, N0(total()));
+                            : phrase(Key::phrase_alliances_now_playing, Key::multiplayer229, "-", Key::multiplayer342,
+                                     N0(total()));
     }
 
     void onShow() override {

@@ -33,7 +33,7 @@ Phrase namedAttack(Key kind) {
     return [kind] { return phrase(Key::phrase_named_attack, kind, Key::attack_window); };
 }
 
-const Appearance unknown{None, Key::select};
+const Appearance unknown{None, Key::no_operation};
 
 const std::vector<Appearance> appearances{
     {ConventionalMissiles, missileAttack(Key::warhead_type1), "war5"},

@@ -59,8 +59,11 @@ constexpr auto runs = std::to_array<Run>({
 });
 
 std::string rewardText(const FriendGifts::Gift& reward) {
-    const std::string occasion = reward.isDaily ? words(Key::MULTIPL187, Key::daily_bonus) : text(Key::multiplayer416);
-    return lines(Key::DIPLOMACYMESSAGE16, words(" +" + std::to_string(reward.amount), reward.unit, "-", occasion));
+    const std::string occasion = reward.isDaily
+                                     ? phrase(Key::phrase_friends_daily_bonus, Key::MULTIPL187, Key::daily_bonus)
+                                     : text(Key::multiplayer416);
+    return lines(Key::DIPLOMACYMESSAGE16,
+                 words(counted(reward.unit, " +" + std::to_string(reward.amount), reward.amount, 0), "-", occasion));
 }
 
 // By `Catalogue::Topic`.
@@ -103,9 +106,9 @@ std::string messageRowText(const TblMessages& message) {
     const auto said = withSubject(messageText(message.mNewsData), message);
     if (!said || message.senderID < 1) return {};
     // Unlike everywhere else, the name comes before the title.
-    const std::string sender =
-        words(Key::multiplayer182, message.senderLeaderName, Map::leaderTitleText(message.senderLeaderTitle),
-              Key::GAMEDETX695, message.senderCountryName, "-", std::to_string(message.senderID));
+    const std::string sender = words(Map::honorableLeaderText(message.senderLeaderTitle, message.senderLeaderName,
+                                                              message.senderCountryName, Map::NameOrder::NameFirst),
+                                     "-", std::to_string(message.senderID));
     const std::string body = Key::multiplayer183 + "..." + *said + fullStop();
     return datedRowText(lines(sender + " ", body), message.mNewsTime);
 }

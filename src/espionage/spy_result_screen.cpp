@@ -98,9 +98,8 @@ private:
     }
 
     void tellOfMission(const SpyReport& report) {
-        txt_country.setText(
-            lines(words(Key::target_country, numbered(report.CountryNameY, report.targetSelection)),
-                  words(Key::multiplayer182, Map::leaderTitleText(report.LeaderTitleY), report.LeaderNameY)));
+        txt_country.setText(lines(words(Key::target_country, numbered(report.CountryNameY, report.targetSelection)),
+                                  Map::honorableTitleText(report.LeaderTitleY, report.LeaderNameY)));
         spyText1.setText(lines(News::CheckSpyNewsStatus(result()), News::GetSpyText1ByOP(result())));
         if (result() == SpyResult::CountryFramed) {
             const std::string framed = numbered(report.CountryNameF + " ", report.targetCountryFrame);

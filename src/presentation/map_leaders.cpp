@@ -7,6 +7,7 @@
 #include "core/governments.h"
 #include "core/numbers.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::Map {
 namespace {
@@ -54,6 +55,20 @@ int governmentTypeCanJoinArmy(int GovernmentTypeX) {
 std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t CiviliansX, int TechArmyUpkeepX) {
     return saturatingAdd(CiviliansX / 100 * governmentTypeCanJoinArmy(GovernmentTypeX),
                          std::int64_t{TechArmyUpkeepX} * Constants::ArmyUpkeepTroopsPerLevel);
+}
+
+std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
+                                NameOrder order) {
+    const std::string title = leaderTitleText(leaderTitle);
+    const std::string english = order == NameOrder::TitleFirst
+                                    ? words(Key::multiplayer182, title, leaderName, Key::GAMEDETX695, countryName)
+                                    : words(Key::multiplayer182, leaderName, title, Key::GAMEDETX695, countryName);
+    return phraseOr(Key::phrase_honorable_leader, english, Key::multiplayer182, title, leaderName, Key::GAMEDETX695,
+                    countryName);
+}
+
+std::string honorableTitleText(int leaderTitle, const std::string& leaderName) {
+    return phrase(Key::phrase_honorable_title, Key::multiplayer182, leaderTitleText(leaderTitle), leaderName);
 }
 
 }  // namespace taldris::Map

@@ -11,6 +11,14 @@ namespace taldris::Map {
 inline constexpr int leaderTitleCount = 35;
 
 std::string leaderTitleText(int leaderTitle);
+
+// "The Honorable President Ada of Norland", which a language may give whole, with its article or without the
+// honorific. Diplomacy's message rows name the leader before the title in English.
+enum class NameOrder { TitleFirst, NameFirst };
+std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
+                                NameOrder order = NameOrder::TitleFirst);
+// "The Honorable President Ada", where the country is not named.
+std::string honorableTitleText(int leaderTitle, const std::string& leaderName);
 std::string governmentTypeText(int governmentType);
 
 // The percentage of the civilians who may join the army.

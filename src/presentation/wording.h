@@ -41,6 +41,13 @@ std::string phraseJoinedBy(Key pattern, std::string_view separator, const auto&.
     const std::array<std::string, sizeof...(pieces)> texts{(std::string() + pieces)...};
     return joinedPhrase(pattern, separator, texts);
 }
+// A phrase that a language may give whole, where the English joins its pieces otherwise than by one separator, or in
+// another order than the pattern's places: the English is given as it is composed today.
+std::string phraseOr(Key pattern, std::string english, const auto&... pieces) {
+    if (text(pattern).empty()) return english;
+    const std::array<std::string, sizeof...(pieces)> texts{(std::string() + pieces)...};
+    return fillPlaces(text(pattern), texts);
+}
 // "Concord Alliance", or in German "Allianz Concord"
 std::string phrase(Key pattern, const auto&... pieces) {
     return phraseJoinedBy(pattern, " ", pieces...);

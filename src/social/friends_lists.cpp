@@ -10,9 +10,13 @@
 namespace taldris {
 namespace {
 
+std::string giftKinds() {
+    return joinedBy(listComma(), Key::MULTIPL138, Key::rpland, Key::GAMEDETX2);
+}
+
 // "Daily Bonus - Turns, Land, Civilians"
 std::string dailyGifts() {
-    return words(Key::daily_bonus, "-", joinedBy(listComma(), Key::MULTIPL138, Key::rpland, Key::GAMEDETX2));
+    return words(Key::daily_bonus, "-", giftKinds());
 }
 
 std::string friendsSubTitle() {
@@ -22,8 +26,7 @@ std::string friendsSubTitle() {
 }
 
 std::string introduction(int title, const std::string& leader, const std::string& country, int playerNumber) {
-    return words(Key::multiplayer182, Map::leaderTitleText(title), leader, Key::GAMEDETX695, country,
-                 std::to_string(playerNumber));
+    return words(Map::honorableLeaderText(title, leader, country), std::to_string(playerNumber));
 }
 
 // Nothing when the player is neither side.
@@ -151,7 +154,9 @@ private:
         row.picture.setSprite("icon_gift_requests");
         if (const auto other = introduceOther(request, game.uID)) {
             row.heading.setText(words(*other, Key::united_nations_50));
-            row.body.setText(words(Key::multiplayer191, Key::MULTIPL187, dailyGifts()));
+            row.body.setText(words(Key::multiplayer191,
+                                   phrase(Key::phrase_friends_daily_bonus, Key::MULTIPL187, Key::daily_bonus), "-",
+                                   giftKinds()));
             row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(request.offerTime)));
             wholeText = lines(row.heading.text(), row.body.text(), row.footnote.text());
         }

@@ -44,8 +44,9 @@ std::string checkFriendsText(int allowGiftsSend, int allowGiftsGot, int typeGift
     const std::string sentence = sentenceOf(exchangeOf(allowGiftsSend, allowGiftsGot));
     const auto* gift = FriendGifts::find(typeGiftGot);
     if (allowGiftsGot < 1 || !gift) return sentence;
-    return lines(sentence, words(Key::daily_bonus, labelled(Key::gifts_received, "+" + std::to_string(gift->amount)),
-                                 gift->unit));
+    return lines(sentence, words(Key::daily_bonus,
+                                 labelled(Key::gifts_received,
+                                          counted(gift->unit, "+" + std::to_string(gift->amount), gift->amount, 0))));
 }
 
 }  // namespace taldris::Player

@@ -51,7 +51,8 @@ TokenOption demandOption(int id, int price, UnitedNations::RequestType type) {
 }
 
 Texts protectionTexts(std::string sprite, Key name, Phrase details) {
-    return {std::move(sprite), [=] { return words(Key::technology, "-", Key::GAMEDETX48, name); },
+    return {std::move(sprite),
+            [=] { return phrase(Key::phrase_technology_type, Key::technology, "-", Key::GAMEDETX48, name); },
             [=] { return lines(name, details(), Key::GAMEUPDATE1016); }};
 }
 

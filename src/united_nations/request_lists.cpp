@@ -36,7 +36,7 @@ constexpr Key resolutionsWord = Key::multiplayer346;
 // clang-format off
 constexpr ListChoice listChoices[] = {
     {"Requests", UnitedNationsFilter::AllRequests, requestsWord, nullptr, Key::all_requests, "un_agenda"},
-    {"Bribes", UnitedNationsFilter::RequestsWithBribe, requestsWord, " + ", Key::united_nations_29, "un_bribe_pool"},
+    {"Bribes", UnitedNationsFilter::RequestsWithBribe, requestsWord, " + ", Key::bribe_pool_agenda, "un_bribe_pool"},
     {"OwnRequests", UnitedNationsFilter::OwnRequests, requestsWord, " ", Key::multiplayer402, "un_own_requests"},
     {"RequestsAgainst", UnitedNationsFilter::RequestsAgainstOwnCountry, requestsWord, " ", Key::multiplayer403,
      "un_target"},

@@ -9,8 +9,7 @@
 namespace taldris::UnitedNations {
 
 std::string leaderText(int title, const std::string& leader, const std::string& country, int playerId) {
-    return words(Key::multiplayer182, Map::leaderTitleText(title), leader, Key::GAMEDETX695, country, "-",
-                 numberText(playerId));
+    return words(Map::honorableLeaderText(title, leader, country), "-", numberText(playerId));
 }
 
 std::string filerText(const Motion& request) {
@@ -30,7 +29,7 @@ std::string tallyText(const Motion& request, const Clock& clock, TallyStyle styl
                  labelled(Key::united_nations_41, N0(request.unVoteAbstain)));
     const std::string timeLeft =
         Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, request.unTime, Constants::UNTime));
-    return counts + " --- " + labelled(Key::multiplayer370, timeLeft);
+    return counts + " --- " + phraseJoinedBy(Key::phrase_time_left, ": ", Key::multiplayer370, timeLeft);
 }
 
 }  // namespace taldris::UnitedNations

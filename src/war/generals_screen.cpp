@@ -32,9 +32,10 @@ struct General {
     Key threePercent;
 
     std::string bonuses() const {
-        return lines(Key::GAMEUPDATE1183, joinedBy(listComma(), " +10% " + operationName(tenPercent),
-                                                   words("+5%", fivePercent, Key::GAMEUPDATE1185),
-                                                   words("+3%", threePercent, Key::GAMEUPDATE1185)));
+        return lines(Key::GAMEUPDATE1183,
+                     joinedBy(listComma(), " +10% " + operationName(tenPercent),
+                              phrase(Key::phrase_general_bonus, "+5%", fivePercent, Key::GAMEUPDATE1185),
+                              phrase(Key::phrase_general_bonus, "+3%", threePercent, Key::GAMEUPDATE1185)));
     }
 };
 

@@ -23,7 +23,8 @@ enum class Blank {
     TargetNumber,
     Capital,
     Blockade,
-    Stop,  // the language's full stop before another sentence; never filled by the caller
+    LevelsLost,  // "Damage: 2  Nuclear Warhead level(s)"
+    Stop,        // the language's full stop before another sentence; never filled by the caller
 };
 
 using Piece = std::variant<Key, std::string_view, Blank>;

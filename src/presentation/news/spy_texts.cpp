@@ -4,6 +4,7 @@
 
 #include "core/functions.h"
 #include "presentation/news/sentence.h"
+#include "presentation/wording.h"
 
 namespace taldris::News {
 namespace {
@@ -53,8 +54,8 @@ const std::vector<Story> stories{
      {{Key::spy_multi_actiontext1_8}, {Key::spy_multi_actiontext2_8}},
      {{Key::spy_actiontext1_8}, {Key::spy_actionnews2_8}}},
     {TechnologySabotaged, success,
-     {{Key::spy_multi_actiontext1_9}, {Key::spy_actionnews2_9, SP, Digits, "  ", Subject}},
-     {{Key::spy_actiontext1_9}, {Key::spy_actionnews2_9, SP, Digits, "  ", Subject}}},
+     {{Key::spy_multi_actiontext1_9}, {LevelsLost}},
+     {{Key::spy_actiontext1_9}, {LevelsLost}}},
     {TechnologySabotageFailed, failure,
      {{Key::spy_multi_actiontext1_10}, {Key::spy_multi_actiontext2_10}},
      {{Key::spy_actiontext1_10}, {Key::spy_actionnews2_10}}},
@@ -125,8 +126,8 @@ const std::vector<Story> stories{
      {{Key::GAMEDETX893}, {}},
      {{Key::GAMEDETX895}, {Key::GAMEDETX897}}},
     {IndustryHacked, success,
-     {{Key::new_update14}, {Key::spy_multi_actiontext2_11, SP, Digits, "  ", Subject}},
-     {{Key::new_update19}, {Key::spy_multi_actiontext2_11, SP, Digits, "  ", Subject}}},
+     {{Key::new_update14}, {LevelsLost}},
+     {{Key::new_update19}, {LevelsLost}}},
     {CyberAttackFailed, failure,
      {{Key::new_update15}, {}},
      {{Key::new_update20}, {}}},
@@ -157,16 +158,29 @@ const Story& storyOf(SpyResult result) {
     return story == stories.end() ? untold : *story;
 }
 
-// "Education levels"
-std::string levelsHit(SpyResult result, int hitType) {
-    const auto name = hitNames.find({result, hitType});
-    return name == hitNames.end() ? std::string() : compose({name->second, SP, Key::spy_multi_actiontext2_9});
+// The word before the levels that a mission took.
+const std::map<SpyResult, Key> levelsHeadings{
+    {TechnologySabotaged, Key::spy_actionnews2_9},    // "Damage:"
+    {IndustryHacked, Key::spy_multi_actiontext2_11},  // "Destroyed:"
+};
+
+// "Damage: 2  Nuclear Warhead level(s)", which a language may give whole, with the levels counted.
+std::string levelsLost(SpyResult result, SpyEffect effect) {
+    const auto heading = levelsHeadings.find(result);
+    if (heading == levelsHeadings.end()) return {};
+    const std::string digits = std::to_string(effect.amount);
+    const auto name = hitNames.find({result, effect.hitType});
+    if (name == hitNames.end()) return compose({heading->second, SP, digits, "  "});
+    const std::string english =
+        compose({heading->second, SP, digits, "  ", name->second, SP, Key::spy_multi_actiontext2_9});
+    return phraseOr(Key::phrase_levels_lost, english, heading->second, name->second,
+                    counted(Key::spy_multi_actiontext2_9, digits, effect.amount, 0));
 }
 
 std::string detailLine(const View& view, SpyResult result, SpyEffect effect) {
     return compose(view.detail, {{Amount, Functions::getFormatedAmount(effect.amount)},
                                  {Digits, std::to_string(effect.amount)},
-                                 {Subject, levelsHit(result, effect.hitType)}});
+                                 {LevelsLost, levelsLost(result, effect)}});
 }
 
 }  // namespace

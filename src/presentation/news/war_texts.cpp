@@ -6,6 +6,7 @@
 
 #include "presentation/news/sentence.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::News {
 namespace {
@@ -77,7 +78,6 @@ constexpr Key squadronsOf = Key::GAMEDETX307;
 constexpr Key submarinesFrom = Key::GAMEDETX547;
 constexpr Key drivenOff = Key::GAMEDETX309;
 constexpr Key damage = Key::spy_actionnews2_9;
-constexpr Key levels = Key::spy_multi_actiontext2_9;
 constexpr Key attackFailed = Key::war_text1;
 constexpr Key attackSucceeded = Key::war_text2;
 
@@ -93,9 +93,9 @@ const std::vector<Headline> headlines{
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff}},
     {{BombIndustry}, Won,
      {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP,
-      Subject, SP, damage, SP, Digits, SP, levels},
+      Subject, SP, damage, SP, Digits},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP,
-              Subject, SP, damage, SP, Digits, SP, levels}},
+              Subject, SP, damage, SP, Digits}},
     {{BombIndustry}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX308, SP, Capital, CRLF, drivenOff},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX424, SP, Capital, CRLF, Key::GAMEDETX425}},
@@ -184,14 +184,17 @@ Sentence headlineOf(const WarStory& story, Reader reader) {
 }
 
 std::string tell(const Sentence& headline, const WarStory& story) {
-    return compose(headline, {{Attacker, story.CountryNameX},
-                              {AttackerNumber, std::to_string(story.attackerID)},
-                              {Target, story.CountryNameY},
-                              {TargetNumber, std::to_string(story.defenderID)},
-                              {Capital, story.CapitalNameY},
-                              {Subject, story.TechnologyType},
-                              {Digits, std::to_string(story.IndustryLostY)},
-                              {Blockade, blockadeLine(story)}});
+    return compose(
+        headline,
+        {{Attacker, story.CountryNameX},
+         {AttackerNumber, std::to_string(story.attackerID)},
+         {Target, story.CountryNameY},
+         {TargetNumber, std::to_string(story.defenderID)},
+         {Capital, story.CapitalNameY},
+         {Subject, story.TechnologyType},
+         // "2 level(s)", in the language's plural form
+         {Digits, counted(Key::spy_multi_actiontext2_9, std::to_string(story.IndustryLostY), story.IndustryLostY, 0)},
+         {Blockade, blockadeLine(story)}});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void popErrorShow::redirectTo() {
 void popErrorShow::redraw() {
     const Message message = std::exchange(stage.notice.generalErrorShow, Message::None);
     if (auto said = messageText(message, game, services().clock)) popupText.setText(std::move(*said));
-    popTitle.setText(text(Key::united_nations_73));
+    popTitle.setText(text(Key::error_title));
     closeButton.setText(text(Key::close));
     closeButton.setSpoken(text(Key::BACK));
 }

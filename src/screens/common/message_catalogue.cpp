@@ -179,9 +179,13 @@ std::string counted(int number, Key what) {
     return counted(what, numberText(number), number, 0);
 }
 
-// "Please check", and what. The same words are the pop-up's title.
+// "Please check", and what; alone, the lead of a sentence that goes on. A language gives the lead before a subject
+// as a pattern, and the error pop-up's title as a key of its own.
+std::string attention() {
+    return text(Key::united_nations_73);
+}
 std::string attention(const auto&... subject) {
-    return words(Key::united_nations_73, subject...);
+    return phrase(Key::phrase_please_check, Key::united_nations_73, words(subject...));
 }
 
 // "You do not meet the requirements", and a line for each of them.
@@ -227,6 +231,13 @@ std::string technologyName(Key name) {
 
 std::string checkUrbanization() {
     return attention(technologyName(Key::multiplayer61));
+}
+
+// "Max 7 Daily Bonus Friends": a language that gives the pattern counts its friends in their plural form.
+std::string friendLimit() {
+    const std::string english = words(Key::max, counted(MaxFriendsCanHaveInList, Key::daily_bonus), Key::MULTIPL187);
+    return phraseOr(Key::phrase_friend_limit, english, Key::max, Key::daily_bonus,
+                    counted(Key::MULTIPL187, MaxFriendsCanHaveInList));
 }
 
 std::string storageFull(const GameState& game) {
@@ -393,8 +404,7 @@ std::optional<std::string> composedText(Message message) {
         case NoShipmentTypeChosen:      return attention(Key::multiplayer173);
         case NoShipmentQuantityChosen:  return attention(Key::GAMEDETX699);
         case OneDepositADay:            return lines(Key::multiplayer369, Key::GAMEUPDATE1437);
-        case TooManyFriends:            return words(Key::max, counted(MaxFriendsCanHaveInList, Key::daily_bonus),
-                                                     Key::MULTIPL187);
+        case TooManyFriends:            return friendLimit();
         case GiftsAlreadySent:
         case AlreadyInvited:            return lines(Key::GAMEUPDATE1452, Key::GAMEUPDATE1453);
 

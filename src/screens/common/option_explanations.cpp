@@ -108,7 +108,8 @@ std::string rewardsOf(const GameState& game) {
 Description explainRankingRewards(const GameState& game) {
     return {text(Key::rankandpower), "icon_power",
             lines(labelled(Key::multiplayer542, to_string(game.worldSeason)), rewardsOf(game),
-                  words(Key::multiplayer342, labelled(Key::app_name, N0(game.totalPlayers))))};
+                  phrase(Key::phrase_players_now_playing, Key::multiplayer342,
+                         labelled(Key::app_name, N0(game.totalPlayers))))};
 }
 
 }  // namespace

@@ -81,11 +81,11 @@ TEST_F(ErrorPopupTest, TheButtonLeadsWhereTheRaiserSaidAndKeepsTheCode) {
     }
 }
 
-TEST_F(ErrorPopupTest, TheTitleIsTheWholeTextOfItsKeyColonsIncluded) {
-    const std::regex title(R"(<string name="united_nations_73">[^<]*</string>)");
-    device.assets.replaced["languages/fr.xml"] =
-        std::regex_replace(*device.assets.folder.read("languages/fr.xml"), title,
-                           R"(<string name="united_nations_73">Note : lire</string>)");
+// The title is a key of its own, apart from the same English words that lead "Please check Urbanization Technology".
+TEST_F(ErrorPopupTest, TheTitleIsTheWholeTextOfItsOwnKeyColonsIncluded) {
+    const std::regex title(R"(<string name="error_title">[^<]*</string>)");
+    device.assets.replaced["languages/fr.xml"] = std::regex_replace(
+        *device.assets.folder.read("languages/fr.xml"), title, R"(<string name="error_title">Note : lire</string>)");
     game.playerSettings().langID = LanguageId::French;
     raise(Message::NotEnoughMoney, ReturnTo::WarRoom);
     EXPECT_EQ(dynamic_cast<Label&>(*scene.findNode("popTitle")).text(), "Note : lire");

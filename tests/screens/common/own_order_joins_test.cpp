@@ -1,0 +1,77 @@
+// The joins that a language gives whole, in its own order: each pattern, given here in German with its places
+// reversed or moved, must receive its pieces by their numbers, and a role key must stand alone in its role.
+#include <gmock/gmock.h>
+
+#include "alliances/alliance_texts.h"
+#include "combat/operation_texts.h"
+#include "diplomacy/diplomacy_texts.h"
+#include "presentation/language_id.h"
+#include "presentation/map.h"
+#include "presentation/news/spy_texts.h"
+#include "presentation/wording.h"
+#include "screens/common/message_catalogue.h"
+#include "support/language_scene.h"
+#include "support/language_texts.h"
+#include "united_nations/request_summary.h"
+
+namespace taldris {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
+    OwnOrderJoinsTest() {
+        for (const auto& [key, pattern] : patterns) test::giveText(device.assets, "de", key, pattern);
+        Language::Instance->SetLangugae(LanguageId::German);
+    }
+    ~OwnOrderJoinsTest() override { Language::Instance->SetLangugae(LanguageId::English); }
+
+    std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
+    static std::string t(Key key) { return text(key); }
+
+    const std::pair<const char*, const char*> patterns[8] = {
+        {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
+        {"phrase_please_check", "%2$s: %1$s"},
+        {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
+        {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
+        {"phrase_time_left", "%2$s (%1$s)"},
+        {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s"},
+        {"phrase_friends_daily_bonus", "%2$s/%1$s"},
+        {"no_operation", "Keine"},
+    };
+};
+
+TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
+    const std::string honorable =
+        t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1) + "|" + t(Key::multiplayer182) + "|Norland";
+    const std::pair<std::string, std::string> cases[] = {
+        {UnitedNations::leaderText(1, "Ada", "Norland", 42), honorable + " - 42"},
+        {Alliance::playerText(1, "Ada", "Norland", 42), honorable + " (42)"},
+        {said(Message::NoShipmentTypeChosen), t(Key::multiplayer173) + ": " + t(Key::united_nations_73)},
+        {said(Message::TooManyFriends),
+         counted(Key::MULTIPL187, 7) + " " + t(Key::daily_bonus) + " (" + t(Key::max) + ")"},
+        {News::GetSpyText2ByOP(SpyResult::TechnologySabotaged, {.amount = 2, .hitType = 1}),
+         counted(Key::spy_multi_actiontext2_9, 2) + "/" + t(Key::GAMEDETX226) + "/" + t(Key::spy_actionnews2_9)},
+        {War::warOperationType(0), "Keine"},
+    };
+    for (const auto& [composed, expected] : cases) EXPECT_EQ(composed, expected);
+}
+
+TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLanguagesOrder) {
+    TblUnitedNationsList request;
+    request.unTime = static_cast<int>(device.clock.now);
+    EXPECT_THAT(UnitedNations::tallyText(request, device.clock), HasSubstr(" (" + t(Key::multiplayer370) + ")"));
+
+    TblAllianceJointAttacks attack{.jTargetID = 5, .jTargetName = "IronPact", .jointMessage = 701, .jointTime = 2};
+    attack.messageTime = static_cast<int>(device.clock.now);
+    EXPECT_THAT(Alliance::jointAttackText(device.clock, attack),
+                StartsWith("IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " "));
+}
+
+TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
+    EXPECT_THAT(Diplomacy::messageText(801), HasSubstr(t(Key::daily_bonus) + "/" + t(Key::MULTIPL187)));
+}
+
+}  // namespace
+}  // namespace taldris
