@@ -63,6 +63,14 @@ TEST(PluralCategory, FollowsTheWrittenDigits) {
     EXPECT_EQ(pluralCategory("xx-unknown", 1), "other");
 }
 
+// The game's Portuguese is Portugal's, where only exactly one is singular; Brazil's counts 0 and 1.5 as one too.
+TEST(PluralCategory, CountsPortugueseAsPortugalDoes) {
+    EXPECT_EQ(pluralCategory("pt", 1), "one");
+    EXPECT_EQ(pluralCategory("pt", 0), "other");
+    EXPECT_EQ(pluralCategory("pt", 1.5, 2), "other");
+    EXPECT_EQ(pluralCategory("pt", 1'000'000), "many");
+}
+
 TEST(FillPlaces, PutsThePiecesInTheirNumberedOrInTurn) {
     const std::string pieces[] = {"Concord", "7"};
     EXPECT_EQ(fillPlaces("%2$s: %1$s", pieces), "7: Concord");
