@@ -219,8 +219,15 @@ std::string targetHasNo(Key unit) {
 }
 
 std::string noSharedBorder() {
-    const std::string advice = attention(Key::relations, "&", Key::borders);
+    const std::string advice = attention(phrase(Key::phrase_relations_and_borders, Key::relations, "&", Key::borders));
     return joinedBy("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
+}
+
+// "Not possible right now: United Nations Vote": the vote at the end of a sentence, which a language may say
+// otherwise than in the title.
+std::string voteImpossible() {
+    return phraseOr(Key::phrase_vote_impossible, words(Key::pass_turn12, unitedNationsVote()), Key::pass_turn12,
+                    Key::united_nations_1, Key::vote_title);
 }
 
 std::string fascismBarsRequests() {
@@ -435,7 +442,7 @@ std::optional<std::string> composedText(Message message) {
         case NoSharedBorder:            return noSharedBorder();
         case JoinWithdrawn:             return words(Key::license3, Key::MULTIPL2, Key::MULTIPL22);
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
-        case VoteImpossible:            return words(Key::pass_turn12, unitedNationsVote());
+        case VoteImpossible:            return voteImpossible();
         case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
         case CheckSettings:             return attention(Key::GAMEUPDATE1212);
         case CheckUnitedNationsRules:   return attention(Key::GAMEUPDATE1214, Key::united_nations_1);

@@ -33,7 +33,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[15] = {
+    const std::pair<const char*, const char*> patterns[17] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -49,6 +49,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_urbanization_limit", "%3$s/%2$s/%1$s"},
         {"phrase_member_count", "%2$s/%1$s"},
         {"phrase_gifts_sent", "%4$s|%3$s|%2$s|%1$s"},
+        {"phrase_vote_impossible", "%3$s/%2$s/%1$s"},
+        {"phrase_relations_and_borders", "%3$s %2$s %1$s"},
     };
 };
 
@@ -68,6 +70,8 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
          "Norland|" + t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1)},
         {said(Message::NeedsEnergyLevel),
          t(Key::GAMEDETX295) + lineBreak + counted(Key::GAMEDETX568, Constants::MaxLevelsEnergy) + "/" + t(Key::level)},
+        {said(Message::VoteImpossible),
+         t(Key::vote_title) + "/" + t(Key::united_nations_1) + "/" + t(Key::pass_turn12)},
         {Alliance::memberCountText(15), "15/" + t(Key::multiplayer339)},
         {Player::checkFriendsText(1, 0, 0),
          t(Key::multiplayer528) + "|-|" + t(Key::multiplayer416) + "|" + t(Key::multiplayer226)},
@@ -82,6 +86,7 @@ TEST_F(OwnOrderJoinsTest, ARefusalCountsItsFigureInTheLanguagesOrder) {
                 EndsWith(lineBreak + counted(Key::MULTIPL138, 12) + " (" + t(Key::MULTIPL138) + ")"));
     EXPECT_THAT(said(Message::NotEnoughLand), EndsWith(counted(Key::rpland, Constants::minimumLandNeedToActive) + " (" +
                                                        t(Key::GAMEUPDATE1423) + ")"));
+    EXPECT_THAT(said(Message::NoSharedBorder), HasSubstr(t(Key::borders) + " & " + t(Key::relations)));
     EXPECT_THAT(said(Message::FactoryLimitReached),
                 StartsWith(N0(1500) + "/" + t(Key::resource5) + "/" + t(Key::resource48)));
 }
