@@ -152,7 +152,7 @@ private:
     }
 
     std::string leaveCaption() const {
-        return isLeader(game) ? words(Key::GAMEUPDATE1311, Key::multiplayer133) : text(Key::multiplayer254);
+        return isLeader(game) ? words(Key::GAMEUPDATE1311, Key::leave_this_alliance) : text(Key::multiplayer254);
     }
 
     void contactLeaderOption() {

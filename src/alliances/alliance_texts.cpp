@@ -30,7 +30,7 @@ std::string ledByText(const GameState& game) {
 }
 
 std::string memberCountText(int members) {
-    return words(Key::multiplayer339, N0(members));
+    return phrase(Key::phrase_member_count, Key::multiplayer339, N0(members));
 }
 
 std::string balanceText(const GameState& game) {

@@ -73,7 +73,7 @@ public:
     explicit showGameAllianceElectionsVotes(Stage& sharedStage)
         : AllianceList(sharedStage, ScreenId::showGameAllianceElectionsVotes,
                        {.sprite = "alliance_votes",
-                        .title = [] { return words(Key::multiplayer551, Key::multiplayer408); },
+                        .title = [] { return words(Key::multiplayer551, Key::election_votes); },
                         .number = ScreenNumber::ElectionVotes,
                         .sound = OtherSound::Elections},
                        {.request = requests::AllianceGetElectionsVotes,

@@ -72,7 +72,7 @@ std::string withNumber(const std::string& name, int number) {
 }
 
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
-    return words(Map::leaderTitleText(leaderTitle), leaderName, Key::GAMEDETX695, countryName);
+    return Map::leaderOfCountryText(leaderTitle, leaderName, countryName);
 }
 
 std::string receiverText(const GameState& game) {

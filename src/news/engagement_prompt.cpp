@@ -36,7 +36,8 @@ constexpr Appeal appeals[] = {
 std::string bodyOf(const Appeal& appeal) {
     if (appeal.kind == RateTheGame) return lines(appeal.lead, appeal.message);
     if (appeal.kind == InviteFriends)
-        return lines(appeal.lead, words(appeal.message, "+", counted(tokens, Constants::BonusInviteFriends)));
+        return lines(appeal.lead, words(appeal.message, phrase(Key::phrase_added_tokens, "+",
+                                                               counted(tokens, Constants::BonusInviteFriends))));
     // The brackets are the language's own, as Chinese writes them full-width.
     const std::string reward = counted(tokens, "+" + N0(tokensForFollowing), tokensForFollowing, 0);
     return lines(appeal.lead + " " + bracketed(reward), appeal.message, Key::extra_package7);

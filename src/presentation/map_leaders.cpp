@@ -67,6 +67,11 @@ std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, 
                     countryName);
 }
 
+std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
+    return phrase(Key::phrase_leader_of_country, leaderTitleText(leaderTitle), leaderName, Key::GAMEDETX695,
+                  countryName);
+}
+
 std::string honorableTitleText(int leaderTitle, const std::string& leaderName) {
     return phrase(Key::phrase_honorable_title, Key::multiplayer182, leaderTitleText(leaderTitle), leaderName);
 }

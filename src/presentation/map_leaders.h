@@ -17,6 +17,8 @@ std::string leaderTitleText(int leaderTitle);
 enum class NameOrder { TitleFirst, NameFirst };
 std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                                 NameOrder order = NameOrder::TitleFirst);
+// "Princess Sunniva of Eldmark", which a language may give in its own order (Chinese "Eldmark 的公主 Sunniva").
+std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName);
 // "The Honorable President Ada", where the country is not named.
 std::string honorableTitleText(int leaderTitle, const std::string& leaderName);
 std::string governmentTypeText(int governmentType);

@@ -84,7 +84,8 @@ private:
     void redraw() override {
         game.getTokensInformation();
         PageScreen::redraw();
-        subTitle.setText(words(Key::extra_package2, N0(game.tokensNum), "-", Key::resource30, N0(game.LandX)));
+        subTitle.setText(phrase(Key::phrase_tokens_and_land, Key::extra_package2, N0(game.tokensNum), "-",
+                                Key::resource30, N0(game.LandX)));
         for (const AchievementInfo& achievement : achievementInfos)
             redrawRow(rows[achievement.number - 1], achievement);
     }

@@ -153,10 +153,10 @@ private:
         std::string wholeText;
         row.picture.setSprite("icon_gift_requests");
         if (const auto other = introduceOther(request, game.uID)) {
-            row.heading.setText(words(*other, Key::united_nations_50));
-            row.body.setText(words(Key::multiplayer191,
-                                   phrase(Key::phrase_friends_daily_bonus, Key::MULTIPL187, Key::daily_bonus), "-",
-                                   giftKinds()));
+            row.heading.setText(words(*other, Key::friend_request_sent));
+            row.body.setText(phrase(Key::phrase_friend_request_offer, Key::multiplayer191,
+                                    phrase(Key::phrase_friends_daily_bonus, Key::MULTIPL187, Key::daily_bonus), "-",
+                                    giftKinds()));
             row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(request.offerTime)));
             wholeText = lines(row.heading.text(), row.body.text(), row.footnote.text());
         }

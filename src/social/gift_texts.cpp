@@ -23,7 +23,7 @@ std::string sentenceOf(Exchange exchange) {
         case Exchange::Both:
             return phrase(Key::phrase_gifts_exchanged, youSent, gift, "&", received, Key::multiplayer417);
         case Exchange::Sent:
-            return words(youSent, gift, "-", Key::multiplayer528);
+            return phrase(Key::phrase_gifts_sent, youSent, gift, "-", Key::multiplayer528);
         case Exchange::Got:
             return phrase(Key::phrase_gifts_got, gift, received, "-", Key::multiplayer529, Key::daily_bonus);
         case Exchange::None:

@@ -42,8 +42,10 @@ private:
     std::string amountLine() const { return tokensText(game.selectedTokens); }
 
     std::string receiverLine() const {
-        return words(Key::multiplayer192, Map::leaderTitleText(game.receiverLeaderTitle), game.receiverLeaderName,
-                     Key::GAMEDETX695, game.receiverCountryName, labelled(Key::multiplayer117, receiverNumber()));
+        return words(
+            Key::multiplayer192,
+            Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName),
+            labelled(Key::multiplayer117, receiverNumber()));
     }
 
     std::string giftSummary() const {

@@ -90,8 +90,9 @@ public:
         add("None", Key::none, "un_no_bribe", noPoolRow);
         for (const int amount : poolAmounts) {
             add(
-                numberText(amount), [amount] { return words(priceText(amount), Key::united_nations_29); }, "ui_money",
-                amount);
+                numberText(amount),
+                [amount] { return phrase(Key::phrase_bribe_pool, priceText(amount), Key::united_nations_29); },
+                "ui_money", amount);
         }
         add("All", Key::united_nations_36, "un_bribe_pool", allMoneyRow);
     }

@@ -90,9 +90,10 @@ private:
     }
 
     std::string bribeCaption() const {
-        if (game.selectedBribePool < 1) return words(Key::united_nations_32, "-", Key::none);
-        return words(counted(Key::million, "$" + numberText(game.selectedBribePool), game.selectedBribePool, 0),
-                     Key::united_nations_29);
+        if (game.selectedBribePool < 1) return words(Key::united_nations_32, "-", Key::no_bribe_pool);
+        return phrase(Key::phrase_bribe_pool,
+                      counted(Key::million, "$" + numberText(game.selectedBribePool), game.selectedBribePool, 0),
+                      Key::united_nations_29);
     }
 
     void showSelectPlayerNumber() {

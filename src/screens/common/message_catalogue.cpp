@@ -193,8 +193,17 @@ std::string takes(const auto&... needs) {
     return lines(Key::GAMEDETX295, needs...);
 }
 
+// "It needs at least 1,000  Land": English has always set two blanks before the noun, a language counts it.
 std::string landNeeded() {
-    return words(Key::GAMEUPDATE1423, joinedBy("  ", N0(minimumLandNeedToActive), Key::rpland));
+    const std::string english = words(Key::GAMEUPDATE1423, joinedBy("  ", N0(minimumLandNeedToActive), Key::rpland));
+    return phraseOr(Key::phrase_land_needed, english, Key::GAMEUPDATE1423,
+                    counted(Key::rpland, minimumLandNeedToActive));
+}
+
+// "Turns 12", or the language's own order with the counted turns.
+std::string turnsNeeded(int turns) {
+    return phraseOr(Key::phrase_turns_needed, words(Key::MULTIPL138, numberText(turns)), Key::MULTIPL138,
+                    numberText(turns), counted(turns, Key::MULTIPL138));
 }
 
 std::string brokenNameRules(Key name) {
@@ -210,8 +219,15 @@ std::string targetHasNo(Key unit) {
 }
 
 std::string noSharedBorder() {
-    const std::string advice = attention(Key::relations, "&", Key::borders);
+    const std::string advice = attention(phrase(Key::phrase_relations_and_borders, Key::relations, "&", Key::borders));
     return joinedBy("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
+}
+
+// "Not possible right now: United Nations Vote": the vote at the end of a sentence, which a language may say
+// otherwise than in the title.
+std::string voteImpossible() {
+    return phraseOr(Key::phrase_vote_impossible, words(Key::pass_turn12, unitedNationsVote()), Key::pass_turn12,
+                    Key::united_nations_1, Key::vote_title);
 }
 
 std::string fascismBarsRequests() {
@@ -221,7 +237,9 @@ std::string fascismBarsRequests() {
 // "Maximum Factories: 25."
 std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
     const std::string limit = N0(saturate(std::int64_t{perLevel} * game.TechUrbanizationX));
-    return words(Key::resource48, labelled(what, limit + fullStop()));
+    return phraseOr(Key::phrase_urbanization_limit, words(Key::resource48, labelled(what, limit)), Key::resource48,
+                    what, limit) +
+           fullStop();
 }
 
 // "Urbanization Technology"
@@ -307,7 +325,7 @@ std::optional<std::string> liveText(Message message, const GameState& game) {
         case ConnectionFailed:
             return lines(Key::game_news4, connectionFailure(game));
         case NotEnoughTurns:
-            return lines(Key::multiplayer84, words(Key::MULTIPL138, numberText(game.turnsNeed)));
+            return lines(Key::multiplayer84, turnsNeeded(game.turnsNeed));
         case CannotAffordAmount:
             return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, counted(Key::units, game.unitsMaxCanBuy)));
         case StorageFull:
@@ -350,7 +368,7 @@ std::optional<std::string> forcesText(Message message) {
         case NeedsTroopsAgainstRebels: return takes(counted(MinimumAttackRebels, troops));
         case NeedsTroopsAndApcs:       return takes(counted(BorderSkirmishTroops, troops),
                                                     counted(BorderSkirmishAPCs, apcs));
-        case NeedsEnergyLevel:         return takes(words(Key::level, counted(MaxLevelsEnergy, energy)));
+        case NeedsEnergyLevel:         return takes(phrase(Key::phrase_energy_level, Key::level, counted(MaxLevelsEnergy, energy)));
         case NoRobots:                 return takes(counted(0, Key::GAMEDETX574));
         case NoRebels:                 return words(Key::pass_turn13, "-> 0", rebels);
         case TargetHasNoApcs:          return targetHasNo(apcs);
@@ -424,7 +442,7 @@ std::optional<std::string> composedText(Message message) {
         case NoSharedBorder:            return noSharedBorder();
         case JoinWithdrawn:             return words(Key::license3, Key::MULTIPL2, Key::MULTIPL22);
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
-        case VoteImpossible:            return words(Key::pass_turn12, unitedNationsVote());
+        case VoteImpossible:            return voteImpossible();
         case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
         case CheckSettings:             return attention(Key::GAMEUPDATE1212);
         case CheckUnitedNationsRules:   return attention(Key::GAMEUPDATE1214, Key::united_nations_1);

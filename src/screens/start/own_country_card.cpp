@@ -97,7 +97,8 @@ private:
     void redraw() override {
         CountryCard::redraw();
         options.redraw();
-        subTitleTop.setText(words(Key::extra_package2, N0(game.tokensNum), "-", Key::resource30, N0(game.LandX)));
+        subTitleTop.setText(phrase(Key::phrase_tokens_and_land, Key::extra_package2, N0(game.tokensNum), "-",
+                                   Key::resource30, N0(game.LandX)));
         const Profile profile{.playerNumber = game.uID,
                               .leaderName = game.LeaderNameX,
                               .leaderTitle = game.LeaderTitleX,

@@ -4,12 +4,14 @@
 
 #include "alliances/alliance_texts.h"
 #include "combat/operation_texts.h"
+#include "core/constants.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/news/spy_texts.h"
 #include "presentation/wording.h"
 #include "screens/common/message_catalogue.h"
+#include "social/gift_texts.h"
 #include "support/language_scene.h"
 #include "support/language_texts.h"
 #include "united_nations/request_summary.h"
@@ -17,6 +19,7 @@
 namespace taldris {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -30,7 +33,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[8] = {
+    const std::pair<const char*, const char*> patterns[17] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -39,6 +42,15 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s"},
         {"phrase_friends_daily_bonus", "%2$s/%1$s"},
         {"no_operation", "Keine"},
+        {"phrase_leader_of_country", "%4$s|%3$s|%2$s|%1$s"},
+        {"phrase_energy_level", "%2$s/%1$s"},
+        {"phrase_turns_needed", "%3$s (%1$s)"},
+        {"phrase_land_needed", "%2$s (%1$s)"},
+        {"phrase_urbanization_limit", "%3$s/%2$s/%1$s"},
+        {"phrase_member_count", "%2$s/%1$s"},
+        {"phrase_gifts_sent", "%4$s|%3$s|%2$s|%1$s"},
+        {"phrase_vote_impossible", "%3$s/%2$s/%1$s"},
+        {"phrase_relations_and_borders", "%3$s %2$s %1$s"},
     };
 };
 
@@ -54,8 +66,29 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
         {News::GetSpyText2ByOP(SpyResult::TechnologySabotaged, {.amount = 2, .hitType = 1}),
          counted(Key::spy_multi_actiontext2_9, 2) + "/" + t(Key::GAMEDETX226) + "/" + t(Key::spy_actionnews2_9)},
         {War::warOperationType(0), "Keine"},
+        {Diplomacy::leaderText(1, "Ada", "Norland"),
+         "Norland|" + t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1)},
+        {said(Message::NeedsEnergyLevel),
+         t(Key::GAMEDETX295) + lineBreak + counted(Key::GAMEDETX568, Constants::MaxLevelsEnergy) + "/" + t(Key::level)},
+        {said(Message::VoteImpossible),
+         t(Key::vote_title) + "/" + t(Key::united_nations_1) + "/" + t(Key::pass_turn12)},
+        {Alliance::memberCountText(15), "15/" + t(Key::multiplayer339)},
+        {Player::checkFriendsText(1, 0, 0),
+         t(Key::multiplayer528) + "|-|" + t(Key::multiplayer416) + "|" + t(Key::multiplayer226)},
     };
     for (const auto& [composed, expected] : cases) EXPECT_EQ(composed, expected);
+}
+
+TEST_F(OwnOrderJoinsTest, ARefusalCountsItsFigureInTheLanguagesOrder) {
+    game.turnsNeed = 12;
+    game.TechUrbanizationX = 300;
+    EXPECT_THAT(said(Message::NotEnoughTurns),
+                EndsWith(lineBreak + counted(Key::MULTIPL138, 12) + " (" + t(Key::MULTIPL138) + ")"));
+    EXPECT_THAT(said(Message::NotEnoughLand), EndsWith(counted(Key::rpland, Constants::minimumLandNeedToActive) + " (" +
+                                                       t(Key::GAMEUPDATE1423) + ")"));
+    EXPECT_THAT(said(Message::NoSharedBorder), HasSubstr(t(Key::borders) + " & " + t(Key::relations)));
+    EXPECT_THAT(said(Message::FactoryLimitReached),
+                StartsWith(N0(1500) + "/" + t(Key::resource5) + "/" + t(Key::resource48)));
 }
 
 TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLanguagesOrder) {
