@@ -36,6 +36,18 @@ bool isChinese(char32_t character) {
         ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
+// A full-width mark holds its own room, so Chinese sets no blank beside it, whatever stands on its other side.
+bool isFullWidthMark(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> ranges[]{
+        {0x3000, 0x303F},  // 。、「」
+        {0xFF01, 0xFF0F},  // ！（），
+        {0xFF1A, 0xFF20},  // ：；？
+        {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65},
+    };
+    return std::ranges::any_of(
+        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
 constexpr std::size_t longestCharacter = 4;  // bytes
 
 bool continuesCharacter(char byte) {
@@ -74,8 +86,9 @@ char32_t lastCharacter(std::string_view text) {
 }  // namespace
 
 std::string_view blankBetween(std::string_view before, std::string_view after) {
-    const bool between = isChinese(lastCharacter(before)) && isChinese(firstCharacter(after));
-    return between && writesChinese(Language::GlobalLanguageVariable) ? "" : " ";
+    const char32_t last = lastCharacter(before), first = firstCharacter(after);
+    const bool unspaced = (isChinese(last) && isChinese(first)) || isFullWidthMark(last) || isFullWidthMark(first);
+    return unspaced && writesChinese(Language::GlobalLanguageVariable) ? "" : " ";
 }
 
 std::string withoutBlanksBetweenChinese(std::string_view text) {

@@ -225,6 +225,9 @@ TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
          News::compose({Key::MULTIPL199, News::SP, News::Blank::Subject, News::SP, Key::multiplayer253},
                        {{News::Blank::Subject, name}}),
          all + name + members},
+        // A full-width mark holds its own room, on either side.
+        {"after a full-width mark", LanguageId::ChineseS, words(all + "\uFF01", "Norland"), all + "\uFF01Norland"},
+        {"before a full-width bracket", LanguageId::ChineseS, words(all, "\uFF08+100\uFF09"), all + "\uFF08+100\uFF09"},
     };
     expectDrawn(drawings);
 
