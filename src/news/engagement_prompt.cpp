@@ -40,7 +40,7 @@ std::string bodyOf(const Appeal& appeal) {
                                                                counted(tokens, Constants::BonusInviteFriends))));
     // The brackets are the language's own, as Chinese writes them full-width.
     const std::string reward = counted(tokens, "+" + N0(tokensForFollowing), tokensForFollowing, 0);
-    return lines(appeal.lead + " " + bracketed(reward), appeal.message, Key::extra_package7);
+    return lines(words(appeal.lead, bracketed(reward)), appeal.message, Key::extra_package7);
 }
 
 // Stands in front of the news when the main menu has chosen something to ask of the player.

@@ -209,7 +209,8 @@ TEST_F(NewsScreens, ThePromptsRewardIsCountedAndBracketedAsTheLanguageWritesIt) 
     const std::pair<int, std::string> cases[] = {
         {LanguageId::English, " (+100 Tokens)\r\n"},
         {LanguageId::Polish, " (+100 Żetonów)\r\n"},
-        {LanguageId::ChineseS, " （+100 代币）\r\n"},
+        // A full-width bracket holds its own room: no blank before it.
+        {LanguageId::ChineseS, "赞（+100 代币）\r\n"},
     };
     for (const auto& [languageId, reward] : cases) {
         game.playerSettings().langID = Language::GlobalLanguageVariable = languageId;
