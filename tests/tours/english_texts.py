@@ -20,6 +20,7 @@ CLOCK_TEXTS = [
     (re.compile(r"\b\d{1,2}/\d{1,2}/\d{2,4}\b"), "<date>"),
     (re.compile(r"\b(\d+h ?)?\d+m ?\d+s\b"), "<countdown>"),
     (re.compile(r"\b(Hours|Minutes|Seconds): \d+"), r"\1: <n>"),
+    (re.compile(r"(Next Turn: )\d+ Minutes"), r"\1<n> Minutes"),
 ]
 
 
