@@ -37,6 +37,7 @@ TEST(Facts, ALabelledLineIsSplitAtTheSeparatorAndEveryOtherLineStaysWhole) {
          {{u"Total Land"_qs, u"9,600"_qs}, {u"Civilians"_qs, u"5,760,000"_qs}}},
         {u"Target: Jianshu - 23 / Leader Name: Meilin -\u2060\u00A0Leader Title: Maharaja"_qs,
          {{u"Target"_qs, u"Jianshu - 23"_qs}, {u"Leader Name"_qs, u"Meilin"_qs}, {u"Leader Title"_qs, u"Maharaja"_qs}}},
+        {u"Yes: 3 --- No: 0"_qs, {{u"Yes"_qs, u"3"_qs}, {u"No"_qs, u"0"_qs}}},
         {u"Time Left: Hours: 69 + Minutes: 59"_qs, {{u"Time Left"_qs, u"Hours: 69 + Minutes: 59"_qs}}},
     };
     for (const auto& [text, facts] : cases) EXPECT_EQ(factsOf(text, u": "_qs), facts) << text.toStdString();

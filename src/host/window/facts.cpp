@@ -23,9 +23,9 @@ QRegularExpression separatorPattern(const QString& separator) {
     return QRegularExpression(pattern);
 }
 
-// " - " and " / " between two labelled pieces, with the word joiner that may follow a dash.
+// " - ", " --- " and " / " between two labelled pieces, with the word joiner that may follow a dash.
 const QRegularExpression& joiner() {
-    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}][-/]\\x{2060}?[ \\x{00A0}]"));
+    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}](?:-{1,3}|/)\\x{2060}?[ \\x{00A0}]"));
     return pattern;
 }
 
