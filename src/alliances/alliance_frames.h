@@ -74,7 +74,7 @@ protected:
 
 private:
     static PageScreen::Setup asList(PageScreen::Setup setup) {
-        setup.layout = "PagedList";
+        if (setup.layout.empty()) setup.layout = "PagedList";
         return setup;
     }
 };

@@ -94,7 +94,8 @@ class showGameAllianceMembers : public AllianceList<TblAllianceMembers> {
 public:
     explicit showGameAllianceMembers(Stage& sharedStage)
         : AllianceList(sharedStage, ScreenId::showGameAllianceMembers,
-                       {.sprite = "alliance_members",
+                       {.layout = "FactsList",
+                        .sprite = "alliance_members",
                         .title = [this] { return heading(); },
                         .number = ScreenNumber::AllianceMembers,
                         .sound = OtherSound::AllianceMembers},

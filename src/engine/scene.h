@@ -16,6 +16,8 @@ namespace taldris {
 struct TextStyle {
     std::string font;  // a font resource such as "Fonts/NotoSansThai-Regular"; empty for the built-in one
     bool rightToLeft = false;
+    // What stands between a label and its value in "Land: 5,200", by which a layout may set the two apart.
+    std::string labelSeparator = ": ";
 
     bool operator==(const TextStyle&) const = default;
 };

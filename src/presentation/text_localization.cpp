@@ -3,6 +3,7 @@
 #include "core/vek_handler.h"
 #include "engine/scene.h"
 #include "presentation/language.h"
+#include "presentation/wording.h"
 
 namespace taldris {
 
@@ -16,7 +17,8 @@ void TextLocalization::onCreate() {
 }
 
 void TextLocalization::OnLanguageChanged() {
-    scene().setTextStyle({.font = game_.defaultFont, .rightToLeft = !game_.isFontLTR});
+    scene().setTextStyle(
+        {.font = game_.defaultFont, .rightToLeft = !game_.isFontLTR, .labelSeparator = std::string(labelSeparator())});
 }
 
 }  // namespace taldris

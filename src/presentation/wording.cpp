@@ -98,8 +98,12 @@ std::string wholeMillions(std::int64_t amount) {
     return counted(Key::million, "$" + N0(amount), static_cast<double>(amount), 0);
 }
 
+std::string_view labelSeparator() {
+    return ": ";
+}
+
 std::string labelled(Key name, std::string_view value) {
-    return (name + ": ").append(value);
+    return (name + labelSeparator()).append(value);
 }
 
 }  // namespace taldris

@@ -60,6 +60,8 @@ std::string wholeMillions(std::int64_t amount);
 
 // "Land: 5,200"
 std::string labelled(Key name, std::string_view value);
+// What `labelled` puts between the name and the value.
+std::string_view labelSeparator();
 
 template <typename First, typename... Rest>
 std::string joinedBy([[maybe_unused]] std::string_view separator, const First& first, const Rest&... rest) {

@@ -101,7 +101,7 @@ class showGameRanksAndPower : public RankedList<TblRanksAndPower> {
 public:
     explicit showGameRanksAndPower(Stage& sharedStage)
         : RankedList(sharedStage, ScreenId::showGameRanksAndPower,
-                     {.layout = "PagedList",
+                     {.layout = "FactsList",
                       .sprite = "ui_rankings",
                       .title = [this] { return heading(); },
                       .number = ScreenNumber::Rankings,
@@ -139,7 +139,7 @@ class showGameHallOfFame : public RankedList<TblHallOfFame> {
 public:
     explicit showGameHallOfFame(Stage& sharedStage)
         : RankedList(sharedStage, ScreenId::showGameHallOfFame,
-                     {.layout = "PagedList",
+                     {.layout = "FactsList",
                       .sprite = "ranking_hall_of_fame",
                       .title = Key::multiplayer511,
                       .number = ScreenNumber::HallOfFame,

@@ -9,6 +9,6 @@ AreaFrame {
     }
     OptionRows { of: screen.choices }
     Card {
-        Caption { of: screen.spy_commit_text }
+        Facts { of: screen.spy_commit_text }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "host/window/facts.h"
 #include "host/window/sprite_images.h"
 
 namespace taldris {
@@ -27,6 +28,14 @@ QUrl QmlHost::spriteUrl(const QString& sprite) const {
 
 QUrl QmlHost::textureUrl(const QString& path) const {
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(assets_.absoluteFilePath(path));
+}
+
+QVariantList QmlHost::facts(const QString& text) const {
+    QVariantList lines;
+    for (const Fact& fact : factsOf(text, QString::fromStdString(style_.labelSeparator))) {
+        lines.append(QVariantMap{{"label", fact.label}, {"value", fact.value}});
+    }
+    return lines;
 }
 
 // "Fonts/NotoSansThai-Regular" is installed as the family "Noto Sans Thai", and "Fonts/NotoSansCJKtc-Regular" as

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 
 #include "engine/scene.h"
 
@@ -23,6 +24,8 @@ public:
 
     Q_INVOKABLE QUrl spriteUrl(const QString& sprite) const;
     Q_INVOKABLE QUrl textureUrl(const QString& path) const;
+    // The lines of a drawn text, each a label and its value at the language's separator: see factsOf.
+    Q_INVOKABLE QVariantList facts(const QString& text) const;
 
 signals:
     void styleChanged();

@@ -11,8 +11,8 @@ AreaFrame {
             Caption { of: screen.unRequestText; font.bold: true }
         }
         Caption { of: screen.ownVote }
-        Caption { of: screen.ownPool; ordinaryColor: Theme.accent }
-        Caption { of: screen.tally; ordinaryColor: Theme.dim }
+        Facts { of: screen.ownPool; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
+        Facts { id: tallyFacts; of: screen.tally }
     }
     // The votes follow the request rather than stay fixed below it, which would hide the buttons under them in a
     // small window.

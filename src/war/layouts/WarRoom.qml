@@ -27,7 +27,7 @@ PageFrame {
             spacing: 14
 
             Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
-            Caption { of: screen.summary; font.pixelSize: Theme.smallText }
+            Facts { of: screen.summary; pixelSize: Theme.smallText }
         }
     }
     OptionRows { of: screen.links }

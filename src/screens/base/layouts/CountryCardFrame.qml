@@ -8,11 +8,11 @@ PageFrame {
             spacing: Theme.margin
 
             Picture { of: screen.leaderFlag; size: 80 }
-            Caption { of: screen.leaderNameTxt; font.bold: true; lineSpread: 1.15 }
+            Facts { of: screen.leaderNameTxt; bold: true; labelShare: 0.5 }
         }
         Caption { of: screen.subTitleTop; centered: true; ordinaryColor: Theme.accent }
     }
     Card {
-        Caption { of: screen.leaderInformationTxt; trimmed: true }
+        Facts { of: screen.leaderInformationTxt }
     }
 }

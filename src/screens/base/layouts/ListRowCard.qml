@@ -1,8 +1,17 @@
 import QtQuick
 import Taldris
 
-// A ListRow.
+// A ListRow. A row of facts draws its body and its footnote as grids of labels and values.
 Card {
+    id: card
+
+    property bool facts: false
+
+    // The body's grid and the footnote's share one column of labels.
+    function factsLabelWidth(width) {
+        return Math.min(width * bodyFacts.labelShare, Math.max(bodyFacts.widestLabel, footFacts.widestLabel))
+    }
+
     spacing: Theme.gap
 
     Line {
@@ -18,8 +27,10 @@ Card {
                 Caption { of: row.heading; font.bold: true }
                 Picture { of: row.sign; size: 20; Layout.alignment: Qt.AlignTop }
             }
-            Caption { of: row.body }
-            Note { of: row.footnote }
+            Caption { of: row.body; visible: !card.facts && of.active && text !== "" }
+            Note { of: row.footnote; visible: !card.facts && of.active && text !== "" }
+            Facts { id: bodyFacts; of: row.body; shown: card.facts; labelWidth: card.factsLabelWidth(width) }
+            Facts { id: footFacts; of: row.footnote; shown: card.facts; labelWidth: card.factsLabelWidth(width); pixelSize: Theme.smallText }
         }
     }
     Line {

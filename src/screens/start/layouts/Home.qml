@@ -7,16 +7,30 @@ Page {
     // A short window has a smaller emblem, so that every tile stands above the menu button.
     readonly property bool isShort: height < 700
 
+    // A figure's name over its value. A right-to-left language writes the two on one line, "name: value", which the
+    // tile sets apart, so that every tile has the same shape and fits.
     component Tile: Card {
+        id: tile
+
         property alias sprite: icon.sprite
         property alias figure: figure.of
+        readonly property var facts: Host.rightToLeft ? Host.facts(figure.of.text) : []
+        readonly property bool isSplit: facts.length === 1 && facts[0].label !== ""
 
         Layout.preferredWidth: 1
         Layout.fillHeight: true
 
         Line {
             Picture { id: icon; size: 30; Layout.alignment: Qt.AlignTop }
-            Caption { id: figure; trimmed: true; font.pixelSize: 16 }
+            Caption { id: figure; trimmed: true; font.pixelSize: 16; visible: !tile.isSplit && of.active && text !== "" }
+            PlainText {
+                readonly property QtObject of: figure.of
+
+                Layout.fillWidth: true
+                visible: tile.isSplit
+                text: tile.isSplit ? tile.facts[0].label + "\n" + tile.facts[0].value : ""
+                font.pixelSize: 16
+            }
         }
     }
 

@@ -1,0 +1,85 @@
+import QtQuick
+import Taldris
+
+// A Label of "Label: value" lines, drawn as a grid: each label small and dim in a column of its own, its value beside
+// it. A line without a label spans the grid, and a blank line parts two groups. The text is only split, never reworded,
+// and the reader speaks it whole.
+Item {
+    id: facts
+
+    required property QtObject of
+    // The size of the values; a label is always smaller.
+    property int pixelSize: Theme.bodyText
+    property bool bold: false
+    property color ordinaryColor: Theme.ink
+    // The labels' column is as wide as its widest label, but no wider than this share of the grid.
+    property real labelShare: 0.42
+
+    // A layout that shows the text otherwise at times turns the grid off, which then costs nothing.
+    property bool shown: true
+
+    readonly property var lines: shown ? Host.facts(of.text) : []
+    // The one-line width of the widest label, as the labels lay themselves out.
+    readonly property real widestLabel: {
+        let widest = 0
+        for (let index = 0; index < grid.children.length; ++index)
+            widest = Math.max(widest, grid.children[index].labelWidth ?? 0)
+        return Math.ceil(widest)
+    }
+    // Grids that stand below each other align where they share this.
+    property real labelWidth: Math.min(width * labelShare, widestLabel)
+    readonly property color valueColor: Theme.inkFor(of.color, ordinaryColor)
+
+    Layout.fillWidth: true
+    implicitHeight: grid.implicitHeight
+    visible: of.active && lines.length > 0
+
+    activeFocusOnTab: Host.readerOn || activeFocus
+    Accessible.role: Accessible.StaticText
+    Accessible.name: of.spoken
+
+    FontMetrics { id: valueMetrics; font { family: Host.fontFamily; pixelSize: facts.pixelSize; bold: facts.bold } }
+
+    Section {
+        id: grid
+
+        width: parent.width
+        spacing: 3
+
+        Repeater {
+            model: facts.lines
+
+            Line {
+                id: fact
+
+                required property var modelData
+                readonly property bool isGap: modelData.label === "" && modelData.value === ""
+                readonly property real labelWidth: label.visible ? label.implicitWidth : 0
+
+                spacing: Theme.gap
+
+                PlainText {
+                    id: label
+                    visible: fact.modelData.label !== ""
+                    text: fact.modelData.label
+                    Layout.preferredWidth: facts.labelWidth
+                    Layout.alignment: Qt.AlignTop
+                    // On the baseline of the value's first line.
+                    topPadding: Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
+                    font.pixelSize: Theme.smallText
+                    color: Theme.dim
+                }
+                // Between two groups, an empty line of a small size.
+                PlainText {
+                    text: fact.modelData.value
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
+                    font.bold: facts.bold
+                    color: facts.valueColor
+                }
+            }
+        }
+    }
+}

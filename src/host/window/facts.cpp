@@ -1,0 +1,84 @@
+#include "host/window/facts.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace taldris {
+namespace {
+
+// A longer "label" is a sentence with a colon in it, which stays whole.
+constexpr qsizetype longestLabel = 40;
+
+// The marks that force a line's direction, which the host puts at the start of each line.
+bool isDirectionMark(QChar character) {
+    return character == QChar(0x202D) || character == QChar(0x202E);
+}
+
+// The separator as it stands in a drawn text, where the host may have turned its blank into a no-break space.
+QRegularExpression separatorPattern(const QString& separator) {
+    QString pattern;
+    for (const QChar character : separator) {
+        pattern += character == u' ' ? QStringLiteral("[ \\x{00A0}]") : QRegularExpression::escape(QString(character));
+    }
+    return QRegularExpression(pattern);
+}
+
+// " - ", " --- " and " / " between two labelled pieces, with the word joiner that may follow a dash.
+const QRegularExpression& joiner() {
+    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}](?:-{1,3}|/)\\x{2060}?[ \\x{00A0}]"));
+    return pattern;
+}
+
+// The pieces of a line that each hold a label: a piece without one, such as the player number in "Jianshu - 23",
+// stays with the piece before it.
+QStringList labelledPieces(const QString& line, const QRegularExpression& separator) {
+    QStringList pieces;
+    qsizetype start = 0;
+    for (QRegularExpressionMatchIterator found = joiner().globalMatch(line); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        const qsizetype nextEnd = [&] {
+            QRegularExpressionMatchIterator after = found;
+            return after.hasNext() ? after.peekNext().capturedStart() : line.size();
+        }();
+        const QString next = line.sliced(match.capturedEnd(), nextEnd - match.capturedEnd());
+        if (!separator.match(next).hasMatch()) continue;
+        pieces.append(line.sliced(start, match.capturedStart() - start));
+        start = match.capturedEnd();
+    }
+    pieces.append(line.sliced(start));
+    return pieces;
+}
+
+Fact factOf(const QString& mark, const QString& piece, const QRegularExpression& separator) {
+    const QRegularExpressionMatch found = separator.match(piece);
+    const bool isLabelled = found.hasMatch() && found.capturedStart() > 0 && found.capturedStart() <= longestLabel &&
+                            found.capturedEnd() < piece.size();
+    if (!isLabelled) return {.label = {}, .value = mark + piece};
+    return {.label = mark + piece.first(found.capturedStart()), .value = mark + piece.sliced(found.capturedEnd())};
+}
+
+}  // namespace
+
+QList<Fact> factsOf(const QString& text, const QString& separator) {
+    const QRegularExpression separatorInText = separatorPattern(separator);
+    QList<Fact> facts;
+    for (QString line : text.split(u'\n')) {
+        const QString mark = !line.isEmpty() && isDirectionMark(line.front()) ? line.first(1) : QString();
+        line = line.sliced(mark.size()).trimmed();
+        if (line.isEmpty()) {
+            // Only between two groups.
+            if (!facts.isEmpty() && facts.back() != Fact{}) facts.append(Fact{});
+            continue;
+        }
+        if (separator.isEmpty()) {
+            facts.append({.label = {}, .value = mark + line});
+            continue;
+        }
+        for (const QString& piece : labelledPieces(line, separatorInText))
+            facts.append(factOf(mark, piece, separatorInText));
+    }
+    if (!facts.isEmpty() && facts.back() == Fact{}) facts.removeLast();
+    return facts;
+}
+
+}  // namespace taldris

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A text of "Label: value" lines, set apart for a layout that draws the labels and the values in columns of their own.
+namespace taldris {
+
+// One line of the grid. A line without a label spans the grid, and one with neither parts two groups.
+struct Fact {
+    QString label;
+    QString value;
+
+    bool operator==(const Fact&) const = default;
+};
+
+// Splits a text as it is handed to QML to draw at each label's separator, and a line of several labelled pieces,
+// which the game joins by " - ", " --- " or " / ", into one fact for each. Nothing is reworded: a fact's label and
+// value, in turn, are the text without its separators and the joiners between facts. A line keeps the direction mark
+// that it starts with on each of its pieces.
+QList<Fact> factsOf(const QString& text, const QString& separator);
+
+}  // namespace taldris

@@ -1,0 +1,68 @@
+#include "host/window/facts.h"
+
+#include <gmock/gmock.h>
+
+#include "host/window/visual_text.h"
+
+namespace taldris {
+
+// Shows a fact in a failure's message.
+void PrintTo(const Fact& fact, std::ostream* out) {
+    *out << '{' << fact.label.toStdString() << " | " << fact.value.toStdString() << '}';
+}
+
+namespace test {
+namespace {
+
+using Facts = QList<Fact>;
+
+Fact whole(const QString& line) {
+    return {.label = {}, .value = line};
+}
+
+TEST(Facts, ALabelledLineIsSplitAtTheSeparatorAndEveryOtherLineStaysWhole) {
+    const std::pair<QString, Facts> cases[]{
+        // A blank line parts two groups, however many there are and wherever they stand.
+        {u"Country Name: Nordhalla\nCapital: Isvik\n\n\nWorld Rank: 10\n\n"_qs,
+         {{u"Country Name"_qs, u"Nordhalla"_qs}, {u"Capital"_qs, u"Isvik"_qs}, {}, {u"World Rank"_qs, u"10"_qs}}},
+        // As the host draws it, with a no-break space that holds the figure to its label.
+        {u"Votes:\u00A011"_qs, {{u"Votes"_qs, u"11"_qs}}},
+        // The country under a flag has no label, nor has a sentence whose colon comes late, nor a heading.
+        {u"Australia\nThe alliance that holds the most land in the whole world: Concord\nResources:"_qs,
+         {whole(u"Australia"_qs), whole(u"The alliance that holds the most land in the whole world: Concord"_qs),
+          whole(u"Resources:"_qs)}},
+        // Labelled pieces joined on one line are facts of their own; a piece without a label stays with the one
+        // before it, and a value may hold a separator of its own.
+        {u"Total Land: 9,600 - Civilians: 5,760,000"_qs,
+         {{u"Total Land"_qs, u"9,600"_qs}, {u"Civilians"_qs, u"5,760,000"_qs}}},
+        {u"Target: Jianshu - 23 / Leader Name: Meilin -\u2060\u00A0Leader Title: Maharaja"_qs,
+         {{u"Target"_qs, u"Jianshu - 23"_qs}, {u"Leader Name"_qs, u"Meilin"_qs}, {u"Leader Title"_qs, u"Maharaja"_qs}}},
+        {u"Yes: 3 --- No: 0"_qs, {{u"Yes"_qs, u"3"_qs}, {u"No"_qs, u"0"_qs}}},
+        {u"Time Left: Hours: 69 + Minutes: 59"_qs, {{u"Time Left"_qs, u"Hours: 69 + Minutes: 59"_qs}}},
+    };
+    for (const auto& [text, facts] : cases) EXPECT_EQ(factsOf(text, u": "_qs), facts) << text.toStdString();
+}
+
+// Drawn right to left, a line is turned back into reading order and forced right to left, which each piece must be
+// again, or Qt would order its letters anew.
+TEST(Facts, ARightToLeftLineKeepsItsDirectionOnEachPiece) {
+    constexpr QChar forced(0x202E);
+    const QString land = keepVisualOrder(u"2,500 :\u05E5\u05E8\u05D0"_qs);
+    EXPECT_EQ(factsOf(land, u": "_qs), Facts({{forced + u"\u05D0\u05E8\u05E5"_qs, forced + u"\u202D2,500\u202C"_qs}}));
+
+    const QString joined = keepVisualOrder(u"6 :\u05D1 - 5 :\u05D0"_qs);
+    EXPECT_EQ(factsOf(joined, u": "_qs), Facts({{forced + u"\u05D0"_qs, forced + u"\u202D5\u202C"_qs},
+                                                {forced + u"\u05D1"_qs, forced + u"\u202D6\u202C"_qs}}));
+}
+
+TEST(Facts, ALanguageSplitsAtItsOwnSeparator) {
+    // Chinese writes a full-width colon, with no blank after it; the ordinary colon of a value stays in it.
+    EXPECT_EQ(factsOf(u"国家名称：北方\n时间：12:30"_qs, u"："_qs),
+              Facts({{u"国家名称"_qs, u"北方"_qs}, {u"时间"_qs, u"12:30"_qs}}));
+    EXPECT_EQ(factsOf(u"Land: 5"_qs, u"："_qs), Facts({whole(u"Land: 5"_qs)}));
+    EXPECT_EQ(factsOf(u"Land: 5"_qs, u""_qs), Facts({whole(u"Land: 5"_qs)}));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace taldris
