@@ -78,7 +78,7 @@ const Appearance& appearanceOf(int code) {
 }  // namespace
 
 std::string warOperationType(int selectedMission) {
-    return resolveEscapes(appearanceOf(selectedMission).name());
+    return appearanceOf(selectedMission).name();
 }
 
 std::string CheckWarImage(int selectedMission) {

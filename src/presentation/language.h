@@ -41,11 +41,6 @@ public:
     // A language's name in the current language.
     static std::string getLanguageText(int langID);
 
-    // The form in which a text is drawn. Every label passes its text through here, so a screen never does.
-    std::string checkLanguageDirection(std::string_view strValue) const;
-    static std::string ReverseString(std::string text);
-    static std::string FixPersian(std::string text);
-
 private:
     void onCreate() override;
     void onStart() override;

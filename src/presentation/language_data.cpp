@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <system_error>
 
-#include "presentation/full_stops.h"
+#include "presentation/display_text.h"
 #include "presentation/language_id.h"
 
 namespace taldris {
@@ -66,8 +66,9 @@ const LanguageData& LanguageTables::operator[](int languageId) {
     if (!offered) return (*this)[LanguageId::English];
 
     LanguageData table = take(languageId, offered->code);
-    if (writesChinese(languageId)) {
-        for (std::string& text : table.texts) text = withoutBlanksBetweenChinese(text);
+    for (std::string& text : table.texts) text = fromStringFile(text, languageId);
+    for (auto& [key, forms] : table.plurals) {
+        for (auto& [quantity, form] : forms) form = fromStringFile(form, languageId);
     }
     while (table.texts.size() < keyCount) {
         const auto key = static_cast<Key>(table.texts.size());

@@ -4,12 +4,13 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QTextLayout>
+#include <map>
 #include <ranges>
 #include <set>
 
 #include "app/client/client.h"
+#include "host/window/drawn_text.h"
 #include "host/window/qml_host.h"
-#include "host/window/visual_text.h"
 #include "presentation/language_id.h"
 #include "support/language_scene.h"
 
@@ -81,10 +82,10 @@ struct Scripts : testing::Test, LanguageScene {
         return font;
     }
 
-    // What a label is given to draw, as the window prepares it.
+    // What a label is given to draw, as the window's bridge prepares it.
     QString drawn(std::string_view logical) {
-        const QString prepared = QString::fromStdString(scene.prepareText(std::string(logical)));
-        return scene.textStyle().rightToLeft ? keepVisualOrder(prepared) : prepared;
+        const QString held = keepFiguresWithLabels(QString::fromUtf8(logical.data(), qsizetype(logical.size())));
+        return QString::fromStdString(scene.prepareText(held.toStdString())).remove(u'\r');
     }
 
     static std::unique_ptr<QTextLayout> laidOut(const QString& text, const QFont& font, qreal width = 1e6) {
@@ -151,6 +152,73 @@ TEST_F(Scripts, EveryLanguageIsDrawnInTheFaceOfItsScriptWithNoLetterMissing) {
                 }
             }
         }
+    }
+}
+
+std::string withoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// A line of a text as it stands on the screen, from left to right: the glyph of each figure, sign, bracket, blank and
+// Latin letter as the character that it draws, and each word of right-to-left letters as one "*".
+std::string onScreen(const QString& text, const QFont& font, int lineIndex) {
+    const QString plain = QString(text).replace(QChar::Nbsp, u' ').replace(u'\n', QChar::LineSeparator);
+    const std::unique_ptr<QTextLayout> layout = Scripts::laidOut(plain, font);
+    std::vector<std::pair<qreal, char32_t>> glyphs;
+    for (const QGlyphRun& run : layout->lineAt(lineIndex).glyphRuns()) {
+        std::map<quint32, char32_t> drawing;
+        for (const char32_t character : plain.toUcs4()) {
+            const auto direction = QChar::direction(character);
+            if (direction == QChar::DirR || direction == QChar::DirAL ||
+                QChar::category(character) == QChar::Other_Format)
+                continue;
+            const QList<quint32> glyph = run.rawFont().glyphIndexesForString(QString::fromUcs4(&character, 1));
+            if (!glyph.isEmpty() && glyph.front() != 0) drawing.emplace(glyph.front(), character);
+        }
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        for (qsizetype at = 0; at < run.glyphIndexes().size(); ++at) {
+            if (advances[at].x() <= 0) continue;  // a direction mark or a vowel mark
+            const auto found = drawing.find(run.glyphIndexes()[at]);
+            glyphs.emplace_back(run.positions()[at].x(), found == drawing.end() ? U'*' : found->second);
+        }
+    }
+    std::ranges::stable_sort(glyphs, {}, &std::pair<qreal, char32_t>::first);
+    std::u32string seen;
+    for (const auto& [x, character] : glyphs) {
+        if (character != U' ' && (character != U'*' || !seen.ends_with(U'*'))) seen += character;
+    }
+    return QString::fromStdU32String(seen).toStdString();
+}
+
+// A sign, a dollar, a name with its player number, and a date with its time each read left to right within a
+// right-to-left line, in front of or after the words as the logical order puts them.
+TEST_F(Scripts, ARightToLeftLineKeepsItsFiguresAndNamesInTheirOwnOrder) {
+    const std::string civilians = "\u0627\u0644\u0645\u062F\u0646\u064A\u0648\u0646";  // المدنيون
+    const std::string money = "\u0627\u0644\u0645\u0627\u0644", million = "\u0645\u0644\u064A\u0648\u0646";
+    const std::string from = "\u0627\u0632", date = "\u062A\u0627\u0631\u06CC\u062E";  // از, تاریخ
+    const std::string land = "\u05E9\u05D8\u05D7";                                     // שטח
+    const struct {
+        const char* what;
+        int languageId;
+        std::string logical, seen;
+        int line = 0;
+    } cases[] = {
+        {"a signed figure", LanguageId::Arabic, civilians + " +1,250", "+1,250 *"},
+        {"a signed sum", LanguageId::Persian, money + " +$1,000 " + million, "* +$1,000 *"},
+        {"in Urdu", LanguageId::Urdu, civilians + " +1,250", "+1,250 *"},
+        {"on a further line", LanguageId::Arabic, money + "\r\n" + civilians + " +1,250\r\n" + money, "+1,250 *", 1},
+        {"a minus and a percentage", LanguageId::Arabic, money + " -5 (+10%)", "(+10%) -5 *"},
+        {"in Hebrew", LanguageId::Hebrew, land + " +50 / " + land + " +25", "+25 * / +50 *"},
+        {"a name and its number", LanguageId::Urdu, money + " Darivmark (42) " + million, "* Darivmark (42) *"},
+        {"a name, a dash and a number", LanguageId::Persian, from + " Serravia - 37", "Serravia - 37 *"},
+        {"a date and its time", LanguageId::Persian, date + ": 12/29/2026 10:37:05 AM", "12/29/2026 10:37:05 AM :*"},
+        {"a line in English", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
+    };
+    for (const auto& [what, languageId, logical, seen, line] : cases) {
+        const QFont font = fontOf(languageId);
+        // The blanks are left out, as Qt draws a direction mark as one, with no width.
+        EXPECT_EQ(onScreen(drawn(logical), font, line), withoutBlanks(seen)) << what;
     }
 }
 

@@ -17,11 +17,11 @@
 
 #include "app/client_test.h"
 #include "app/library_calls.h"
+#include "host/window/drawn_text.h"
 #include "host/window/item_finder.h"
 #include "host/window/layout_stack.h"
 #include "host/window/qml_cache.h"
 #include "host/window/sprite_images.h"
-#include "host/window/visual_text.h"
 #include "screens/base/option_list.h"
 #include "screens/base/screen.h"
 #include "support/temporary_folder.h"
@@ -422,18 +422,7 @@ TEST_F(SpriteImagesTest, ADamagedCopyIsReadAnewWithoutMakingTheImageThatItsHeade
     EXPECT_LT(peakMegabytes() - peakBefore, somePictures);
 }
 
-TEST(VisualText, ARightToLeftLineIsTurnedSoThatItWrapsFromItsRightEnd) {
-    const std::pair<QString, QString> cases[]{
-        {u"(12) \u05D1\u05D0\n\nLand: 5"_qs, u"\u202E\u05D0\u05D1 (\u202D12\u202C)\n\n\u202DLand: 5"_qs},
-        // Words of another script stay in their order, or a long run of them would wrap from its end.
-        {u".New York \u05D0"_qs, u"\u202E\u05D0 \u202DNew York\u202C."_qs},
-        // A mark stays behind its letter.
-        {u"\u0939\u093F \u05D1\u05BC\u05D0"_qs, u"\u202E\u05D0\u05D1\u05BC \u202D\u0939\u093F\u202C"_qs},
-    };
-    for (const auto& [visual, forQt] : cases) EXPECT_EQ(keepVisualOrder(visual), forQt);
-}
-
-TEST(VisualText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
+TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
     constexpr char16_t keep = u'\u00A0';
     const std::pair<QString, QString> cases[]{
         {u"Votes: 11"_qs, u"Votes:"_qs + keep + u"11"_qs},

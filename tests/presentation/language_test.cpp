@@ -115,68 +115,78 @@ TEST_F(LanguageTest, ASecondComponentIsOnlyReported) {
     EXPECT_THAT(device.log.lines, testing::Contains("Warning: multiple Language in scene!"));
 }
 
-TEST_F(LanguageTest, LabelsDrawRightToLeftTextShapedAndInVisualOrder) {
+// The direction controls that a right-to-left language's lines are embedded in, and the isolated override that holds
+// a run left to right.
+constexpr std::string_view rtl = "\u202B", ltr = "\u202A", pop = "\u202C";
+
+std::string inLine(std::string_view direction, std::string_view line) {
+    return std::string(direction).append(line).append(pop);
+}
+std::string leftToRight(std::string_view run) {
+    return "\u2066\u202D" + std::string(run) + "\u202C\u2069";
+}
+
+// Qt joins the letters and orders the words; the game only says each line's direction and keeps the runs that read
+// left to right so, as Qt's own ordering would move a sign behind its figure and a number in front of its name.
+TEST_F(LanguageTest, LabelsDrawRightToLeftTextInLogicalOrderWithItsDirection) {
+    const std::string alefBet = "\u05D0\u05D1", gimel = "\u05D2", dalet = "\u05D3";
+    const std::string salam = "\u0633\u0644\u0627\u0645", from = "\u0627\u0632";
     const Drawing cases[] = {
-        {"escapes", LanguageId::English, "a\\nb\\'c\\", "a\nb'c"},
-        {"a left-to-right language", LanguageId::English, "\u05D0\u05D1", "\u05D0\u05D1"},
+        {"a left-to-right language", LanguageId::English, alefBet, alefBet},
         {"nothing", LanguageId::Arabic, "", ""},
-        {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", "Money: $5 (max)."},
-        {"numbers, names and brackets", LanguageId::Hebrew, "\u05D0\u05D1: 1,250 \u05D2 (New York)",
-         "(New York) \u05D2 1,250 :\u05D1\u05D0"},
-        {"a dollar stays in front of its figure after Arabic letters too", LanguageId::Arabic, "\u0628 $300.50 -$2",
-         "-$2 $300.50 \uFE8F"},
-        {"a sign stays in front of its figure", LanguageId::Hebrew, "\u05D0: +$1,000 \u05D1 -5 (+10%) 1-2",
-         "1-2 (+10%) -5 \u05D1 +$1,000 :\u05D0"},
-        {"lines keep their order", LanguageId::Hebrew, "\u05D0\u05D1\r\n\u05D2\u05D3\\n\u05D4",
-         "\u05D1\u05D0\r\n\u05D3\u05D2\n\u05D4"},
-        {"the lam-alef ligature", LanguageId::Arabic, "\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},
-        {"a diacritic follows its letter", LanguageId::Urdu, "\u0628\u064E\u062A", "\uFE96\uFE91\u064E"},
+        {"an untranslated line", LanguageId::Arabic, "Money: $5 (max).", inLine(ltr, "Money: $5 (max).")},
+        {"plain letters, joined by Qt", LanguageId::Arabic, salam + " \u0628\u064E\u062A",
+         inLine(rtl, salam + " \u0628\u064E\u062A")},
+        {"numbers, names and brackets", LanguageId::Hebrew, alefBet + ": 1,250 " + gimel + " (New York)",
+         inLine(rtl, alefBet + ": 1,250 " + gimel + " " + leftToRight("(New York)"))},
+        {"a sign or a dollar stays in front of its figure", LanguageId::Hebrew,
+         alefBet + ": +$1,000 " + gimel + " -5 (+10%) 1-2 $300.50",
+         inLine(rtl, alefBet + ": " + leftToRight("+$1,000") + " " + gimel + " " + leftToRight("-5") + " " +
+                         leftToRight("(+10%)") + " 1-2 " + leftToRight("$300.50"))},
+        {"a name with its player number", LanguageId::Urdu, salam + " Darivmark (42) " + salam,
+         inLine(rtl, salam + " " + leftToRight("Darivmark (42)") + " " + salam)},
+        {"a name, a dash and a number", LanguageId::Persian, from + " Serravia - 37",
+         inLine(rtl, from + " " + leftToRight("Serravia - 37"))},
+        {"a date with its time", LanguageId::Arabic, salam + ": 12/29/2026 10:37:05 AM",
+         inLine(rtl, salam + ": " + leftToRight("12/29/2026 10:37:05 AM"))},
+        {"lines keep their order and their leading blanks", LanguageId::Hebrew,
+         alefBet + "\r\n  " + gimel + dalet + "\nA",
+         inLine(rtl, alefBet) + "\r\n  " + inLine(rtl, gimel + dalet) + "\n" + inLine(ltr, "A")},
     };
     expectDrawn(cases);
 }
 
 TEST_F(LanguageTest, EachLanguageWritesItsLettersInItsOwnForms) {
+    const std::string yeh = "\u064A", alefMaksura = "\u0649", farsiYeh = "\u06CC";
+    const std::string kaf = "\u06A9", montenegro = "\u0645\u0648\u0646\u062A\u0647\u200C\u0646\u06AF\u0631\u0648";
     const Drawing cases[] = {
-        {"Arabic yeh is dotted in mid-word", LanguageId::Arabic, "\u0628\u064A\u062A", "\uFE96\uFEF4\uFE91"},
-        {"and at the end", LanguageId::Arabic, "\u0641\u064A", "\uFEF2\uFED3"},
-        {"Arabic alef maksura is bare", LanguageId::Arabic, "\u0639\u0644\u0649", "\uFBFD\uFEE0\uFECB"},
-        {"Persian yeh is dotted at the start", LanguageId::Persian, "\u0627\u06CC\u0631\u0627\u0646",
-         "\uFEE5\uFE8D\uFEAE\uFBFE\uFE8D"},
-        {"keheh, and a bare yeh at the end", LanguageId::Persian, "\u06A9\u06CC", "\uFBFD\uFB90"},
-        {"an Arabic yeh typed in Persian", LanguageId::Persian, "\u06A9\u064A", "\uFBFD\uFB90"},
-        {"gaf", LanguageId::Persian, "\u062C\u0646\u06AF", "\uFB93\uFEE8\uFE9F"},
-        {"a heh before a non-joiner still joins the letter before it", LanguageId::Persian,
-         "\u0645\u0648\u0646\u062A\u0647\u200C\u0646\u06AF\u0631\u0648",
-         "\uFEED\uFEAE\uFB95\uFEE7\uFEEA\uFE98\uFEE7\uFEEE\uFEE3"},
-        {"rreh and yeh barree", LanguageId::Urdu, "\u0628\u0691\u06D2", "\uFBAE\uFB8D\uFE91"},
-        {"heh goal and noon ghunna", LanguageId::Urdu, "\u06C1\u06CC\u06BA", "\uFB9F\uFBFF\uFBA8"},
-        {"tteh, keheh and a joined yeh barree", LanguageId::Urdu, "\u0679\u06CC\u06A9\u06D2",
-         "\uFBAF\uFB91\uFBFF\uFB68"},
-        {"ddal", LanguageId::Urdu, "\u0688\u0627\u0644\u0631", "\uFEAE\uFEDF\uFE8D\uFB88"},
-        {"heh doachashmee", LanguageId::Urdu, "\u062A\u06BE\u0627", "\uFE8E\uFBAD\uFE97"},
-        {"yeh barree with hamza", LanguageId::Urdu, "\u06AF\u06D3", "\uFBB1\uFB94"},
-        // These have no presentation forms, so their words are left whole to the font, which joins them.
-        {"teh with ring", LanguageId::Urdu, "\u0633\u0644\u0627\u0645 \u067C\u0648\u0644",
-         "\u0644\u0648\u067C \uFEE1\uFEFC\uFEB3"},
-        {"heh goal with hamza", LanguageId::Urdu, "\u06A9\u0631\u06C2 \u0627\u0631\u0636",
-         "\uFEBD\uFEAD\uFE8D \u06C2\u0631\u06A9"},
-        {"with a ligature and a diacritic", LanguageId::Urdu, "\u067C\u0644\u0627\u064E", "\u0627\u064E\u0644\u067C"},
+        {"Arabic keeps yeh and alef maksura apart", LanguageId::Arabic, "\u0641" + yeh + " \u0639\u0644" + alefMaksura,
+         inLine(rtl, "\u0641" + yeh + " \u0639\u0644" + alefMaksura)},
+        {"Persian writes one yeh", LanguageId::Persian, kaf + yeh + " " + kaf + alefMaksura,
+         inLine(rtl, kaf + farsiYeh + " " + kaf + farsiYeh)},
+        {"and so does Urdu", LanguageId::Urdu, kaf + yeh, inLine(rtl, kaf + farsiYeh)},
+        {"a heh before a non-joiner is left to the font", LanguageId::Persian, montenegro, inLine(rtl, montenegro)},
+        {"Hebrew has no yeh", LanguageId::Hebrew, "%%%%%%%%%", inLine(ltr, "%%%%%%%%%")},
     };
     expectDrawn(cases);
 }
 
-TEST_F(LanguageTest, TheReaderGetsLogicalOrder) {
+TEST_F(LanguageTest, TheReaderChangesNothingThatIsDrawn) {
+    const std::string logical = "\u0628\u064A\n\u062A";
+    const std::string drawnWithoutReader = drawn(LanguageId::Arabic, logical);
     device.reader.on = true;
-    EXPECT_EQ(drawn(LanguageId::Arabic, "\u0628\u064A\\n\u062A"), "\u0628\u064A\n\u062A");
+    EXPECT_EQ(drawn(LanguageId::Arabic, logical), drawnWithoutReader);
 }
 
-TEST_F(LanguageTest, PersianFixesApplyToPersianAndUrduOnly) {
-    EXPECT_EQ(Language::FixPersian("\u06CC\u064A\uFEF2"), "\u0649\u0649\uFEF0");
-    EXPECT_EQ(Language::FixPersian("\u0647\u200C\u0628\u200C"), "\uFEE9\u0628\u200C");
-    EXPECT_EQ(drawn(LanguageId::Persian, "%%%%%%%%%"), "\uFEE9");
-    EXPECT_EQ(drawn(LanguageId::Urdu, "%%%%%%%%%"), "\uFEE9");
-    EXPECT_EQ(drawn(LanguageId::Arabic, "%%%%%%%%%"), "%%%%%%%%%");
-    EXPECT_EQ(drawn(LanguageId::Hebrew, "%%%%%%%%%"), "%%%%%%%%%");
+// Only the game's own texts take escapes, once, as their file is read; what a player wrote is drawn as written.
+TEST_F(LanguageTest, OnlyTheGamesOwnTextsTakeEscapes) {
+    EXPECT_EQ(text(Key::give_googleplus), "Players' Chat");
+    EXPECT_THAT(text(Key::GAMEDETX210), testing::EndsWith("chances.\n"));
+    const std::string name = "Ada\\Lovelace\\n \\'x\\";
+    for (const int languageId : {LanguageId::English, LanguageId::German, LanguageId::ChineseS}) {
+        EXPECT_EQ(drawn(languageId, name), name) << languageId;
+    }
+    EXPECT_EQ(drawn(LanguageId::Hebrew, name), inLine(ltr, name));
 }
 
 // Where the code ends a sentence or parts a list, it writes the marks of the language, not the Latin ones.

@@ -8,9 +8,9 @@
 #include "engine/scene.h"
 #include "engine/standard_services.h"
 #include "engine/widgets.h"
+#include "presentation/display_text.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
-#include "presentation/text.h"
 
 namespace taldris {
 namespace {
@@ -47,14 +47,10 @@ public:
 
 private:
     void onCreate() override {
-        const bool isRightToLeft = taldris::isRightToLeft(languageId_);
-        scene().setTextStyle({.font = std::string(fontOf(languageId_)), .rightToLeft = isRightToLeft});
-        // No component keeps the language here, so this scene sets the one that the shaping reads.
+        scene().setTextStyle({.font = std::string(fontOf(languageId_)), .rightToLeft = isRightToLeft(languageId_)});
+        // No component keeps the language here, so this scene sets the one that the joins read.
         Language::GlobalLanguageVariable = languageId_;
-        scene().setTextPreparation([isRightToLeft](const std::string& text) {
-            const std::string resolved = resolveEscapes(text);
-            return isRightToLeft ? Language::ReverseString(resolved) : resolved;
-        });
+        scene().setTextPreparation([id = languageId_](const std::string& text) { return displayText(text, id); });
     }
 
     void onUpdate() override {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/scene.h"
-#include "host/window/visual_text.h"
+#include "host/window/drawn_text.h"
 
 namespace taldris {
 namespace {
@@ -100,7 +100,8 @@ QString WidgetProxy::spoken() const {
     std::string words = as<Widget>()->spoken();
     if (words.empty() && as<Label>()) words = as<Label>()->text();
     if (words.empty() && as<InputField>()) words = as<InputField>()->hint();
-    return withPlainLineBreaks(node()->scene().prepareText(words));
+    // The reader speaks the text in logical order, as it was composed, with no direction controls.
+    return withPlainLineBreaks(words);
 }
 
 QColor WidgetProxy::color() const {
@@ -170,11 +171,8 @@ void WidgetProxy::publishRows() {
 }
 
 QString WidgetProxy::drawn(const std::string& logicalText) const {
-    const Scene& scene = node()->scene();
-    const QString prepared = withPlainLineBreaks(
-        scene.prepareText(keepFiguresWithLabels(QString::fromStdString(logicalText)).toStdString()));
-    const bool inVisualOrder = scene.textStyle().rightToLeft && !scene.services().reader.isOn();
-    return inVisualOrder ? keepVisualOrder(prepared) : prepared;
+    const std::string held = keepFiguresWithLabels(QString::fromStdString(logicalText)).toStdString();
+    return withPlainLineBreaks(node()->scene().prepareText(held));
 }
 
 QString Proxy::handedOver(QString text) const {

@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 
 #include "host/window/box.h"
+#include "host/window/drawn_text.h"
 #include "host/window/sprite_images.h"
-#include "host/window/visual_text.h"
 
 namespace taldris {
 namespace {

@@ -4,11 +4,9 @@
 
 namespace taldris {
 
-// Prepares a text that is already shaped and in visual order for Qt, which would otherwise reorder it again.
-// A line with right-to-left letters is turned around and forced right to left, so that it looks the same but wraps
-// from its right end and reads from the top; the left-to-right words in it keep their own order, and so wrap and are
-// shaped as usual. Any other line is forced left to right.
-QString keepVisualOrder(const QString& text);
+// The window's part of presentation/display_text.h, which the scene's text preparation then applies. This step stays
+// here because it needs Qt's regular expressions, with their Unicode classes and look-behinds, which the game's layers
+// below the host do not have.
 
 // Keeps a figure on the line of its label, its sign and its unit, and a short value after a label in one piece, by
 // turning the spaces between them into no-break spaces. It takes a text in logical order.

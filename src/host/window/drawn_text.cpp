@@ -1,60 +1,10 @@
-#include "host/window/visual_text.h"
+#include "host/window/drawn_text.h"
 
 #include <QRegularExpression>
-#include <QStringList>
-#include <algorithm>
 #include <vector>
 
 namespace taldris {
 namespace {
-
-constexpr QChar popDirection(0x202C);
-constexpr QChar leftToRightOverride(0x202D);
-constexpr QChar rightToLeftOverride(0x202E);
-
-bool isRightToLeftLetter(char32_t character) {
-    const auto direction = QChar::direction(character);
-    return direction == QChar::DirR || direction == QChar::DirAL;
-}
-
-bool isLeftToRightLetterOrDigit(char32_t character) {
-    return QChar::isLetterOrNumber(character) && !isRightToLeftLetter(character);
-}
-
-// Where the piece that begins at `start` ends. A piece is one character, or all the left-to-right words and numbers
-// up to the next right-to-left letter. Either way it includes the marks that follow it.
-std::size_t endOfPiece(std::u32string_view line, std::size_t start) {
-    std::size_t end = start + 1;
-    if (isLeftToRightLetterOrDigit(line[start])) {
-        for (std::size_t next = end; next < line.size() && !isRightToLeftLetter(line[next]); ++next) {
-            if (isLeftToRightLetterOrDigit(line[next])) end = next + 1;
-        }
-    }
-    while (end < line.size() && QChar::isMark(line[end])) ++end;
-    return end;
-}
-
-QString withinRightToLeft(std::u32string piece) {
-    if (isLeftToRightLetterOrDigit(piece.front())) {
-        return leftToRightOverride + QString::fromStdU32String(piece) + popDirection;
-    }
-    // Qt mirrors every bracket of a right-to-left run, and these are mirrored already.
-    piece.front() = QChar::mirroredChar(piece.front());
-    return QString::fromStdU32String(piece);
-}
-
-QString keepLineOrder(const QString& line) {
-    if (line.isEmpty()) return line;
-    const std::u32string characters = line.toStdU32String();
-    if (std::ranges::none_of(characters, isRightToLeftLetter)) return leftToRightOverride + line;
-
-    QString turned;
-    for (std::size_t start = 0, end = 0; start < characters.size(); start = end) {
-        end = endOfPiece(characters, start);
-        turned.prepend(withinRightToLeft(characters.substr(start, end - start)));
-    }
-    return rightToLeftOverride + turned;
-}
 
 constexpr QChar noBreakSpace(0x00A0);
 // A line may still break after a dash, before the no-break space that follows it, and the next line would then start
@@ -113,12 +63,6 @@ QString keepFiguresWithLabels(QString text) {
 
 void prepareFiguresWithLabels() {
     keepFiguresWithLabels(QStringLiteral("Votes: 11 - $10 million"));
-}
-
-QString keepVisualOrder(const QString& text) {
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) line = keepLineOrder(line);
-    return lines.join(u'\n');
 }
 
 }  // namespace taldris

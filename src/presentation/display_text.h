@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace taldris {
+
+// How a text of the game becomes what a label draws. Screens compose texts in logical order, as their files and the
+// players write them, and set them on labels as they are; every label then passes its text through `displayText`
+// when it is drawn (the language component installs it as the scene's text preparation), so no screen orders,
+// shapes or unescapes a text itself. The steps, in order:
+//
+//  1. When a language's table is read, `fromStringFile` resolves the escapes of the game's own texts and, in
+//     Chinese, takes out the blanks between its words. A player's name or message never passes there.
+//  2. Where the code joins texts, `blankBetween` and the punctuation of `full_stops.h` write the language's own marks
+//     and blanks.
+//  3. The window holds a figure to its label with no-break spaces (`keepFiguresWithLabels` in
+//     host/window/drawn_text.h, which needs Qt's regular expressions and so stays in the host).
+//  4. `displayText`: a right-to-left language writes its letters in its own forms, and each line is given its
+//     direction, with its figures, signs, dates and Latin names kept left to right (text_direction.h). The letters
+//     stay plain and in logical order: Qt joins them and orders the rest.
+std::string displayText(std::string_view text, int languageId);
+
+// A text of a language file as the game shows it: "\n" a line feed, any other backslash dropped, and in Chinese no
+// blank between two Chinese characters.
+std::string fromStringFile(std::string_view text, int languageId);
+
+}  // namespace taldris
