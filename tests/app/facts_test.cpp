@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "host/window/visual_text.h"
+#include "presentation/text_direction.h"
 
 namespace taldris {
 
@@ -43,16 +43,18 @@ TEST(Facts, ALabelledLineIsSplitAtTheSeparatorAndEveryOtherLineStaysWhole) {
     for (const auto& [text, facts] : cases) EXPECT_EQ(factsOf(text, u": "_qs), facts) << text.toStdString();
 }
 
-// Drawn right to left, a line is turned back into reading order and forced right to left, which each piece must be
-// again, or Qt would order its letters anew.
+// Drawn right to left, a line is set in a right-to-left embedding and its signed figures in left-to-right runs; each
+// piece must open and close the line's embedding again, or Qt would take its direction from its first letter.
 TEST(Facts, ARightToLeftLineKeepsItsDirectionOnEachPiece) {
-    constexpr QChar forced(0x202E);
-    const QString land = keepVisualOrder(u"2,500 :\u05E5\u05E8\u05D0"_qs);
-    EXPECT_EQ(factsOf(land, u": "_qs), Facts({{forced + u"\u05D0\u05E8\u05E5"_qs, forced + u"\u202D2,500\u202C"_qs}}));
+    const auto drawn = [](const char* text) { return QString::fromStdString(inReadingDirection(text)); };
+    const QString embedded = u"\u202B"_qs, closed = u"\u202C"_qs, figure = u"\u2066\u202D"_qs,
+                  figureEnd = u"\u202C\u2069"_qs;
 
-    const QString joined = keepVisualOrder(u"6 :\u05D1 - 5 :\u05D0"_qs);
-    EXPECT_EQ(factsOf(joined, u": "_qs), Facts({{forced + u"\u05D0"_qs, forced + u"\u202D5\u202C"_qs},
-                                                {forced + u"\u05D1"_qs, forced + u"\u202D6\u202C"_qs}}));
+    EXPECT_EQ(factsOf(drawn("\u05D0\u05E8\u05E5: 2,500"), u": "_qs),
+              Facts({{embedded + u"\u05D0\u05E8\u05E5"_qs + closed, embedded + u"2,500"_qs + closed}}));
+    EXPECT_EQ(factsOf(drawn("\u05D0: 5 - \u05D1: +$6"), u": "_qs),
+              Facts({{embedded + u"\u05D0"_qs + closed, embedded + u"5"_qs + closed},
+                     {embedded + u"\u05D1"_qs + closed, embedded + figure + u"+$6"_qs + figureEnd + closed}}));
 }
 
 TEST(Facts, ALanguageSplitsAtItsOwnSeparator) {

@@ -27,7 +27,7 @@ PlainText {
     function keepingUnits(text) {
         const isDigit = character => character >= "0" && character <= "9"
         const isWordLetter = character => character !== undefined && !isDigit(character) && !" \n\u00A0:-+$()".includes(character)
-        const marks = "\u202C\u202D\u202E\u2060"
+        const marks = "\u202A\u202B\u202C\u202D\u202E\u2060\u2066\u2069"
         return text.replace(/\u00A0/g, (space, at) => {
             let before = at - 1, after = at + 1
             while (before >= 0 && marks.includes(text[before])) --before

@@ -9,9 +9,32 @@ namespace {
 // A longer "label" is a sentence with a colon in it, which stays whole.
 constexpr qsizetype longestLabel = 40;
 
-// The marks that force a line's direction, which the host puts at the start of each line.
-bool isDirectionMark(QChar character) {
-    return character == QChar(0x202D) || character == QChar(0x202E);
+// The embedding that a line drawn in a right-to-left language opens after its leading blanks, and the mark that closes
+// it at the line's end.
+constexpr QChar leftToRightEmbedding(0x202A);
+constexpr QChar rightToLeftEmbedding(0x202B);
+constexpr QChar popDirection(0x202C);
+
+bool isEmbedding(QChar character) {
+    return character == leftToRightEmbedding || character == rightToLeftEmbedding;
+}
+
+// Each piece of a line keeps the line's direction: it opens the line's embedding and closes it again.
+struct Direction {
+    QString opening;
+    QString closing;
+
+    QString around(const QString& piece) const { return opening + piece + closing; }
+};
+
+// The line's direction, taken off the line.
+Direction takeDirection(QString& line) {
+    line = line.trimmed();
+    if (line.isEmpty() || !isEmbedding(line.front())) return {};
+    const Direction direction{.opening = line.first(1),
+                              .closing = line.endsWith(popDirection) ? QString(popDirection) : QString()};
+    line = line.sliced(1, line.size() - 1 - direction.closing.size()).trimmed();
+    return direction;
 }
 
 // The separator as it stands in a drawn text, where the host may have turned its blank into a no-break space.
@@ -49,12 +72,13 @@ QStringList labelledPieces(const QString& line, const QRegularExpression& separa
     return pieces;
 }
 
-Fact factOf(const QString& mark, const QString& piece, const QRegularExpression& separator) {
+Fact factOf(const Direction& direction, const QString& piece, const QRegularExpression& separator) {
     const QRegularExpressionMatch found = separator.match(piece);
     const bool isLabelled = found.hasMatch() && found.capturedStart() > 0 && found.capturedStart() <= longestLabel &&
                             found.capturedEnd() < piece.size();
-    if (!isLabelled) return {.label = {}, .value = mark + piece};
-    return {.label = mark + piece.first(found.capturedStart()), .value = mark + piece.sliced(found.capturedEnd())};
+    if (!isLabelled) return {.label = {}, .value = direction.around(piece)};
+    return {.label = direction.around(piece.first(found.capturedStart())),
+            .value = direction.around(piece.sliced(found.capturedEnd()))};
 }
 
 }  // namespace
@@ -63,19 +87,18 @@ QList<Fact> factsOf(const QString& text, const QString& separator) {
     const QRegularExpression separatorInText = separatorPattern(separator);
     QList<Fact> facts;
     for (QString line : text.split(u'\n')) {
-        const QString mark = !line.isEmpty() && isDirectionMark(line.front()) ? line.first(1) : QString();
-        line = line.sliced(mark.size()).trimmed();
+        const Direction direction = takeDirection(line);
         if (line.isEmpty()) {
             // Only between two groups.
             if (!facts.isEmpty() && facts.back() != Fact{}) facts.append(Fact{});
             continue;
         }
         if (separator.isEmpty()) {
-            facts.append({.label = {}, .value = mark + line});
+            facts.append({.label = {}, .value = direction.around(line)});
             continue;
         }
         for (const QString& piece : labelledPieces(line, separatorInText))
-            facts.append(factOf(mark, piece, separatorInText));
+            facts.append(factOf(direction, piece, separatorInText));
     }
     if (!facts.isEmpty() && facts.back() == Fact{}) facts.removeLast();
     return facts;
