@@ -166,9 +166,24 @@ std::string priceText(const GameState& country, const Card& card, bool isReaderO
     return words(Key::GAMEDETX49, wholeMillions(price), "-", labelled(Key::money, millions(country.MoneyX)));
 }
 
+namespace {
+
+// A part of the countdown in the region's digits, one by one so that a long count of hours takes no grouping mark.
+std::string digitsText(std::int64_t value, int width) {
+    std::string written;
+    for (const char c : fmt::format("{:0{}}", value, width)) {
+        written += c >= '0' && c <= '9' ? N0(c - '0') : std::string(1, c);
+    }
+    return written;
+}
+
+}  // namespace
+
 std::string timeLeftText(float seconds) {
+    constexpr int twoDigits = 2;
     const std::int64_t whole = saturate64(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+    return digitsText(whole / 3600, twoDigits) + ":" + digitsText(whole / 60 % 60, twoDigits) + ":" +
+           digitsText(whole % 60, twoDigits);
 }
 
 }  // namespace taldris::Technology
