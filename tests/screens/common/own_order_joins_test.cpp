@@ -11,6 +11,7 @@
 #include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/news/spy_texts.h"
+#include "presentation/player.h"
 #include "presentation/wording.h"
 #include "screens/common/message_catalogue.h"
 #include "social/gift_texts.h"
@@ -36,7 +37,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[20] = {
+    const std::pair<const char*, const char*> patterns[22] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -57,6 +58,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_hours_and_minutes", "%2$s|%1$s"},
         {"label_separator", " : "},
         {"phrase_percent", "%%1$s"},
+        {"ally_partnership", "Verbündete"},
+        {"phrase_missile_limit", "%2$s (%1$s)"},
     };
 };
 
@@ -118,6 +121,13 @@ TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {
     const auto& search = *std::ranges::find(Technology::cards(), TechnologyId::Search, &Technology::Card::id);
     const int chance = game.TechSearchX + Constants::chanceToFindResource;
     EXPECT_THAT(Technology::informationText(game, search, ""), EndsWith(" %" + std::to_string(chance)));
+}
+
+TEST_F(OwnOrderJoinsTest, TheAlliesContactChoiceAndTheMissileLimitTakeTheirOwnWords) {
+    EXPECT_THAT(Player::getContactAllowText(static_cast<int>(ContactAllow::Allies)), EndsWith(" - Verbündete"));
+    game.canFireMissilesAllowed = 1250;
+    EXPECT_THAT(said(Message::MissileLimitExceeded),
+                StartsWith(counted(Key::GAMEDETX62, 1250) + " (" + t(Key::max) + ")"));
 }
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
