@@ -112,11 +112,13 @@ private:
         const Key outcome = result() == SpyResult::CommandoSucceeded ? Key::multiplayer381 : Key::multiplayer380;
         txt_country.setText(words(Key::multiplayer378, numbered(game.SenderCountryName, game.SenderID),
                                   Key::multiplayer379, numbered(game.ReceiverCountryName, game.ReceiverID), outcome));
-        spyText1.setText(lines(words(Key::multiplayer173, Diplomacy::shipmentTypeText(game.shipmentType),
-                                     Key::GAMEDETX699, N0(game.shipmentQuantity)),
-                               words(counted(Key::multiplayer382, game.TroopsLostX), game.CountryNameX)));
-        spyText2.setText(
-            lines(words(counted(Key::multiplayer382, game.TroopsLostY), game.SenderCountryName), Key::multiplayer386));
+        spyText1.setText(lines(
+            words(Key::multiplayer173, Diplomacy::shipmentTypeText(game.shipmentType), Key::GAMEDETX699,
+                  N0(game.shipmentQuantity)),
+            phrase(Key::phrase_troops_lost_by, counted(Key::multiplayer382, game.TroopsLostX), game.CountryNameX)));
+        spyText2.setText(lines(
+            phrase(Key::phrase_troops_lost_by, counted(Key::multiplayer382, game.TroopsLostY), game.SenderCountryName),
+            Key::multiplayer386));
     }
 
     void showIntelligence() {

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::Map {
 namespace {
@@ -39,6 +40,12 @@ std::int64_t getTurnTimeLeft(const Clock& clock, int playTime, int checkTime) {
 
 std::string setShipmentTimeText(std::int64_t uptime) {
     const Duration left = split(uptime);
+    // A language that gives the pattern counts the hours and minutes in its own form: "3 h 59 min".
+    if (const std::string& pattern = text(Key::phrase_hours_and_minutes); !pattern.empty()) {
+        const std::string minutes = counted(Key::time_minutes, left.minutes);
+        return left.hours < 1 ? minutes
+                              : fillPlaces(pattern, std::array{counted(Key::time_hours, left.hours), minutes});
+    }
     const std::string minutes = fmt::format("{}: {}", text(Key::MULTIPL29), left.minutes);
     return left.hours < 1 ? minutes : fmt::format("{}: {} + {}", text(Key::MULTIPL31), left.hours, minutes);
 }

@@ -48,7 +48,7 @@ std::string GameScoreText(std::int64_t RankTotalPowerX, int LandX, std::int64_t 
 std::string getContactAllowText(int contactAllow) {
     const std::string& all = text(Key::MULTIPL199);
     const std::string& members = text(Key::multiplayer253);
-    const std::string allies = text(Key::multiplayer147) + " - " + text(Key::multiplayer133);
+    const std::string allies = text(Key::multiplayer147) + " - " + text(Key::ally_partnership);
     switch (ContactAllow{contactAllow}) {
         case ContactAllow::Everyone:
             return all;

@@ -98,12 +98,20 @@ std::string wholeMillions(std::int64_t amount) {
     return counted(Key::million, "$" + N0(amount), static_cast<double>(amount), 0);
 }
 
+std::string percent(std::string_view figure) {
+    return fillPlaces(text(Key::phrase_percent), std::array{std::string(figure)});
+}
+
+std::string percent(std::int64_t amount) {
+    return percent(N0(amount));
+}
+
 std::string_view labelSeparator() {
-    return ": ";
+    return text(Key::label_separator);
 }
 
 std::string labelled(Key name, std::string_view value) {
-    return (name + labelSeparator()).append(value);
+    return (text(name) + std::string(labelSeparator())).append(value);
 }
 
 }  // namespace taldris

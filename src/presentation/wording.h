@@ -58,7 +58,11 @@ std::string millions(double amount);
 // "$1,234 million"
 std::string wholeMillions(std::int64_t amount);
 
-// "Land: 5,200"
+// "5%", in Turkish "%5": a figure as the region writes it, or a text such as "2.5"
+std::string percent(std::string_view figure);
+std::string percent(std::int64_t amount);
+
+// "Land: 5,200", in French "Terre : 5 200"
 std::string labelled(Key name, std::string_view value);
 // What `labelled` puts between the name and the value.
 std::string_view labelSeparator();

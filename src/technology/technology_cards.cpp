@@ -78,7 +78,7 @@ std::string armyFigures(const GameState& country) {
     const std::int64_t limit =
         Map::governmentTypeTroopsJoinArmy(government, country.CiviliansX, country.TechArmyUpkeepX);
     return lines(words(Key::multiplayer12, Map::governmentTypeText(government)),
-                 numberText(Map::governmentTypeCanJoinArmy(government)) + "% " + Key::multiplayer32,
+                 percent(Map::governmentTypeCanJoinArmy(government)) + " " + Key::multiplayer32,
                  labelled(Key::GAMENEW12, N0(limit)), labelled(Key::GAMEDETX54, N0(country.TroopsX)));
 }
 
@@ -130,7 +130,7 @@ std::string informationText(const GameState& country, const Card& card, std::str
                          labelled(Key::multiplayer66, words(N0(country.TechFactoriesX), Key::multiplayer81)));
         case Id::Search: {
             const std::int64_t chance = std::int64_t{country.TechSearchX} + Constants::chanceToFindResource;
-            return lines(description, words(Key::multiplayer85, numberText(chance) + "%"));
+            return lines(description, words(Key::multiplayer85, percent(chance)));
         }
         case Id::Robots:
             return text(isAtCap(country, Id::Robotics) ? description : Key::GAMEDETX687);  // needs Robotics
@@ -145,7 +145,7 @@ std::string levelText(const GameState& country, const Card& card, bool isReaderO
     if (!technology) return isReaderOn ? "" : noFigure;
     if (card.id == Id::Energy) return energyLevelText(country.TechEnergyX, isReaderOn);
     if (card.id == Id::Agriculture) {
-        return lines(Key::GAMEDETX702, Functions::getFixedNumber(birthRate(country), 1) + "%");
+        return lines(Key::GAMEDETX702, percent(Functions::getFixedNumber(birthRate(country), 1)));
     }
 
     const bool isComplete = isAtCap(country, card.id);
@@ -166,9 +166,24 @@ std::string priceText(const GameState& country, const Card& card, bool isReaderO
     return words(Key::GAMEDETX49, wholeMillions(price), "-", labelled(Key::money, millions(country.MoneyX)));
 }
 
+namespace {
+
+// A part of the countdown in the region's digits, one by one so that a long count of hours takes no grouping mark.
+std::string digitsText(std::int64_t value, int width) {
+    std::string written;
+    for (const char c : fmt::format("{:0{}}", value, width)) {
+        written += c >= '0' && c <= '9' ? N0(c - '0') : std::string(1, c);
+    }
+    return written;
+}
+
+}  // namespace
+
 std::string timeLeftText(float seconds) {
+    constexpr int twoDigits = 2;
     const std::int64_t whole = saturate64(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+    return digitsText(whole / 3600, twoDigits) + ":" + digitsText(whole / 60 % 60, twoDigits) + ":" +
+           digitsText(whole % 60, twoDigits);
 }
 
 }  // namespace taldris::Technology

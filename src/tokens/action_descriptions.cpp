@@ -81,7 +81,9 @@ std::optional<Wording> wordingOf(WarOperation operation) {
         case WarOperation::NuclearMissiles:
             return warheadStrike(Key::warhead_type2, Key::GAMEUPDATE1097);
         case WarOperation::MissilesOnTroops:
-            return missileStrike(Key::new_update1, words(Key::GAMEDETX700, Key::new_update1), Key::new_update2);
+            return missileStrike(Key::new_update1,
+                                 phrase(Key::phrase_launch_operation, Key::GAMEDETX700, Key::new_update1),
+                                 Key::new_update2);
         case WarOperation::TotalWar:
             return Wording{text(Key::multiplayer388),
                            lines(Key::GAMEUPDATE1469, Key::GAMEUPDATE1470, blankLine, item("1.", Key::GAMEUPDATE1471),

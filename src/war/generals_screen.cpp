@@ -33,9 +33,9 @@ struct General {
 
     std::string bonuses() const {
         return lines(Key::GAMEUPDATE1183,
-                     joinedBy(listComma(), " +10% " + operationName(tenPercent),
-                              phrase(Key::phrase_general_bonus, "+5%", fivePercent, Key::GAMEUPDATE1185),
-                              phrase(Key::phrase_general_bonus, "+3%", threePercent, Key::GAMEUPDATE1185)));
+                     joinedBy(listComma(), " +" + percent(10) + " " + operationName(tenPercent),
+                              phrase(Key::phrase_general_bonus, "+" + percent(5), fivePercent, Key::GAMEUPDATE1185),
+                              phrase(Key::phrase_general_bonus, "+" + percent(3), threePercent, Key::GAMEUPDATE1185)));
     }
 };
 

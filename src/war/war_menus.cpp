@@ -113,7 +113,8 @@ private:
     bool offersAll(std::int64_t largest) const override { return largest >= 0; }
 
     std::string rungLabel(Rung rung) const override {
-        return words(Key::GAMEDETX700, rung.amountText(), Key::GAMEDETX701);
+        const std::string missiles = counted(Key::GAMEDETX701, rung.amountText(), static_cast<double>(rung.amount), 0);
+        return phrase(Key::phrase_launch_missiles, Key::GAMEDETX700, missiles);
     }
 
     void onChoose(Rung rung) override {

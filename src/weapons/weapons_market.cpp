@@ -33,7 +33,7 @@ public:
 
 private:
     std::string openStatus() const override {
-        return lines(Key::resource16, labelled(Key::multiplayer532, numberText(Constants::marketWeaponsTax) + "%"));
+        return lines(Key::resource16, labelled(Key::multiplayer532, percent(Constants::marketWeaponsTax)));
     }
 
     std::string rowName(const Goods& goods) const override { return unitRowName(*findWeapon(goods.number)); }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "screens/base/trade_rules.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -75,6 +78,19 @@ TEST_F(Trading, ARefusedSaleReturnsToTheSellMenuAndIsNotUndone) {
     EXPECT_EQ(message(), Message::NotEnoughToSell);
     EXPECT_EQ(returnTo(), ReturnTo::SellResources);
     EXPECT_EQ(std::tuple(game.MoneyX, game.rTitaniumX), std::tuple(1021, 0));
+}
+
+// The heading takes its own word, as a lead before the goods' name, and the button keeps the verb.
+TEST_F(Trading, TheSellMenusHeadingHasAWordOfItsOwn) {
+    giveText(device.assets, "de", "sell_heading", "Verkauf:");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.rTitaniumX = 7;
+    show(ScreenId::showGameResourcesBourseScreen);
+    const std::string button = read("rows/Titanium/sell");
+    press("rows/Titanium/sell");
+    EXPECT_THAT(read("menuTitle"), testing::StartsWith("Verkauf: "));
+    EXPECT_NE(button, "Verkauf:");
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(Trading, OnlyTheLoadedCooldownClosesTheMarket) {

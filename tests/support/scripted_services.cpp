@@ -113,7 +113,17 @@ void RecordedAudio::play(const std::string& name, bool loop, float level) {
 }
 
 std::string FixedLocale::groupedInteger(std::int64_t value) const {
-    return withGroups(std::to_string(value));
+    if (!arabicIndicDigits) return withGroups(std::to_string(value));
+    static constexpr const char* digits[] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+    fmt::memory_buffer written;
+    for (const char c : withGroups(std::to_string(value))) {
+        if (c >= '0' && c <= '9') {
+            fmt::format_to(std::back_inserter(written), "{}", digits[c - '0']);
+        } else {
+            written.push_back(c);
+        }
+    }
+    return fmt::to_string(written);
 }
 
 std::string FixedLocale::groupedDecimal(double value, int decimals) const {

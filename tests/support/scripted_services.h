@@ -82,6 +82,7 @@ struct RecordedAudio : Audio {
 // US English numbers, and dates in UTC: 11/14/2023, or 14.11.2023 as many regions write them.
 struct FixedLocale : Locale {
     bool dottedDates = false;
+    bool arabicIndicDigits = false;  // as a region that writes ٠ to ٩
 
     std::string groupedInteger(std::int64_t value) const override;
     std::string groupedDecimal(double value, int decimals) const override;

@@ -99,6 +99,14 @@ TEST_F(Researching, ACountdownIsShownAtOnceAndRunsOnlyWithoutTheReader) {
     }
 }
 
+TEST_F(Researching, ACountdownIsWrittenInTheRegionsDigits) {
+    device.locale.arabicIndicDigits = true;
+    device.reader.on = true;
+    game.TechSafeBankX = game.serverTimeX + 93'784;
+    show(technology);
+    EXPECT_THAT(read("rows/SafeBank/info"), EndsWith(" ٢٦:٠٣:٠٤"));
+}
+
 TEST_F(Researching, RowsShowTheirLevelAndPriceToTheEyeAndToTheReader) {
     game.TechEducationX = 999;
     game.TechEnergyX = 5;

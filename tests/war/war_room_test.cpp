@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/country_keys.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/wording.h"
 #include "server/state_table.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
+#include "tokens/action_descriptions.h"
 #include "war/armed_country.h"
 #include "war/operations.h"
 #include "war/target_rules.h"
@@ -12,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr const char* battleScript = "war_update_data";
 constexpr const char* randomScript = "war_get_random_countries";
@@ -152,6 +158,20 @@ TEST_F(WarRoom, HelpModeExplainsAnOperationInsteadOfChoosingIt) {
     press("options/72/choose");
     EXPECT_EQ(std::tuple(game.selectedMission, game.optionInformationScreen, game.optionInformationType),
               std::tuple(71, 3, 72));
+}
+
+TEST_F(WarRoom, TheMissileLadderAndTheStrikeOnTroopsLaunchInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_launch_missiles", "%2$s|%1$s");
+    giveText(device.assets, "de", "phrase_launch_operation", "%2$s/%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.windowType = 2;
+    game.BallisticMissilesX = 1500;
+    show(ScreenId::showGameWarRoom);
+    press("choices/Quantity/choose");
+    EXPECT_EQ(read("options/1500/choose"), counted(Key::GAMEDETX701, 1500) + "|" + text(Key::GAMEDETX700));
+    EXPECT_THAT(describeWarOperation(WarOperation::MissilesOnTroops)->message,
+                StartsWith(text(Key::new_update1) + "/" + text(Key::GAMEDETX700) + lineBreak));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(WarRoom, TheMissileLadderAlwaysEndsWithTheWholeStock) {

@@ -68,7 +68,7 @@ void PagedList::redrawPaging() {
 
     topHeader.setActive(isLong || !listing_.hidesPageInputWhenShort);
     PageNumberInputField.setHint(text(Key::multiplayer118));
-    PageNumberInputField.setSpoken(words(Key::GAMEUPDATE1402, Key::multiplayer118));
+    PageNumberInputField.setSpoken(phrase(Key::phrase_enter, Key::GAMEUPDATE1402, Key::multiplayer118));
     goToPage.setText(text(Key::GAMEUPDATE1414));
 }
 

@@ -38,10 +38,10 @@ void PlayerSearch::sendAccepted() {
 
 void PlayerSearch::redraw() {
     PlayerNumberInputField.setHint(text(subject_.numberHint));
-    PlayerNumberInputField.setSpoken(words(Key::GAMEUPDATE1402, subject_.numberHint));
+    PlayerNumberInputField.setSpoken(phrase(Key::phrase_enter, Key::GAMEUPDATE1402, subject_.numberHint));
     searchByPlayerNumber.setText(text(subject_.numberButton));
     CountryNameInputField.setHint(text(subject_.nameHint));
-    CountryNameInputField.setSpoken(words(Key::GAMEUPDATE1402, subject_.nameHint));
+    CountryNameInputField.setSpoken(phrase(Key::phrase_enter, Key::GAMEUPDATE1402, subject_.nameHint));
     searchByCountryName.setText(text(subject_.nameButton));
 }
 

@@ -17,7 +17,7 @@ TradeMenu::TradeMenu(Stage& sharedStage, const Market& market, Trade::Side side)
       side_(side) {}
 
 std::string TradeMenu::heading() const {
-    const Key verb = side_ == Trade::Side::Buy ? Key::GAMEDETX52 : Key::resource3;
+    const Key verb = side_ == Trade::Side::Buy ? Key::GAMEDETX52 : Key::sell_heading;
     return words(verb, market_.name(game.*market_.chosenGoods));
 }
 

@@ -266,7 +266,8 @@ std::string storageFull(const GameState& game) {
 
 // "Max 50 Ballistic Missiles - Military Industry Technology raises this limit by 25 ... per level."
 std::string missileLimit(const GameState& game) {
-    const std::string limit = words(Key::max, counted(Key::GAMEDETX62, game.canFireMissilesAllowed));
+    const std::string limit =
+        phrase(Key::phrase_missile_limit, Key::max, counted(Key::GAMEDETX62, game.canFireMissilesAllowed));
     const std::string perLevel = counted(Key::missile_limit_step, AllowFireBallisticMissilesPerLevel);
     return words(limit, "-", technologyName(Key::GAMEDETX16), Key::new_update33, perLevel, Key::new_update34) +
            fullStop();

@@ -55,15 +55,15 @@ std::optional<Description> explainGovernment(int number) {
 
     std::string message =
         lines(title, words(Key::multiplayer30, "$" + generalNumber(info->incomePerCivilian), Key::multiplayer31),
-              words(to_string(info->canJoinTheArmy) + "%", Key::multiplayer32), priceRatings[info->weaponsPrices - 1]);
+              words(percent(info->canJoinTheArmy), Key::multiplayer32), priceRatings[info->weaponsPrices - 1]);
     if (type == GovernmentType::Fascism) message = lines(message, Key::multiplayer47);
     message = lines(message, words(to_string(info->researchBonus), Key::multiplayer34),
                     words(Key::multiplayer35, to_string(info->productionBonus)));
     if (info->spyBonus > 0) {
         // A dictatorship owns up to less counter-espionage than it has.
         const int antiSpyShown = type == GovernmentType::Dictatorship ? info->spyBonus : info->antiSpyBonus;
-        message = lines(message, words(fmt::format("+{}%", info->spyBonus), Key::multiplayer41),
-                        words(fmt::format("+{}%", antiSpyShown), Key::multiplayer42));
+        message = lines(message, words("+" + percent(info->spyBonus), Key::multiplayer41),
+                        words("+" + percent(antiSpyShown), Key::multiplayer42));
     }
     return Description{title, emblems[number - 1], lines(message, nothing)};
 }

@@ -100,7 +100,8 @@ private:
 
     std::string titleText() const {
         const std::string& stored = game.*choice_.field;
-        return words(Key::GAMEUPDATE1402, stored.empty() ? text(choice_.label) : labelled(choice_.label, stored));
+        const std::string title = phrase(Key::phrase_enter, Key::GAMEUPDATE1402, choice_.label);
+        return stored.empty() ? title : title + Key::label_separator + stored;
     }
 
     const NameChoice& choice_;
@@ -109,14 +110,15 @@ private:
 class showGameJoinWorld : public ComposeScreen {
 public:
     explicit showGameJoinWorld(Stage& sharedStage)
-        : ComposeScreen(sharedStage, ScreenId::showGameJoinWorld,
-                        {.layout = "JoinForm",
-                         .sprite = "ui_join",
-                         .title = [] { return words(Key::GAMEUPDATE1272, Key::MULTIPL2); },
-                         .number = ScreenNumber::JoinWorld,
-                         .sound = OtherSound::JoinForm,
-                         .corner = Corner::Back},
-                        {requests::PostGameJoinWorld, ReturnTo::JoinWorld, Key::start_game}) {
+        : ComposeScreen(
+              sharedStage, ScreenId::showGameJoinWorld,
+              {.layout = "JoinForm",
+               .sprite = "ui_join",
+               .title = [] { return phrase(Key::phrase_join_world_title, Key::GAMEUPDATE1272, Key::MULTIPL2); },
+               .number = ScreenNumber::JoinWorld,
+               .sound = OtherSound::JoinForm,
+               .corner = Corner::Back},
+              {requests::PostGameJoinWorld, ReturnTo::JoinWorld, Key::start_game}) {
         addChoice({"Government", [this] { return Map::governmentTypeText(game.selectedGovernmentType); },
                    "ui_government", [this] { leaveFor(ScreenId::menuSelectGovernmentType); }},
                   Key::multiplayer12);

@@ -27,12 +27,13 @@ const std::pair<CooldownSlot, Phrase> cooldownNames[] = {
     {CooldownSlot::StealthAttack, Key::GAMEDETX507},
     {CooldownSlot::ArtilleryBarrage, Key::war_type10},
     {CooldownSlot::SeekAndDestroy, Key::war_type11},
-    {CooldownSlot::BallisticMissiles, [] { return words(Key::GAMEDETX700, Key::GAMEDETX62); }},
+    {CooldownSlot::BallisticMissiles,
+     [] { return phrase(Key::phrase_missile_launch_cooldown, Key::GAMEDETX700, Key::GAMEDETX62); }},
     {CooldownSlot::WeatherControl, Key::GAMEDETX586},
     {CooldownSlot::UnitedNationsRequest, Key::multiplayer348},
     {CooldownSlot::JoinAlliance, Key::multiplayer244},
-    {CooldownSlot::LeaderTitle, [] { return words(Key::resource12, Key::multiplayer10); }},
-    {CooldownSlot::LeaderFlag, [] { return words(Key::resource12, Key::MULTIPL202); }},
+    {CooldownSlot::LeaderTitle, [] { return phrase(Key::phrase_change_what, Key::resource12, Key::multiplayer10); }},
+    {CooldownSlot::LeaderFlag, [] { return phrase(Key::phrase_change_what, Key::resource12, Key::MULTIPL202); }},
     {CooldownSlot::CyberAttack, Key::new_update3},
     {CooldownSlot::General, Key::GAMEUPDATE1009},
     {CooldownSlot::SwarmUAV, Key::GAMEUPDATE1027},
@@ -44,7 +45,8 @@ std::string cooldownLines(const GameState& game, const Clock& clock) {
     for (const auto& [slot, name] : cooldownNames) {
         const CooldownInfo& cooldown = cooldownInfo(slot);
         const auto left = Map::getCoolDownTimeLeft(clock, game.*cooldown.startTime(), cooldown.baseSeconds);
-        if (isCoolingDown(game, slot) && left > 0) listed += name() + ": " + Map::setShipmentTimeText(left) + lineBreak;
+        if (isCoolingDown(game, slot) && left > 0)
+            listed += name() + Key::label_separator + Map::setShipmentTimeText(left) + lineBreak;
     }
     return listed;
 }

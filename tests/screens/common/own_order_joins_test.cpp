@@ -2,6 +2,8 @@
 // reversed or moved, must receive its pieces by their numbers, and a role key must stand alone in its role.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "alliances/alliance_texts.h"
 #include "combat/operation_texts.h"
 #include "core/constants.h"
@@ -9,11 +11,13 @@
 #include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/news/spy_texts.h"
+#include "presentation/player.h"
 #include "presentation/wording.h"
 #include "screens/common/message_catalogue.h"
 #include "social/gift_texts.h"
 #include "support/language_scene.h"
 #include "support/language_texts.h"
+#include "technology/technology_cards.h"
 #include "united_nations/request_summary.h"
 
 namespace taldris {
@@ -33,7 +37,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[17] = {
+    const std::pair<const char*, const char*> patterns[22] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -51,6 +55,11 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_gifts_sent", "%4$s|%3$s|%2$s|%1$s"},
         {"phrase_vote_impossible", "%3$s/%2$s/%1$s"},
         {"phrase_relations_and_borders", "%3$s %2$s %1$s"},
+        {"phrase_hours_and_minutes", "%2$s|%1$s"},
+        {"label_separator", " : "},
+        {"phrase_percent", "%%1$s"},
+        {"ally_partnership", "Verbündete"},
+        {"phrase_missile_limit", "%2$s (%1$s)"},
     };
 };
 
@@ -100,6 +109,25 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
     attack.messageTime = static_cast<int>(device.clock.now);
     EXPECT_THAT(Alliance::jointAttackText(device.clock, attack),
                 StartsWith("IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " "));
+}
+
+TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {
+    constexpr std::int64_t minute = 60'000;
+    EXPECT_EQ(Map::setShipmentTimeText((3 * 60 + 59) * minute),
+              counted(Key::time_minutes, 59) + "|" + counted(Key::time_hours, 3));
+    EXPECT_EQ(Map::setShipmentTimeText(59 * minute), counted(Key::time_minutes, 59));
+    EXPECT_EQ(labelled(Key::money, "5"), t(Key::money) + " : 5");
+
+    const auto& search = *std::ranges::find(Technology::cards(), TechnologyId::Search, &Technology::Card::id);
+    const int chance = game.TechSearchX + Constants::chanceToFindResource;
+    EXPECT_THAT(Technology::informationText(game, search, ""), EndsWith(" %" + std::to_string(chance)));
+}
+
+TEST_F(OwnOrderJoinsTest, TheAlliesContactChoiceAndTheMissileLimitTakeTheirOwnWords) {
+    EXPECT_THAT(Player::getContactAllowText(static_cast<int>(ContactAllow::Allies)), EndsWith(" - Verbündete"));
+    game.canFireMissilesAllowed = 1250;
+    EXPECT_THAT(said(Message::MissileLimitExceeded),
+                StartsWith(counted(Key::GAMEDETX62, 1250) + " (" + t(Key::max) + ")"));
 }
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/cooldowns.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
+#include "presentation/text.h"
 #include "screens/start/start_rules.h"
 #include "support/language_texts.h"
 #include "support/practice_world.h"
@@ -47,6 +49,34 @@ TEST_F(Home, TheVersionAndAnEndedCountdownAreWrittenInThePlayersLanguage) {
     show(ScreenId::showGameMainScreen);
     runFrames();
     EXPECT_EQ(read("turnTime"), "00 ч 00 мин 00 с");
+}
+
+// The join form's title and a name entry's title are phrases that a language gives in its own order.
+TEST_F(Home, TheJoinFormsTitlesAreTheLanguagesOwnPhrases) {
+    giveText(device.assets, "de", "phrase_join_world_title", "%2$s: %1$s");
+    giveText(device.assets, "de", "phrase_enter", "%2$s %1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::showGameJoinWorld);
+    EXPECT_EQ(read("title"), text(Key::MULTIPL2) + ": " + text(Key::GAMEUPDATE1272));
+    show(ScreenId::popJoinWorldEnterCountryName);
+    EXPECT_EQ(read("popTitle"), text(Key::multiplayer116) + " " + text(Key::GAMEUPDATE1402));
+    game.selectedCountryName = "Norland";
+    show(ScreenId::popJoinWorldEnterCountryName);
+    EXPECT_EQ(read("popTitle"), text(Key::multiplayer116) + " " + text(Key::GAMEUPDATE1402) + ": Norland");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
+TEST_F(Home, TheCooldownsAreNamedInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_change_what", "%2$s/%1$s");
+    giveText(device.assets, "de", "phrase_missile_launch_cooldown", "%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    startCooldown(game, CooldownSlot::LeaderTitle, device.clock.now);
+    startCooldown(game, CooldownSlot::BallisticMissiles, device.clock.now);
+    show(ScreenId::showGamePlayerCountry);
+    EXPECT_THAT(read("coolDownInformationTxt"),
+                HasSubstr(text(Key::multiplayer10) + "/" + text(Key::resource12) + ": "));
+    EXPECT_THAT(read("coolDownInformationTxt"), HasSubstr(text(Key::GAMEDETX62) + "|" + text(Key::GAMEDETX700) + ": "));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(Home, TheCountdownRunsATenthFastAndStopsAtZero) {
