@@ -9,6 +9,10 @@ Text {
     property real lineSpread: 1
     readonly property real mostRoom: 1.5 * font.pixelSize
     readonly property alias metrics: metrics
+    // Qt narrows every line but the last, which keeps the font's whole height, so that a label of one line in such a
+    // font stood as tall as it would unheld, with its letters at the top. The padding takes that rest off evenly
+    // above and below, so that the last line is as tall as the others and its letters sit in its middle.
+    readonly property real unheldRoom: Math.max(0, metrics.lineSpacing * (1 - lineHeight))
 
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
@@ -17,6 +21,8 @@ Text {
     font.family: Host.fontFamily
     font.pixelSize: Theme.bodyText
     lineHeight: lineSpread * Math.min(1, mostRoom / Math.max(1, metrics.lineSpacing))
+    topPadding: -unheldRoom / 2
+    bottomPadding: -unheldRoom / 2
 
     FontMetrics { id: metrics; font: plain.font }
 }
