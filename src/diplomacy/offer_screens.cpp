@@ -80,8 +80,13 @@ public:
                         {requests::DiplomacySendOffer, ReturnTo::SendOffer, Key::multiplayer188}) {
         choices.addOption(playerChoice("Receiver", &GameState::selectedPlayerID, Key::multiplayer117,
                                        Key::multiplayer178, PickerPurpose::OfferReceiver));
+        // Names the chosen kind as the menu offered it, as the offer to a whole alliance does.
         choices.addOption({.name = "Offer",
-                           .label = Key::multiplayer187,
+                           .label =
+                               [this] {
+                                   return game.mOffer < 1 ? text(Key::multiplayer187)
+                                                          : Diplomacy::getOfferTypeTextAll(game.mOffer);
+                               },
                            .sprite = "offer_all",
                            .choose = [this] { openSelectDiplomacyOffers(); },
                            .detail = Key::multiplayer186});

@@ -222,6 +222,16 @@ TEST_F(Scripts, ARightToLeftLineKeepsItsFiguresAndNamesInTheirOwnOrder) {
     }
 }
 
+// The Devanagari face has no bullet nor dollar sign, which would otherwise come from the Chinese one, in its wide
+// forms and with its taller lines.
+TEST_F(Scripts, ASignThatTheDevanagariFaceLacksIsDrawnInTheBuiltInFace) {
+    const QFont font = fontOf(LanguageId::Hindi);
+    for (const QString& text : {u"• चालें"_qs, u"$300 मिलियन"_qs}) {
+        for (const QGlyphRun& run : laidOut(text, font)->glyphRuns(0, 1))
+            EXPECT_EQ(run.rawFont().familyName().toStdString(), "Noto Sans") << text.toStdString();
+    }
+}
+
 TEST_F(Scripts, AWordWithALetterThatHasNoPresentationFormIsStillJoined) {
     const QFont font = fontOf(LanguageId::Urdu);
     const std::pair<std::string_view, std::string_view> words[] = {

@@ -98,6 +98,14 @@ TEST_F(DiplomacyForms, AnOfferIsCheckedInOrder) {
     EXPECT_EQ(std::pair(screen(), game.typeMessageShow), std::pair(std::string("popMessageSent"), 3));
 }
 
+// The offer's row names the kind once one is chosen, as the offer to a whole alliance does.
+TEST_F(DiplomacyForms, AnOffersRowNamesTheChosenKind) {
+    show(ScreenId::showGameDiplomacySendOffer);
+    EXPECT_EQ(read("choices/Offer/choose"), "Choose an Offer");
+    pick("Offer", "Research");
+    EXPECT_EQ(read("choices/Offer/choose"), "Offer a Research Partnership");
+}
+
 TEST_F(DiplomacyForms, AShipmentIsCheckedInOrder) {
     game.TroopsX = 49;
     game.LandX = 999;

@@ -9,6 +9,18 @@ Text {
     property real lineSpread: 1
     readonly property real mostRoom: 1.5 * font.pixelSize
     readonly property alias metrics: metrics
+    // Qt narrows every line but the last, which keeps the font's whole height, so that a label of one line in such a
+    // font stood as tall as it would unheld, with its letters at the top. The padding takes that rest off evenly
+    // above and below, so that the last line is as tall as the others and its letters sit in its middle.
+    readonly property real unheldRoom: Math.max(0, metrics.lineSpacing * (1 - lineHeight))
+    // A line of Hindi alone is set in the Devanagari face, whose letters hang from a headline and which keeps deep
+    // room below them, so that they sat higher in their line than Latin ones do in theirs. Drawn lower by the
+    // difference between where the two baselines stand from their lines' middles, they look centred as Latin does.
+    // Only such a line stands less high above its baseline than the family's own face.
+    readonly property real firstAscent: baselineOffset - topPadding
+    readonly property real naturalLine: contentHeight / (Math.max(0, lineCount - 1) * lineHeight + 1)
+    readonly property real sag: firstAscent < metrics.ascent - 1
+                                ? Math.max(0, (metrics.ascent - metrics.descent - (2 * firstAscent - naturalLine)) / 2) : 0
 
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
@@ -17,6 +29,10 @@ Text {
     font.family: Host.fontFamily
     font.pixelSize: Theme.bodyText
     lineHeight: lineSpread * Math.min(1, mostRoom / Math.max(1, metrics.lineSpacing))
+    topPadding: -unheldRoom / 2
+    bottomPadding: -unheldRoom / 2
+
+    transform: Translate { y: Math.round(plain.sag) }
 
     FontMetrics { id: metrics; font: plain.font }
 }

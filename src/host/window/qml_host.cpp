@@ -9,8 +9,10 @@ namespace taldris {
 
 QmlHost::QmlHost(const QString& assets) : assets_(assets) {
     // Left to itself, Qt draws Chinese with Japanese letter forms, and the digits in Hebrew with any font at hand.
-    // Hindi is written in the built-in font, which leaves its letters to the Devanagari one.
-    QFont::insertSubstitutions("Noto Sans", {"Noto Sans Devanagari", "Noto Sans CJK SC"});
+    // Hindi is written in the built-in font, which leaves its letters to the Devanagari one. That one, drawing a line
+    // of Hindi, passes the signs that it lacks, such as "•" and "$", to the next face in this list, which must be the
+    // built-in one again: the Chinese face draws them wide and with its taller lines.
+    QFont::insertSubstitutions("Noto Sans", {"Noto Sans Devanagari", "Noto Sans", "Noto Sans CJK SC"});
     QFont::insertSubstitution("Noto Sans Hebrew", "Noto Sans");
 }
 

@@ -4,8 +4,10 @@ import Taldris
 Page {
     id: home
 
-    // A short window has a smaller emblem, so that every tile stands above the menu button.
+    // A short window has a smaller emblem and closer tiles, so that every tile stands above the menu button, also in
+    // a script whose lines are taller than Latin ones.
     readonly property bool isShort: height < 700
+    readonly property int shortPadding: 9
 
     // A figure's name over its value. A right-to-left language writes the two on one line, "name: value", which the
     // tile sets apart, so that every tile has the same shape and fits.
@@ -19,6 +21,7 @@ Page {
 
         Layout.preferredWidth: 1
         Layout.fillHeight: true
+        padding: home.isShort ? home.shortPadding : Theme.padding
 
         Line {
             Picture { id: icon; size: 30; Layout.alignment: Qt.AlignTop }
