@@ -14,6 +14,10 @@ Rectangle {
         return pointer.pressed ? Qt.darker(fill, 1.2) : hovered ? Qt.lighter(fill, 1.15) : fill
     }
 
+    // A press sinks the control a little, at once on the way down, so that a touch shows where it landed.
+    scale: pointer.pressed ? 0.96 : 1
+    Behavior on scale { NumberAnimation { duration: Theme.pressMotion; easing.type: Easing.OutQuad } }
+
     visible: of.active
     enabled: of.interactable
     radius: Theme.radius

@@ -5,7 +5,8 @@ PageFrame {
     moreButtons: IconButton { of: screen.imageBack }
 
     Banner {
-        Heading { of: screen.warPeace; centered: true }
+        // The game's tagline, drawn as one rather than as the card's title.
+        Caption { of: screen.warPeace; centered: true; font.italic: true; ordinaryColor: Theme.dim }
         Caption { of: screen.warCommitText_generals; centered: true }
     }
     RowColumn {
@@ -22,9 +23,7 @@ PageFrame {
 
                     ActionButton {
                         of: row.choose
-                        tone: "plain"
                         compact: true
-                        color: enabled ? shaded(row.mGeneralBuyBtn.color) : Qt.darker(row.mGeneralBuyBtn.color, 1.5)
                     }
                 }
             }
