@@ -15,6 +15,18 @@ Item {
     property alias scroll: scroller.scroll
 
     anchors.fill: parent
+    // Each time it is shown it rises a little into place and brightens. It takes input from its first frame.
+    readonly property bool moving: entrance.running
+    function finishMotion() { entrance.complete() }
+    transform: Translate { id: rise }
+    onVisibleChanged: if (visible) entrance.restart()
+    Component.onCompleted: entrance.restart()
+
+    ParallelAnimation {
+        id: entrance
+        NumberAnimation { target: page; property: "opacity"; from: 0.5; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
+        NumberAnimation { target: rise; property: "y"; from: Theme.gap; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
+    }
     // The keys scroll wherever the focus is, since a page of text has no control to hold it.
     Keys.forwardTo: [scroller]
 
