@@ -67,7 +67,9 @@ Item {
             }
             Caption {
                 of: page.title
-                text: (Host.rightToLeft ? heading.figures.slice().reverse() : heading.figures).join(" \u00B7 ")
+                // Each figure is held whole, so that the line breaks between them where it can.
+                text: (Host.rightToLeft ? heading.figures.slice().reverse() : heading.figures)
+                      .map(figure => figure.replace(/ /g, "\u00A0")).join(" \u00B7 ")
                 ordinaryColor: Theme.dim
                 font.pixelSize: Theme.smallText
                 // The title above speaks for both.

@@ -5,8 +5,7 @@ PageFrame {
     moreButtons: IconButton { of: screen.imageBack }
 
     Banner {
-        // The game's tagline, drawn as one rather than as the card's title.
-        Caption { of: screen.warPeace; centered: true; font.italic: true; ordinaryColor: Theme.dim }
+        Tagline { of: screen.warPeace; centered: true }
         Caption { of: screen.warCommitText_generals; centered: true }
     }
     RowColumn {

@@ -14,7 +14,7 @@ PageFrame {
             Section {
                 spacing: 2
 
-                Note { of: screen.subTitle }
+                Tagline { of: screen.subTitle }
                 CountryFigures {}
             }
         }
