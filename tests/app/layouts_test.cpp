@@ -97,6 +97,10 @@ struct PageTitle : ClientTest {
     }
     static int size(const QQuickItem& title) { return title.property("font").value<QFont>().pixelSize(); }
     static int lines(const QQuickItem& title) { return title.property("lineCount").toInt(); }
+    // What it reads, without the no-break spaces that hold a figure together.
+    static std::string read(const QQuickItem& item) {
+        return item.property("text").toString().replace(QChar(0xA0), ' ').toStdString();
+    }
 };
 
 constexpr int titleSize = 20;
@@ -130,18 +134,18 @@ TEST_F(PageTitle, ShrinksToTheFloorBeforeItTakesASecondLine) {
 TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
     const auto [title, below] = titled("Alliances - Now Playing 12");
     ASSERT_NE(below, nullptr);
-    EXPECT_EQ(title->property("text").toString().toStdString(), "Alliances");
-    EXPECT_EQ(below->property("text").toString().toStdString(), "Now Playing 12");
+    EXPECT_EQ(read(*title), "Alliances");
+    EXPECT_EQ(read(*below), "Now Playing 12");
 
     const auto [members, figures] = titled("Alliance Members\nTotal Members 2\nBalance (millions): $1,700");
-    EXPECT_EQ(members->property("text").toString().toStdString(), "Alliance Members");
+    EXPECT_EQ(read(*members), "Alliance Members");
     // The game holds a figure to its label with a no-break space.
     EXPECT_EQ(figures->property("text").toString().replace(QChar(0xA0), ' ').toStdString(),
               "Total Members 2 \u00B7 Balance (millions): $1,700");
 
     const auto [named, none] = titled("War Room - Attack Window");
-    EXPECT_EQ(named->property("text").toString().toStdString(), "War Room - Attack Window");
-    EXPECT_EQ(none->property("text").toString().toStdString(), "");
+    EXPECT_EQ(read(*named), "War Room - Attack Window");
+    EXPECT_EQ(read(*none), "");
 }
 
 }  // namespace
