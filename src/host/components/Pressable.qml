@@ -14,9 +14,9 @@ Rectangle {
         return pointer.pressed ? Qt.darker(fill, 1.2) : hovered ? Qt.lighter(fill, 1.15) : fill
     }
 
-    // A press sinks the control a little, at once on the way down, so that a touch shows where it landed.
+    // A press sinks the control a little, so that a touch shows where it landed. It takes no animation, which every
+    // button of a screen would carry.
     scale: pointer.pressed ? 0.96 : 1
-    Behavior on scale { NumberAnimation { duration: Theme.pressMotion; easing.type: Easing.OutQuad } }
 
     visible: of.active
     enabled: of.interactable

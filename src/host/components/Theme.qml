@@ -37,9 +37,8 @@ QtObject {
     // A title that does not fit shrinks no further than this, and only then takes a second line.
     readonly property int titleFloor: 18
 
-    // The time that a change of screen and a press take to show. Short enough that the next screen is usable at once.
+    // The time that a change of screen takes. Short enough that the next screen is usable at once.
     readonly property int motion: 120
-    readonly property int pressMotion: 80
 
     // The game chooses its text colours for a light ground; this gives the one that means the same on ours.
     function inkFor(color, ordinary) {
