@@ -2,7 +2,8 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    footer: ActionButton { of: screen.sendButton }
+    // It attacks.
+    footer: ActionButton { of: screen.sendButton; tone: "harmful" }
 
     Banner {
         padding: Theme.padding
