@@ -43,9 +43,14 @@ bool isA(const QQuickItem& item, const char* component) {
 // The colours of victory and loss are for texts, so that no button reads as a loss.
 const std::set<QString> buttonFills{"#e8b44c", "#26365a", "#a4462a", "#0e1726"};
 const char* const backSprite = "ui_back";
+const char* const closeSprite = "ui_close";
 
-// Each button's colour says what it does, and the one back control is the window's, under the game.
-void expectTheLook(QQuickItem& layout, const std::string& view) {
+// Each button's colour says what it does, the one back control is the window's, under the game, and a pop-up with a
+// close button at its foot has no close control in its corner.
+void expectTheLook(QQuickItem& layout, const Node& screen) {
+    const std::string& view = screen.name();
+    const bool closesAtItsFoot =
+        std::ranges::any_of(screen.children(), [](const Node* child) { return child->name() == "closeButton"; });
     forEachItem(layout, [&](QQuickItem& item) {
         if (isA(item, "ActionButton")) {
             EXPECT_TRUE(buttonFills.contains(item.property("color").value<QColor>().name()))
@@ -53,6 +58,8 @@ void expectTheLook(QQuickItem& layout, const std::string& view) {
         }
         if (isA(item, "IconButton")) {
             EXPECT_NE(item.property("sprite").toString(), backSprite) << view << " has a back control of its own";
+            EXPECT_FALSE(closesAtItsFoot && item.property("sprite").toString() == closeSprite)
+                << view << " is closed in two places";
         }
     });
 }
@@ -75,7 +82,7 @@ TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
         ASSERT_NE(layout, nullptr) << view->name() << ": " << warnings.take().join("\n").toStdString();
         expectShown(desktop, *view);
         EXPECT_EQ(warnings.take().join("\n").toStdString(), "") << view->name();
-        expectTheLook(*qobject_cast<QQuickItem*>(layout.get()), view->name());
+        expectTheLook(*qobject_cast<QQuickItem*>(layout.get()), *view);
     }
 }
 
