@@ -7,7 +7,7 @@
 // What the alliances add to the families of screens.
 namespace taldris {
 
-// A page with a subtitle, and a back button beside the one to the main menu (AlliancePage.qml).
+// A page with a subtitle (AlliancePage.qml).
 class AlliancePage : public PageScreen {
 protected:
     using PageScreen::PageScreen;
@@ -18,13 +18,7 @@ protected:
         scrollViewCheck.scrollToTop();
     }
 
-    void redraw() override {
-        PageScreen::redraw();
-        goBackIcon.setSpoken(text(Key::BACK));
-    }
-
     Label subTitleTop{this, "subTitleTop"};
-    Button goBackIcon{this, "goBackIcon", [this] { onBack(); }};
 };
 
 // A form with a back button in its corner and a link to the alliance menu.

@@ -136,7 +136,8 @@ public:
                       {.title = [this] { return words(Key::resource5, Map::factoryTypeText(game.FactoryID)); },
                        .hint = Key::GAMEUPDATE1265,
                        .message = [] { return lines(Key::resource39, Key::resource40); },
-                       .confirm = Key::resource41}) {}
+                       .confirm = Key::resource41,
+                       .layout = "HarmfulEntry"}) {}
 
 private:
     void onBack() override { leaveFor(ScreenId::showGameFactoriesScreen); }

@@ -122,10 +122,11 @@ private:
                                        giftCount(Key::multiplayer534, pair.receiverID, pair.receiverGift)));
         }
         offerCard(row, pair);
-        // The gift state is drawn on the button that would end the friendship.
+        // The gift state stands beside the friend's name: a gift on the button that ends the friendship would say
+        // that it sends one.
+        row.sign.setSprite(Player::checkFriendsImage(pair.allowGiftsSend, pair.allowGiftsGot));
         Button& remove = row.offer(text(Key::multiplayer457), [this, id = pair.idPartner] { endFriendship(id); });
         remove.setSpoken(text(Key::MULTIPL217));
-        remove.setSprite(Player::checkFriendsImage(pair.allowGiftsSend, pair.allowGiftsGot));
     }
 
     void endFriendship(int idPartner) {

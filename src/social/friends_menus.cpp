@@ -82,19 +82,14 @@ class popFriendsAnswerRequest : public YesNoPopup {
 public:
     explicit popFriendsAnswerRequest(Stage& sharedStage)
         : YesNoPopup(sharedStage, ScreenId::popFriendsAnswerRequest,
-                     {.sprite = "icon_gift_requests",
-                      .title = Key::multiplayer141,
-                      .message = [this] { return game.friendRequestShow; }},
-                     "FriendAnswer") {}
+                     {.sprite = "icon_gift_requests", .title = Key::multiplayer141, .message = [this] {
+                          return game.friendRequestShow;
+                      }}) {}
 
 private:
-    void redraw() override {
-        YesNoPopup::redraw();
-        ExitIcon.setSpoken(text(Key::BACK));
-    }
-
     void clickYes() override { answer(OfferAnswer::Accept); }
     void clickNo() override { answer(OfferAnswer::Refuse); }
+    // No refuses the request, so the back key is what leaves it for later.
     void onBack() override { leaveFor(ScreenId::showGameFriendsRequestsList, &ScreenSignals::updateData); }
 
     void answer(OfferAnswer given) {
@@ -109,8 +104,6 @@ private:
                                                   {4, Message::TooManyFriends, ReturnTo::AnswerFriendRequest},
                                                   {5, Message::RequestRejected}});
     }
-
-    Button ExitIcon{this, "ExitIcon", [this] { onBack(); }};
 };
 
 }  // namespace

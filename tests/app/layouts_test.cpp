@@ -1,4 +1,9 @@
+#include <QColor>
+#include <QFontMetricsF>
+#include <set>
+
 #include "app/client_test.h"
+#include "engine/widgets.h"
 #include "host/window/item_finder.h"
 
 namespace taldris::test {
@@ -24,6 +29,41 @@ void expectShown(Desktop& desktop, const Node& node) {
     }
 }
 
+// Every item below `item`, depth first.
+void forEachItem(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
+    visit(item);
+    for (QQuickItem* child : item.childItems()) forEachItem(*child, visit);
+}
+
+bool isA(const QQuickItem& item, const char* component) {
+    return QString(item.metaObject()->className()).startsWith(QString(component) + "_QMLTYPE");
+}
+
+// What a button's fill may mean: the main action, a choice among equals, a harmful action, or none while disabled.
+// The colours of victory and loss are for texts, so that no button reads as a loss.
+const std::set<QString> buttonFills{"#e8b44c", "#26365a", "#a4462a", "#0e1726"};
+const char* const backSprite = "ui_back";
+const char* const closeSprite = "ui_close";
+
+// Each button's colour says what it does, the one back control is the window's, under the game, and a pop-up with a
+// close button at its foot has no close control in its corner.
+void expectTheLook(QQuickItem& layout, const Node& screen) {
+    const std::string& view = screen.name();
+    const bool closesAtItsFoot =
+        std::ranges::any_of(screen.children(), [](const Node* child) { return child->name() == "closeButton"; });
+    forEachItem(layout, [&](QQuickItem& item) {
+        if (isA(item, "ActionButton")) {
+            EXPECT_TRUE(buttonFills.contains(item.property("color").value<QColor>().name()))
+                << view << ": a button in " << item.property("color").value<QColor>().name().toStdString();
+        }
+        if (isA(item, "IconButton")) {
+            EXPECT_NE(item.property("sprite").toString(), backSprite) << view << " has a back control of its own";
+            EXPECT_FALSE(closesAtItsFoot && item.property("sprite").toString() == closeSprite)
+                << view << " is closed in two places";
+        }
+    });
+}
+
 // The layouts are loaded for screens that were never opened, so no screen's rules get in the way. They are all being
 // read in the background when the first is made, so each is made whether or not its reading has ended.
 TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
@@ -42,7 +82,77 @@ TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
         ASSERT_NE(layout, nullptr) << view->name() << ": " << warnings.take().join("\n").toStdString();
         expectShown(desktop, *view);
         EXPECT_EQ(warnings.take().join("\n").toStdString(), "") << view->name();
+        expectTheLook(*qobject_cast<QQuickItem*>(layout.get()), *view);
     }
+}
+
+struct PageTitle : ClientTest {
+    // The shown page's title and the dim line under it, with "menuTitle" set to `text`.
+    std::pair<QQuickItem*, QQuickItem*> titled(const std::string& text) {
+        dynamic_cast<Label&>(*scene().findNode("menuTitle")).setText(text);
+        driver.settle();
+        QQuickItem* title = nullptr;
+        QQuickItem* below = nullptr;
+        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+            if (isA(item, "Title") && item.isVisible()) title = &item;
+        });
+        if (title) {
+            const auto siblings = title->parentItem()->childItems();
+            below = siblings.at(siblings.indexOf(title) + 1);
+        }
+        return {title, below};
+    }
+    static int size(const QQuickItem& title) { return title.property("font").value<QFont>().pixelSize(); }
+    static int lines(const QQuickItem& title) { return title.property("lineCount").toInt(); }
+    // What it reads, without the no-break spaces that hold a figure together.
+    static std::string read(const QQuickItem& item) {
+        return item.property("text").toString().replace(QChar(0xA0), ' ').toStdString();
+    }
+};
+
+constexpr int titleSize = 20;
+constexpr int titleFloor = 18;
+
+TEST_F(PageTitle, ShrinksToTheFloorBeforeItTakesASecondLine) {
+    const auto [shortTitle, _] = titled("Language");
+    ASSERT_NE(shortTitle, nullptr);
+    EXPECT_EQ(size(*shortTitle), titleSize);
+    const qreal room = shortTitle->width();
+
+    // A title a little too wide for its line at the full size fits when slightly smaller, and is not set smaller.
+    QFont font = shortTitle->property("font").value<QFont>();
+    font.setPixelSize(titleSize);
+    std::string slightlyWide = "Contact";
+    for (const char* word : {" Permission", " Options", " for", " the", " World", " Alliance", " Votes", " Now"}) {
+        if (QFontMetricsF(font).horizontalAdvance(QString::fromStdString(slightlyWide)) > room) break;
+        slightlyWide += word;
+    }
+    ASSERT_LT(QFontMetricsF(font).horizontalAdvance(QString::fromStdString(slightlyWide)), room * 1.1);
+    const auto [shrunk, __] = titled(slightlyWide);
+    EXPECT_GT(size(*shrunk), titleFloor - 1) << slightlyWide;
+    EXPECT_LT(size(*shrunk), titleSize) << slightlyWide;
+    EXPECT_EQ(lines(*shrunk), 1) << slightlyWide;
+
+    const auto [wrapped, ___] = titled("Requests and Resolutions of the Assembly");
+    EXPECT_EQ(size(*wrapped), titleFloor);
+    EXPECT_EQ(lines(*wrapped), 2);
+}
+
+TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
+    const auto [title, below] = titled("Alliances - Now Playing 12");
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(read(*title), "Alliances");
+    EXPECT_EQ(read(*below), "Now Playing 12");
+
+    const auto [members, figures] = titled("Alliance Members\nTotal Members 2\nBalance (millions): $1,700");
+    EXPECT_EQ(read(*members), "Alliance Members");
+    // The game holds a figure to its label with a no-break space.
+    EXPECT_EQ(figures->property("text").toString().replace(QChar(0xA0), ' ').toStdString(),
+              "Total Members 2 \u00B7 Balance (millions): $1,700");
+
+    const auto [named, none] = titled("War Room - Attack Window");
+    EXPECT_EQ(read(*named), "War Room - Attack Window");
+    EXPECT_EQ(read(*none), "");
 }
 
 }  // namespace

@@ -104,6 +104,24 @@ TEST_F(Window, TheBackControlAndTheMousesBackButtonSendTheBackKey) {
     EXPECT_EQ(scene().shownViews().front()->name(), "showGameStartScreen");
 }
 
+// A screen comes in over a few frames but takes input from its first; a picture shows it once it has arrived.
+TEST_F(Window, AScreenTakesInputAtOnceAndIsPicturedWhenItHasArrived) {
+    const auto shownLayout = [&] {
+        const auto layouts = client.desktop().stage().childItems();
+        return *std::ranges::find_if(layouts, &QQuickItem::isVisible);
+    };
+    QQuickItem* menu = shownLayout();
+    EXPECT_FALSE(menu->property("moving").toBool());
+    EXPECT_EQ(menu->opacity(), 1);
+
+    menu->setVisible(false);
+    menu->setVisible(true);
+    EXPECT_TRUE(menu->property("moving").toBool());
+    EXPECT_GE(menu->opacity(), 0.5);
+    ASSERT_TRUE(succeeds("press options/English/choose"));
+    EXPECT_EQ(scene().shownViews().front()->name(), "showGameStartScreen");
+}
+
 TEST_F(Window, RowsThatAPressDestroysLeaveNoBindingBehind) {
     dynamic_cast<OptionList&>(*scene().findNode("options")).clearOptions();
     driver.settle();

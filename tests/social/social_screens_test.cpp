@@ -62,8 +62,9 @@ TEST(FriendGifts, ShowTheStateOfBothSides) {
     }
 }
 
-// The heading introduces the other side: its honorific, title, leader, country and number.
-TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
+// The heading introduces the other side: its honorific, title, leader, country and number. The gift state stands
+// beside it, since a gift on Remove would read as sending one.
+TEST(ApprovedFriends, TheGiftStateStandsBesideTheNameAndNotOnRemove) {
     TestGame play;
     TblFriendsApproved friendship{{.senderID = TestGame::playerNumber,
                                    .receiverID = 7,
@@ -80,7 +81,8 @@ TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
     play.show(ScreenId::showGameFriendsApprovedList);
     EXPECT_EQ(play.read("rows/0/heading"), "The Honorable President Ada of Norland 7");
     EXPECT_EQ(play.read("rows/0/secondAction"), "Remove");
-    EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "icon_gift_sent");
+    EXPECT_EQ(play.widget<Image>("rows/0/sign").sprite(), "icon_gift_sent");
+    EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "");
 }
 
 TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {

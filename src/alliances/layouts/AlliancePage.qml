@@ -2,6 +2,4 @@ import QtQuick
 import Taldris
 
 // What every AlliancePage has, but for the subtitle, which each places itself.
-PageFrame {
-    moreButtons: IconButton { of: screen.goBackIcon; sprite: "ui_back" }
-}
+PageFrame {}

@@ -13,7 +13,7 @@ AreaFrame {
                 GoodsTag { of: row.price }
             ]
             buttons: [
-                ActionButton { of: row.build; tone: "gain"; compact: true },
+                ActionButton { of: row.build; tone: "main"; compact: true },
                 ActionButton { of: row.manage; tone: "plain"; compact: true }
             ]
 

@@ -4,7 +4,7 @@ import Taldris
 AreaFrame {
     footer: Line {
         ActionButton { of: screen.pastTurns; tone: "plain" }
-        ActionButton { of: screen.searchLand; tone: "gain" }
+        ActionButton { of: screen.searchLand; tone: "main" }
     }
 
     Card {

@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 AreaFrame {
-    footer: ActionButton { of: screen.searchLand; tone: "gain" }
+    footer: ActionButton { of: screen.searchLand; tone: "main" }
 
     Banner {
         Sheet { of: screen.gifPlayer }

@@ -29,7 +29,7 @@ PageFrame {
                     visible: row.commando.active
 
                     Picture { sprite: row.commando.sprite; size: 48 }
-                    ActionButton { of: row.commando; tone: "loss" }
+                    ActionButton { of: row.commando; tone: "harmful" }
                 }
             }
         }

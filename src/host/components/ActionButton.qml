@@ -5,22 +5,21 @@ import Taldris
 Pressable {
     id: button
 
-    // "primary", "plain", "gain" or "loss"
-    property string tone: "primary"
+    // The colour role of what it does: "main", "plain" or "harmful" (Theme).
+    property string tone: "main"
     // A compact button is only as wide as its caption needs.
     property bool compact: false
     // In the rows of a list, where two long captions share a narrow card.
     property bool small: false
     // Shows the Button's sprite, when it has one, before the caption.
     property bool withIcon: false
-    readonly property color fill: tone === "primary" ? Theme.accent : tone === "gain" ? Theme.gainFill
-                                : tone === "loss" ? Theme.lossFill : Theme.line
+    readonly property color fill: ({main: Theme.main, plain: Theme.plain, harmful: Theme.harmful})[tone]
 
     // A caption of several lines is the button's name over its details, which run on below it in a smaller font.
     // Blanks at either end go, also behind the direction mark that a right-to-left line starts with.
     readonly property var captionLines: of.text.split(/\r?\n/).map(line => line.replace(/^([\u202D\u202E]?) +/, "$1").trim())
                                                          .filter(line => line !== "" && line !== "\u202E" && line !== "\u202D")
-    readonly property color ink: !enabled ? Theme.dim : tone === "primary" ? Theme.ground : Theme.inkFor(of.color, Theme.ink)
+    readonly property color ink: !enabled ? Theme.dim : tone === "main" ? Theme.ground : Theme.inkFor(of.color, Theme.ink)
 
     Layout.fillWidth: !compact
     implicitWidth: compact ? Math.max(72, Math.min(128, Math.max(label.implicitWidth, detail.implicitWidth) + 2 * Theme.padding)) : 72

@@ -20,6 +20,18 @@ Item {
     anchors { fill: parent; margins: Theme.margin }
     Keys.forwardTo: [scroller]
 
+    // Each time it is shown its card grows a little into place and brightens. It takes input from its first frame.
+    readonly property bool moving: entrance.running
+    function finishMotion() { entrance.complete() }
+    onVisibleChanged: if (visible) entrance.restart()
+    Component.onCompleted: entrance.restart()
+
+    ParallelAnimation {
+        id: entrance
+        NumberAnimation { target: card; property: "opacity"; from: 0.5; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
+        NumberAnimation { target: card; property: "scale"; from: 0.96; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
+    }
+
     Card {
         id: card
         anchors.centerIn: parent

@@ -24,6 +24,6 @@ Item {
         sourceSize: Qt.size(picture.size * Screen.devicePixelRatio, picture.size * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
         // An arrow points along the reading direction.
-        mirror: picture.LayoutMirroring.enabled && (picture.sprite === "ui_back" || picture.sprite === "ui_forward")
+        mirror: picture.LayoutMirroring.enabled && ["ui_back", "ui_forward", "ui_page_back", "ui_page_forward"].includes(picture.sprite)
     }
 }

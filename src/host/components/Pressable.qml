@@ -14,6 +14,10 @@ Rectangle {
         return pointer.pressed ? Qt.darker(fill, 1.2) : hovered ? Qt.lighter(fill, 1.15) : fill
     }
 
+    // A press sinks the control a little, so that a touch shows where it landed. It takes no animation, which every
+    // button of a screen would carry.
+    scale: pointer.pressed ? 0.96 : 1
+
     visible: of.active
     enabled: of.interactable
     radius: Theme.radius

@@ -10,8 +10,16 @@ QtObject {
     readonly property color accent: "#e8b44c"
     readonly property color gain: "#5fd38d"
     readonly property color loss: "#ff7a85"
-    readonly property color gainFill: "#0b6b3a"
-    readonly property color lossFill: "#8a1c30"
+
+    // What a colour means, one meaning each. The main action of a screen or a row is gold; an action that destroys,
+    // leaves or attacks is brick; a won battle or a rise is green and a lost one or a fall is red, in text and badges
+    // only, so that no button a player should press reads as a loss.
+    readonly property color main: accent
+    readonly property color harmful: "#a4462a"
+    readonly property color victory: gain
+    // `loss` above.
+    // The fill of a button that is neither: a choice among equals, a way out, a page.
+    readonly property color plain: line
     readonly property color sky: "#27487c"
     readonly property color bezel: "#080d17"
 
@@ -26,6 +34,11 @@ QtObject {
     readonly property int bodyText: 15
     readonly property int headingText: 17
     readonly property int titleText: 20
+    // A title that does not fit shrinks no further than this, and only then takes a second line.
+    readonly property int titleFloor: 18
+
+    // The time that a change of screen takes. Short enough that the next screen is usable at once.
+    readonly property int motion: 120
 
     // The game chooses its text colours for a light ground; this gives the one that means the same on ours.
     function inkFor(color, ordinary) {

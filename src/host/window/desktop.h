@@ -46,6 +46,8 @@ public:
     void runFrame(float seconds);
 
     QQuickWindow& window() const { return *window_; }
+    // Where the layouts of the shown views stand.
+    QQuickItem& stage() const { return *stage_; }
     // A layout in the window that the caller owns, whether or not its view is shown.
     std::unique_ptr<QObject> createLayout(SceneObject& view) { return layouts_->create(view, stage_); }
     // Starts reading a view's layout in the background.

@@ -109,6 +109,15 @@ QJsonObject Driver::execute(const QString& line) {
     return answer_;
 }
 
+// A screen that is still coming in would be pictured half drawn, so its motion is brought to its end at once, which a
+// player's window does over a few frames.
+void Driver::finishMotion() {
+    for (QQuickItem* layout : desktop_.stage().childItems()) {
+        if (layout->isVisible() && layout->property("moving").toBool())
+            QMetaObject::invokeMethod(layout, "finishMotion");
+    }
+}
+
 void Driver::settle() {
     int quietFrames = 0;
     auto changes = scene().changeCount();
@@ -117,6 +126,7 @@ void Driver::settle() {
         quietFrames = changed || desktop_.isRequestOut() || desktop_.director().isLoading() ? 0 : quietFrames + 1;
         return quietFrames > quietFramesToSettle;
     });
+    finishMotion();
     drawNow(desktop_.window());
 }
 

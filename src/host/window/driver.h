@@ -32,7 +32,7 @@ public:
     // Answers each command with one JSON line. False when one failed.
     bool run(std::istream& commands, std::ostream& answers, bool stopAtFailure);
     QJsonObject execute(const QString& line);
-    // Runs frames until no request is out and no redraw is due, or for five seconds.
+    // Runs frames until no request is out and no redraw is due, or for five seconds, and ends the screen's motion.
     void settle();
 
 private:
@@ -52,6 +52,7 @@ private:
 
     Scene& scene() const { return desktop_.director().scene(); }
     bool runUntil(const std::function<bool()>& condition);
+    void finishMotion();
     Widget& shownWidget(const QString& path) const;
     void click(Widget& widget);
     void sendKey(int code, Qt::KeyboardModifiers modifiers, const QString& text = {});

@@ -15,5 +15,5 @@ PageFrame {
 
         Caption { of: screen.spyText2; centered: true }
     }
-    ActionButton { of: screen.InvestigateSpy; tone: "gain" }
+    ActionButton { of: screen.InvestigateSpy; tone: "main" }
 }

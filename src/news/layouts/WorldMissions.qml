@@ -22,7 +22,7 @@ PageFrame {
                 Picture { of: row.picture; size: 44 }
                 Heading { of: row.missionTitle }
                 Picture { of: row.missionStartIcon; size: 14 }
-                ActionButton { of: row.missionStart; tone: "gain"; compact: true }
+                ActionButton { of: row.missionStart; tone: "main"; compact: true }
             }
             Figures {
                 Figure { name: screen.costText; of: row.missionCostTxt }

@@ -5,7 +5,7 @@
 namespace taldris {
 
 EntryPopup::EntryPopup(Stage& sharedStage, ScreenId id, Setup setup)
-    : Screen(sharedStage, id, "Entry"), setup_(std::move(setup)) {
+    : Screen(sharedStage, id, setup.layout), setup_(std::move(setup)) {
     menuIcon.setSprite(setup_.sprite);
     inputField.setContent(setup_.content);
     inputField.setSubmitButton(confirmButton);

@@ -14,6 +14,7 @@ protected:
         Phrase message;
         Phrase confirm = Key::GAMEUPDATE1402;  // "Enter"
         InputField::Content content = InputField::Content::Text;
+        std::string layout = "Entry";  // HarmfulEntry where confirming destroys
     };
 
     EntryPopup(Stage& sharedStage, ScreenId id, Setup setup);

@@ -15,6 +15,7 @@ protected:
         Phrase yes = Key::MULTIPL93;
     };
 
+    // HarmfulYesNo where yes destroys or leaves.
     YesNoPopup(Stage& sharedStage, ScreenId id, Setup setup, std::string layout = "YesNo");
 
     virtual void clickYes() = 0;

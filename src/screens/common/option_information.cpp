@@ -55,7 +55,6 @@ private:
             menuIcon.setSprite(description->sprite);
             popMessage.setText(std::move(description->message));
         }
-        ExitIcon.setSpoken(text(Key::BACK));
         closeButton.setText(text(Key::close));
         selectButton.setText(text(Key::select));
         selectButton.setActive(catalogue().choice != nullptr);
@@ -88,7 +87,6 @@ private:
     }
 
     Label popTitle{this, "popTitle"};
-    Button ExitIcon{this, "ExitIcon", [this] { goBackButton(); }};
     ScrollView scrollViewCheck{this, "scrollViewCheck"};
     Image menuIcon{this, "menuIcon"};
     Label popMessage{this, "popMessage"};

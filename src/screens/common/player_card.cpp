@@ -102,7 +102,6 @@ private:
         CountryCard::redraw();
         if (game.allianceIDZ == 0) game.allianceNameZ = "---";
 
-        goBackIcon.setSpoken(text(Key::BACK));
         subTitleTop.setText(subTitleOf(game, services().clock));
         const Profile profile{.playerNumber = game.uIDZ,
                               .leaderName = game.leaderNameZ,
@@ -216,7 +215,6 @@ private:
                                             {5, Message::KickLimitReached, ReturnTo::PlayerCard}});
     }
 
-    Button goBackIcon{this, "goBackIcon", [this] { onBack(); }};
     OptionList actions{this, "actions"};
 };
 

@@ -89,11 +89,12 @@ private:
 class popResetPlayerData : public YesNoPopup {
 public:
     explicit popResetPlayerData(Stage& sharedStage)
-        : YesNoPopup(
-              sharedStage, ScreenId::popResetPlayerData,
-              {.sprite = "ui_restart", .title = Key::multiplayer501, .message = Key::clear_game_cache2, .yes = [] {
-                   return lines(Key::MULTIPL93, Key::multiplayer501);
-               }}) {}
+        : YesNoPopup(sharedStage, ScreenId::popResetPlayerData,
+                     {.sprite = "ui_restart",
+                      .title = Key::multiplayer501,
+                      .message = Key::clear_game_cache2,
+                      .yes = [] { return lines(Key::MULTIPL93, Key::multiplayer501); }},
+                     "HarmfulYesNo") {}
 
 private:
     void clickYes() override { open(ScreenId::popResetPlayerConfirm); }

@@ -25,7 +25,7 @@ class popExitGame : public YesNoPopup {
 public:
     explicit popExitGame(Stage& sharedStage)
         : YesNoPopup(sharedStage, ScreenId::popExitGame,
-                     {.sprite = "ui_exit", .title = Key::MULTIPL92, .message = Key::MULTIPL91}) {}
+                     {.sprite = "ui_exit", .title = Key::MULTIPL92, .message = Key::MULTIPL91}, "HarmfulYesNo") {}
 
 private:
     void clickYes() override {
@@ -41,8 +41,8 @@ class popClearGameCache : public YesNoPopup {
 public:
     explicit popClearGameCache(Stage& sharedStage)
         : YesNoPopup(sharedStage, ScreenId::popClearGameCache,
-                     {.sprite = "ui_clear_cache", .title = Key::clear_game_cache1, .message = Key::clear_game_cache2}) {
-    }
+                     {.sprite = "ui_clear_cache", .title = Key::clear_game_cache1, .message = Key::clear_game_cache2},
+                     "HarmfulYesNo") {}
 
 private:
     void clickYes() override {

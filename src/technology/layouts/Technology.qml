@@ -8,7 +8,7 @@ AreaFrame {
         GoodsCard {
             icon: row.icon
             name: row.type
-            buttons: ActionButton { of: row.buy; tone: "gain"; compact: true }
+            buttons: ActionButton { of: row.buy; tone: "main"; compact: true }
 
             Figures {
                 Figure { name: screen.tLevelText; of: row.level }

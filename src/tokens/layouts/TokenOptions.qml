@@ -63,7 +63,8 @@ PageFrame {
                     }
                     ActionButton {
                         of: row.buy
-                        tone: "gain"
+                        // Its caption's colour tells whether the option is on.
+                        tone: "plain"
                         Layout.fillWidth: false
                         Layout.preferredWidth: page.priceWidth
                         Layout.alignment: Qt.AlignHCenter

@@ -19,8 +19,8 @@ AreaFrame {
     Line {
         of: screen.vote_tr1
 
-        ActionButton { of: screen.vote_yes; tone: "gain"; Layout.fillHeight: true }
-        ActionButton { of: screen.vote_no; tone: "loss"; Layout.fillHeight: true }
+        ActionButton { of: screen.vote_yes; tone: "main"; Layout.fillHeight: true }
+        ActionButton { of: screen.vote_no; tone: "plain"; Layout.fillHeight: true }
         ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.fillHeight: true }
     }
     Line {

@@ -7,7 +7,7 @@ Section {
 
     Banner {
         Sheet { of: screen.gifPlayer; implicitHeight: 96 }
-        Note { of: screen.gameDate; centered: true }
+        Tagline { of: screen.gameDate; centered: true }
         Caption { of: screen.titleTextAttacker; centered: true; font.bold: true }
     }
     Line {

@@ -5,7 +5,7 @@ PageFrame {
     moreButtons: IconButton { of: screen.imageBack }
 
     Banner {
-        Heading { of: screen.warPeace; centered: true }
+        Tagline { of: screen.warPeace; centered: true }
         Caption { of: screen.warCommitText_generals; centered: true }
     }
     RowColumn {
@@ -22,9 +22,7 @@ PageFrame {
 
                     ActionButton {
                         of: row.choose
-                        tone: "plain"
                         compact: true
-                        color: enabled ? shaded(row.mGeneralBuyBtn.color) : Qt.darker(row.mGeneralBuyBtn.color, 1.5)
                     }
                 }
             }

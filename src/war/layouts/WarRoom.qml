@@ -2,7 +2,8 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    footer: ActionButton { of: screen.sendButton }
+    // It attacks.
+    footer: ActionButton { of: screen.sendButton; tone: "harmful" }
 
     Banner {
         padding: Theme.padding
@@ -14,7 +15,7 @@ PageFrame {
             Section {
                 spacing: 2
 
-                Note { of: screen.subTitle }
+                Tagline { of: screen.subTitle }
                 CountryFigures {}
             }
         }

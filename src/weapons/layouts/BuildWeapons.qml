@@ -12,7 +12,7 @@ AreaFrame {
                 GoodsTag { of: screen.you_own_txt; isName: true },
                 GoodsTag { of: row.own }
             ]
-            buttons: ActionButton { of: row.build; tone: "gain"; compact: true }
+            buttons: ActionButton { of: row.build; tone: "main"; compact: true }
 
             Figures {
                 Figure { name: screen.can_produce_txt; of: row.canProduce }

@@ -135,7 +135,7 @@ TEST_F(PlayerCardTest, BackLeadsToTheOriginOnceAndOtherwiseToTheMenu) {
     for (const auto& [origin, screen, refreshes, originAfter] : cases) {
         game.loadPlayerDataScreen = origin;
         show();
-        play.press("goBackIcon");
+        play.pressKey();
         EXPECT_EQ(play.screen(), nameOf(screen));
         EXPECT_EQ(game.signalsOf(screen).updateData, refreshes);
         EXPECT_EQ(game.loadPlayerDataScreen, originAfter);

@@ -17,9 +17,9 @@ PageFrame {
     }
 
     footer: Line {
-        IconButton { of: screen.imageBack; sprite: "ui_back" }
+        IconButton { of: screen.imageBack; sprite: "ui_page_back" }
         ActionButton { of: screen.areaMenu }
-        IconButton { of: screen.imageForward; sprite: "ui_forward" }
+        IconButton { of: screen.imageForward; sprite: "ui_page_forward" }
     }
 
     content: [

@@ -13,8 +13,8 @@ AreaFrame {
                 GoodsTag { of: row.own }
             ]
             buttons: [
-                ActionButton { of: row.buy; tone: "gain"; compact: true },
-                ActionButton { of: row.sell; tone: "gain"; compact: true }
+                ActionButton { of: row.buy; tone: "main"; compact: true },
+                ActionButton { of: row.sell; tone: "main"; compact: true }
             ]
 
             Figures {

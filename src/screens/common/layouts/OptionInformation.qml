@@ -5,9 +5,8 @@ Page {
     title: screen.popTitle
     sprite: "ui_info"
     scroll: screen.scrollViewCheck
-    buttons: IconButton { of: screen.ExitIcon; sprite: "ui_close" }
     footer: Line {
-        ActionButton { of: screen.closeButton; tone: screen.selectButton.active ? "plain" : "primary" }
+        ActionButton { of: screen.closeButton; tone: screen.selectButton.active ? "plain" : "main" }
         ActionButton { of: screen.selectButton }
     }
 

@@ -2,7 +2,5 @@ import QtQuick
 import Taldris
 
 CountryCardFrame {
-    moreButtons: IconButton { of: screen.goBackIcon; sprite: "ui_back" }
-
     OptionRows { of: screen.actions }
 }

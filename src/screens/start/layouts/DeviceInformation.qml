@@ -16,7 +16,7 @@ PageFrame {
 
     Banner {
         Picture { sprite: "ui_logo"; size: 96; Layout.alignment: Qt.AlignHCenter }
-        Heading { of: screen.subMenuTitle; centered: true }
+        Tagline { of: screen.subMenuTitle; centered: true }
     }
     Fact { sprite: "ui_account"; label: screen.androidVersion }
     Fact { sprite: "ui_device"; label: screen.screenMetrics }

@@ -6,7 +6,7 @@ PageFrame {
 
     Banner {
         Sheet { of: screen.gifPlayer; implicitHeight: 160 }
-        Heading { of: screen.subTitle; centered: true }
+        Tagline { of: screen.subTitle; centered: true }
     }
     Card {
         padding: Theme.margin

@@ -12,7 +12,7 @@ PageFrame {
         Field { of: screen.selectInputField }
         Line {
             ActionButton { of: screen.verifyButton; tone: "plain" }
-            ActionButton { of: screen.ReloadIcon; tone: "gain" }
+            ActionButton { of: screen.ReloadIcon; tone: "plain" }
         }
     }
     Caption { of: screen.popupMessage; ordinaryColor: Theme.dim }

@@ -1,0 +1,10 @@
+import QtQuick
+import Taldris
+
+// A line in the game's voice, such as "A World at Stake". It names nothing on the screen, so it is drawn quieter than
+// any title or caption, and never in their place.
+Caption {
+    font.italic: true
+    font.pixelSize: Theme.smallText
+    ordinaryColor: Theme.dim
+}

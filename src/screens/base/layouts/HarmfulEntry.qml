@@ -1,0 +1,7 @@
+import QtQuick
+import Taldris
+
+// An entry whose confirmation destroys.
+Entry {
+    confirmTone: "harmful"
+}

@@ -1,7 +1,0 @@
-import QtQuick
-import Taldris
-
-// "No" refuses the request, so leaving it for later has a button of its own.
-YesNo {
-    corner: IconButton { of: screen.ExitIcon; sprite: "ui_close" }
-}
