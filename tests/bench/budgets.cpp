@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <iostream>
@@ -34,6 +35,9 @@ constexpr auto budgets = std::to_array<Budget>({
 // Shows the figures as usual, and notes those that are over their budgets.
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour only on a terminal, and with each figure after its name, as the library's own reporter shows them.
+    BudgetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
