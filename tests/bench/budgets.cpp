@@ -26,6 +26,7 @@ constexpr auto budgets = std::to_array<Budget>({
     {"FirstOpenings", "median_ms", 16},
     {"FirstOpenings", "slowest_ms", 100},
     {"LongPlay", "median_opening_ms", 16},
+    {"LongPlay", "slowest_opening_ms", 100},
     {"FrameOfGameLogic", timeOfOne, 50},
     {"ApplyOwnCountryReply", timeOfOne, 1000},
     {"totalWarWithSealing", timeOfOne, 50},
