@@ -26,6 +26,7 @@ void noteChange(const char* name) {
 }
 
 std::atomic<std::size_t> glyphs{0};
+std::atomic<std::size_t> pictures{0};
 
 // The library's own function, which the one below stands in front of.
 template <typename Function>
@@ -50,6 +51,10 @@ std::size_t glyphsLoaded() {
     return glyphs.load();
 }
 
+std::size_t picturesDecoded() {
+    return pictures.load();
+}
+
 }  // namespace taldris::test
 
 extern "C" {
@@ -70,6 +75,13 @@ FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyph, FT_Int32 flags) {
     static auto* const real = taldris::test::next<FT_Error(FT_Face, FT_UInt, FT_Int32)>("FT_Load_Glyph");
     ++taldris::test::glyphs;
     return real(face, glyph, flags);
+}
+
+// libpng's first step in reading a file. Its two structures stay opaque here, so that no header of libpng is needed.
+void png_read_info(void* png, void* info) {
+    static auto* const real = taldris::test::next<void(void*, void*)>("png_read_info");
+    ++taldris::test::pictures;
+    real(png, info);
 }
 
 }  // extern "C"

@@ -22,4 +22,7 @@ std::size_t threadCount();
 // How many glyphs FreeType has loaded, for metrics or for drawing, since the program started.
 std::size_t glyphsLoaded();
 
+// How many PNG files libpng has begun to read, for their size or for their pixels, since the program started.
+std::size_t picturesDecoded();
+
 }  // namespace taldris::test

@@ -168,6 +168,36 @@ TEST_F(Window, ReadsASheetNoLargerThanItIsDrawn) {
     EXPECT_LE(sheet.implicitHeight(), std::ceil(sheet.height()));
 }
 
+// An animation's sheet is read from its file once at each size: a screen opened again, with its layout made anew,
+// shows it without reading the file again.
+TEST_F(Window, AnAnimationShownAgainIsNotReadFromItsFileAgain) {
+    const auto open = [&](ScreenId id) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        driver.settle();
+    };
+    const auto showsASheet = [&] {
+        const auto isShownSheet = [](const QQuickItem& item, const auto& self) -> bool {
+            if (item.inherits("QQuickImage") && item.property("source").toString().contains("Animations/") &&
+                item.property("status").toInt() == 1 && item.isVisible()) {
+                return true;
+            }
+            return std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return self(*child, self); });
+        };
+        return isShownSheet(*client.desktop().window().contentItem(), isShownSheet);
+    };
+    ASSERT_TRUE(succeeds("press options/English/choose"));
+    // An empty list shows its animation.
+    open(ScreenId::showGameDiplomacyShipments);
+    ASSERT_TRUE(showsASheet());
+    // Past the one hidden layout that is kept.
+    open(ScreenId::showGameEconomyScreen);
+    open(ScreenId::showGameWarRoom);
+    const std::size_t before = picturesDecoded();
+    open(ScreenId::showGameDiplomacyShipments);
+    EXPECT_TRUE(showsASheet());
+    EXPECT_EQ(picturesDecoded() - before, 0U);
+}
+
 TEST_F(Window, AShortcutKeyStaysWithTheShareSheetThatCoversTheGame) {
     ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
     const bool wasReading = services().reader.isOn();
@@ -327,6 +357,20 @@ struct SpriteImagesTest : testing::Test {
     static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
 };
 
+// The size at which an Image of that fill mode reads a file when it asks for a size.
+QSize sizeReadByQml(QQmlEngine& engine, const QString& file, QSize asked, const char* fillMode) {
+    QQmlComponent component(&engine);
+    component.setData(QString("import QtQuick\nImage { source: '%1'; sourceSize: Qt.size(%2, %3); fillMode: Image.%4 }")
+                          .arg(QUrl::fromLocalFile(file).toString())
+                          .arg(asked.width())
+                          .arg(asked.height())
+                          .arg(fillMode)
+                          .toUtf8(),
+                      {});
+    const std::unique_ptr<QObject> image(component.create());
+    return {image->property("implicitWidth").toInt(), image->property("implicitHeight").toInt()};
+}
+
 // A kept sprite must look as the file would: QML reads a file at the size that fits in the one asked for.
 TEST_F(SpriteImagesTest, EachSizeIsWhatQmlReadsFromTheFileAndIsKeptUntilTheFileChanges) {
     namespace fs = std::filesystem;
@@ -338,18 +382,7 @@ TEST_F(SpriteImagesTest, EachSizeIsWhatQmlReadsFromTheFileAndIsKeptUntilTheFileC
     ASSERT_TRUE(picture.save(wide));
 
     QQmlEngine engine;
-    const auto readByQml = [&](QSize asked) {
-        QQmlComponent component(&engine);
-        component.setData(QString("import QtQuick\nImage { source: '%1'; sourceSize: Qt.size(%2, %3); "
-                                  "fillMode: Image.PreserveAspectFit }")
-                              .arg(QUrl::fromLocalFile(wide).toString())
-                              .arg(asked.width())
-                              .arg(asked.height())
-                              .toUtf8(),
-                          {});
-        const std::unique_ptr<QObject> image(component.create());
-        return QSize(image->property("implicitWidth").toInt(), image->property("implicitHeight").toInt());
-    };
+    const auto readByQml = [&](QSize asked) { return sizeReadByQml(engine, wide, asked, "PreserveAspectFit"); };
 
     SpriteImages images(sprites.path(), cache.path());
     for (const QSize asked : {QSize(20, 20), QSize(120, 120), QSize(90, 20), QSize(24, 0)}) {
@@ -375,6 +408,28 @@ TEST_F(SpriteImagesTest, EachSizeIsWhatQmlReadsFromTheFileAndIsKeptUntilTheFileC
     fs::last_write_time(wide.toStdString(), fs::last_write_time(wide.toStdString()) + std::chrono::seconds(1));
     EXPECT_EQ(images.requestImage("wide", nullptr, {20, 20}).pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_TRUE(images.requestImage("missing", nullptr, {20, 20}).isNull());
+}
+
+// A sheet is drawn stretched, so it is read as a stretched Image reads its file: within the size asked for and never
+// larger than the file. Its name has a folder in it.
+TEST_F(SpriteImagesTest, ASheetIsReadWithinTheSizeAskedForAndKeptUnderItsFolder) {
+    const TemporaryFolder assets;
+    const TemporaryFolder cache;
+    std::filesystem::create_directory(assets.path() / "Animations");
+    const QString sheet = QString::fromStdString((assets.path() / "Animations/wide.png").string());
+    QImage picture(60, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(sheet));
+
+    QQmlEngine engine;
+    SpriteImages sheets(assets.path(), cache.path(), SpriteImages::Fit::Within);
+    for (const QSize asked : {QSize(20, 20), QSize(120, 120), QSize(90, 20), QSize(24, 0), QSize(40, 20)}) {
+        const QSize expected = sizeReadByQml(engine, sheet, asked, "Stretch");
+        EXPECT_EQ(sheets.requestImage("Animations/wide", nullptr, asked).size(), expected) << asked.width();
+        EXPECT_EQ(sheets.requestImage("Animations/wide", nullptr, asked).size(), expected) << "kept " << asked.width();
+    }
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(cache.path())), 1 + 5)
+        << "a folder, and a copy of each size";
 }
 
 // The address space that the process has ever held: an image is counted when it is made, even if never drawn.

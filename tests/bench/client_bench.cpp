@@ -213,7 +213,9 @@ void LongPlay(benchmark::State& state) {
     for (auto _ : state) {
         sitting.tryEveryLanguage();
         sitting.playAtRandom(moves);
-        state.counters["median_opening_ms"] = median(sitting.openEveryScreen());
+        const std::vector<double> returns = sitting.openEveryScreen();
+        state.counters["median_opening_ms"] = median(returns);
+        state.counters["slowest_opening_ms"] = *std::ranges::max_element(returns);
         // Mapped fonts come and go with the language, so growth is read from the memory that the game allocates.
         const double before = megabytes("RssAnon");
         sitting.playAtRandom(moves);

@@ -62,15 +62,35 @@ void Box::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void Box::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) polish();
+    if (now.size() != before.size()) schedule();
 }
 
 // What the children do while they are being placed is read in the same pass.
 void Box::rearrange() {
-    if (!isArranging_) polish();
+    if (!isArranging_) schedule();
 }
 
+void Box::schedule() {
+    isScheduled_ = true;
+    polish();
+}
+
+// The window polishes the items that asked last first, which are the innermost: each box would be arranged at the
+// width that it had before the boxes around it set its own, and its texts laid out at each of those widths, wrapping
+// one letter to a line when a box starts a pixel wide. So the boxes around it that are still to be arranged go first,
+// from the outermost in, and each arranges those inside it as it sets their widths: widths flow down and heights up
+// in one pass.
 void Box::updatePolish() {
+    std::vector<Box*> outer;
+    for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+        if (auto* box = qobject_cast<Box*>(above); box && box->isScheduled_) outer.push_back(box);
+    }
+    for (auto box = outer.rbegin(); box != outer.rend(); ++box) (*box)->arrange();
+    arrange();
+}
+
+void Box::arrange() {
+    isScheduled_ = false;
     if (!isVisible()) return;
     const std::vector<Member> shown = members();
     qreal natural = horizontal_ ? gaps(shown) : 0;
@@ -109,6 +129,7 @@ void Box::arrangeColumn(const std::vector<Member>& members) {
     qreal total = 0;
     for (const Member& member : members) {
         member.item->setWidth(member.placement->fillWidth ? width() : std::min(width(), member.naturalWidth));
+        arrangeBoxesIn(*member.item);
         total += advanceOf(member);
     }
     total = std::max(0.0, total - spacing_);
@@ -141,6 +162,7 @@ void Box::arrangeRow(const std::vector<Member>& members) {
     qreal tallest = 0;
     for (const Member& member : members) {
         member.item->setWidth(widthAt(member, level));
+        arrangeBoxesIn(*member.item);
         tallest = std::max(tallest, member.naturalHeight());
     }
     setImplicitHeight(tallest);
@@ -154,6 +176,16 @@ void Box::arrangeRow(const std::vector<Member>& members) {
         setStart(*member.item, start);
         start += member.item->width() + spacing_;
     }
+}
+
+// An item whose width has just been set is measured once the boxes in it have been arranged at that width, so that
+// the height read is its last one and not one from before.
+void Box::arrangeBoxesIn(QQuickItem& item) {
+    if (auto* box = qobject_cast<Box*>(&item)) {
+        if (box->isScheduled_) box->arrange();
+        return;
+    }
+    for (QQuickItem* child : item.childItems()) arrangeBoxesIn(*child);
 }
 
 void Box::setStart(QQuickItem& item, qreal start) const {

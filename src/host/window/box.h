@@ -65,6 +65,10 @@ private:
     void updatePolish() override;
 
     void rearrange();
+    // Asks the window to arrange the box before its next frame.
+    void schedule();
+    void arrange();
+    static void arrangeBoxesIn(QQuickItem& item);
     std::vector<Member> members() const;
     qreal gaps(const std::vector<Member>& members) const;
     void arrangeColumn(const std::vector<Member>& members);
@@ -75,6 +79,7 @@ private:
     bool mirrored_ = false;
     qreal spacing_ = 0;
     bool isArranging_ = false;
+    bool isScheduled_ = false;
 };
 
 }  // namespace taldris

@@ -47,6 +47,8 @@ Desktop::Desktop(const Setup& setup)
     Box::registerTypes();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
+    qml_.addImageProvider(SpriteImages::sheetScheme,
+                          new SpriteImages(setup.assets, cache / "sheets", SpriteImages::Fit::Within));
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qml_.rootContext()->setContextProperty("Host", &qmlHost_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));

@@ -6,6 +6,11 @@
 #include "host/window/sprite_images.h"
 
 namespace taldris {
+namespace {
+
+const QString sheetExtension = ".png";
+
+}  // namespace
 
 QmlHost::QmlHost(const QString& assets) : assets_(assets) {
     // Left to itself, Qt draws Chinese with Japanese letter forms, and the digits in Hebrew with any font at hand.
@@ -28,8 +33,14 @@ QUrl QmlHost::spriteUrl(const QString& sprite) const {
     return sprite.isEmpty() ? QUrl() : QUrl(QString("image://%1/%2").arg(SpriteImages::scheme, sprite));
 }
 
+// The game's own sheets are kept at the size that they are drawn; any other picture, such as a screenshot to share, is
+// read from its file.
 QUrl QmlHost::textureUrl(const QString& path) const {
-    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(assets_.absoluteFilePath(path));
+    if (path.isEmpty()) return {};
+    if (QDir::isRelativePath(path) && path.endsWith(sheetExtension)) {
+        return QUrl(QString("image://%1/%2").arg(SpriteImages::sheetScheme, path.chopped(sheetExtension.size())));
+    }
+    return QUrl::fromLocalFile(assets_.absoluteFilePath(path));
 }
 
 QVariantList QmlHost::facts(const QString& text) const {

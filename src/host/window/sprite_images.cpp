@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <array>
 #include <optional>
 #include <system_error>
@@ -100,8 +101,8 @@ void keep(const QImage& image, const fs::path& kept, const SourceStamp& stamp) {
 
 }  // namespace
 
-SpriteImages::SpriteImages(fs::path sprites, fs::path cache)
-    : QQuickImageProvider(QQuickImageProvider::Image), sprites_(std::move(sprites)) {
+SpriteImages::SpriteImages(fs::path pictures, fs::path cache, Fit fit)
+    : QQuickImageProvider(QQuickImageProvider::Image), sprites_(std::move(pictures)), fit_(fit) {
     // Games installed in other places keep their own sprites.
     const QByteArray place = QByteArray::fromStdString(fs::absolute(sprites_).string());
     cache_ = cache / QCryptographicHash::hash(place, QCryptographicHash::Sha1).first(8).toHex().toStdString();
@@ -109,13 +110,18 @@ SpriteImages::SpriteImages(fs::path sprites, fs::path cache)
     fs::create_directories(cache_, error);
 }
 
-QSize SpriteImages::fittedSize(QSize original, QSize requested) {
+QSize SpriteImages::fittedSize(QSize original, QSize requested, Fit fit) {
     if (original.isEmpty() || (requested.width() <= 0 && requested.height() <= 0)) return original;
-    const auto ratioOf = [](int wanted, int has) { return wanted > 0 ? double(wanted) / has : 0.0; };
+    // A side that is not asked for, or for a picture that lies within, one that is asked larger than it is, leaves
+    // the scale to the other side.
+    const auto ratioOf = [fit](int wanted, int has) {
+        return wanted > 0 && (fit == Fit::Cover || wanted < has) ? double(wanted) / has : 0.0;
+    };
     const double widthRatio = ratioOf(requested.width(), original.width());
     const double heightRatio = ratioOf(requested.height(), original.height());
-    // The picture fits itself into its place as it is drawn, so it is read as large as the larger ratio asks.
-    const double ratio = std::max(widthRatio, heightRatio);
+    double ratio = std::max(widthRatio, heightRatio);
+    if (fit == Fit::Within && widthRatio > 0 && heightRatio > 0) ratio = std::min(widthRatio, heightRatio);
+    if (ratio == 0) return original;
     return {qRound(original.width() * ratio), qRound(original.height() * ratio)};
 }
 
@@ -123,8 +129,10 @@ QImage SpriteImages::requestImage(const QString& id, QSize* size, const QSize& r
     const fs::path source = sprites_ / (id.toStdString() + ".png");
     const auto stamp = stampOf(source);
     if (!stamp) return {};
+    // A sheet's name has folders in it, and its copy lies in the cache folder itself all the same.
+    const QString keptName = QString::fromLatin1(QUrl::toPercentEncoding(id));
     const fs::path kept =
-        cache_ / QString("%1-%2x%3").arg(id).arg(requestedSize.width()).arg(requestedSize.height()).toStdString();
+        cache_ / QString("%1-%2x%3").arg(keptName).arg(requestedSize.width()).arg(requestedSize.height()).toStdString();
     QImage image = readKept(kept, *stamp);
     if (image.isNull()) {
         image = scale(source, requestedSize);
@@ -136,7 +144,7 @@ QImage SpriteImages::requestImage(const QString& id, QSize* size, const QSize& r
 
 QImage SpriteImages::scale(const fs::path& source, QSize requested) const {
     QImageReader reader(QString::fromStdString(source.string()), "png");
-    reader.setScaledSize(fittedSize(reader.size(), requested));
+    reader.setScaledSize(fittedSize(reader.size(), requested, fit_));
     return reader.read();
 }
 

@@ -1,0 +1,75 @@
+#include "host/window/box.h"
+
+#include <gmock/gmock.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/client_test.h"
+#include "host/window/item_finder.h"
+
+namespace taldris::test {
+namespace {
+
+using testing::ElementsAre;
+
+// QML needs the application.
+struct BoxTest : testing::Test {
+    static void SetUpTestSuite() {
+        ClientTest::SetUpTestSuite();
+        Box::registerTypes();
+    }
+    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
+};
+
+// A row of a list, as the list makes it: its slot is at least a pixel wide until the page around it is arranged, and
+// its texts wrap. Laying out a text that wraps at a pixel's width puts each letter on a line of its own, and a screen
+// of such rows took tens of milliseconds to open.
+constexpr const char* rowInAPage = R"(
+import QtQuick
+import Taldris
+
+Box {
+    width: 300
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: row.implicitHeight
+        Box {
+            id: row
+            horizontal: true
+            width: Math.max(1, parent.width)
+            Text { objectName: "name"; text: "Industrial research and its long name"; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Text { objectName: "price"; text: "$30,480" }
+        }
+    }
+}
+)";
+
+TEST_F(BoxTest, ATextIsGivenOnlyItsFinalWidth) {
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(300, 200);
+    QQmlComponent component(&engine);
+    component.setData(rowInAPage, {});
+    const std::unique_ptr<QObject> page(component.beginCreate(engine.rootContext()));
+    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+    auto& pageItem = dynamic_cast<QQuickItem&>(*page);
+    pageItem.setParentItem(window.contentItem());
+    auto& name = *pageItem.findChild<QQuickItem*>("name");
+    std::vector<qreal> widths;
+    QObject::connect(&name, &QQuickItem::widthChanged, [&] { widths.push_back(name.width()); });
+    component.completeCreate();
+    widths.clear();  // its own width, which is the one it would like
+    window.show();
+    while (!window.isExposed()) QCoreApplication::processEvents();
+    drawNow(window);
+
+    // What the price leaves.
+    EXPECT_GT(name.width(), 200);
+    EXPECT_THAT(widths, ElementsAre(name.width()));
+}
+
+}  // namespace
+}  // namespace taldris::test
