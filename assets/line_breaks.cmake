@@ -14,3 +14,15 @@ add_custom_command(OUTPUT ${dictionary} DEPENDS ${TALDRIS_THAI_DICTIONARY} ${tha
                            ${TALDRIS_TRIETOOL} --path ${dictionary_folder} thbrk add-list --encoding UTF-8 ${thai_words})
 add_custom_target(line_breaks DEPENDS ${dictionary})
 add_dependencies(assets line_breaks)
+
+# Qt may end a Chinese line between any two characters. The game holds the words of each Chinese language's
+# unbroken_words.txt together when it draws them (presentation/display_text.h), from a copy beside the dictionary.
+foreach(code zh-Hans zh-Hant)
+    set(words ${CMAKE_CURRENT_SOURCE_DIR}/strings/${code}/unbroken_words.txt)
+    set(copy ${dictionary_folder}/${code}.txt)
+    add_custom_command(OUTPUT ${copy} DEPENDS ${words} VERBATIM COMMENT "Copying the ${code} words kept whole"
+                       COMMAND ${CMAKE_COMMAND} -E copy ${words} ${copy})
+    list(APPEND chinese_words ${copy})
+endforeach()
+add_custom_target(chinese_line_breaks DEPENDS ${chinese_words})
+add_dependencies(assets chinese_line_breaks)

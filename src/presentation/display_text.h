@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,13 @@ namespace taldris {
 //     and blanks.
 //  3. The window holds a figure to its label with no-break spaces (`keepFiguresWithLabels` in
 //     host/window/drawn_text.h, which needs Qt's regular expressions and so stays in the host).
-//  4. `displayText`: a right-to-left language writes its letters in its own forms, and each line is given its
+//  4. `displayText`: a language whose line breaker may part any two characters, as Chinese does, gives the words of
+//     its own that a line may not end inside (`unbrokenWords`, from its unbroken_words.txt), and a word joiner holds
+//     each listed word's characters together.
+//  5. `displayText`: a right-to-left language writes its letters in its own forms, and each line is given its
 //     direction, with its figures, signs, dates and Latin names kept left to right (text_direction.h). The letters
 //     stay plain and in logical order: Qt joins them and orders the rest.
-std::string displayText(std::string_view text, int languageId);
+std::string displayText(std::string_view text, int languageId, std::span<const std::string> unbrokenWords = {});
 
 // A text of a language file as the game shows it: "\n" a line feed, any other backslash dropped, and in Chinese no
 // blank between two Chinese characters.

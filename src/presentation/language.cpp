@@ -49,7 +49,10 @@ void Language::onCreate() {
     } else {
         Instance = this;
     }
-    scene().setTextPreparation([](const std::string& text) { return displayText(text, GlobalLanguageVariable); });
+    scene().setTextPreparation([](const std::string& text) {
+        if (!Instance) return displayText(text, GlobalLanguageVariable);
+        return displayText(text, GlobalLanguageVariable, Instance->getLanguageText().unbrokenWords);
+    });
 }
 
 void Language::onStart() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <pugixml.hpp>
+#include <sstream>
 #include <system_error>
 
 #include "presentation/display_text.h"
@@ -36,6 +37,20 @@ std::string readPlurals(pugi::xml_node node, Key key, LanguageData& table) {
 // A file's keys end with the last country's name. The keys after it are texts that the game added later, which a
 // file made before them lacks and English then gives.
 constexpr std::size_t filedKeyCount = static_cast<std::size_t>(Key::COUNTYIDONLINE180) + 1;
+
+// A language whose lines Qt may end between any two letters lists its words kept whole, one a line, beside the Thai
+// dictionary; most languages have no such file.
+std::vector<std::string> unbrokenWordsOf(const Assets& assets, std::string_view code) {
+    const std::string path = fmt::format("line_breaks/{}.txt", code);
+    std::vector<std::string> words;
+    if (!assets.exists(path)) return words;
+    std::istringstream lines(assets.read(path).value_or(""));
+    for (std::string word; std::getline(lines, word);) {
+        std::erase(word, '\r');
+        if (!word.empty()) words.push_back(std::move(word));
+    }
+    return words;
+}
 
 }  // namespace
 
@@ -104,7 +119,9 @@ LanguageTables::FileTable LanguageTables::read(const Assets& assets, std::string
         }
         const auto file = assets.read(path);
         if (!file) throw LanguageFileError("No such file");
-        return {parseXmlFile(*file), {}};
+        LanguageData table = parseXmlFile(*file);
+        table.unbrokenWords = unbrokenWordsOf(assets, code);
+        return {std::move(table), {}};
     } catch (const LanguageFileError& error) {
         return {{}, fmt::format("Cannot read {}: {}", path, error.what())};
     }

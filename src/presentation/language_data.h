@@ -20,6 +20,8 @@ struct LanguageData {
     std::vector<std::string> texts;
     // Only the keys that the language counts in forms of its own.
     std::map<Key, PluralForms> plurals;
+    // The words that a line may not end inside, where Qt's line breaker would part them (display_text.h).
+    std::vector<std::string> unbrokenWords;
 
     const std::string& operator[](Key key) const { return texts.at(static_cast<std::size_t>(key)); }
 };

@@ -294,5 +294,69 @@ TEST_F(Scripts, ThaiKeepsTheGamesCompoundsWholeAtALinesEnd) {
     }
 }
 
+// Each piece stays on one line at every width that can hold it: the held part of a text, from its first character to
+// its last, which no line may start inside.
+struct HeldPiece {
+    int languageId;
+    std::u16string_view text;
+    std::u16string_view piece;
+};
+
+void expectUnbroken(Scripts& scripts, const HeldPiece& held) {
+    const QFont font = scripts.fontOf(held.languageId);
+    const QString text = scripts.drawn(QString::fromStdU16String(std::u16string(held.text)).toStdString());
+    const QString piece = scripts.drawn(QString::fromStdU16String(std::u16string(held.piece)).toStdString());
+    const auto plain = [](QString drawnText) { return drawnText.replace(QChar::Nbsp, u' '); };
+    const qsizetype start = plain(text).indexOf(plain(piece));
+    ASSERT_GE(start, 0) << piece.toStdString() << " in " << text.toStdString();
+    const std::string split = Scripts::firstBreakInside(text, start, start + piece.size(), font);
+    EXPECT_TRUE(split.empty()) << split;
+}
+
+TEST_F(Scripts, ATimeAPriceAndAPlayerNumberStayOnTheirLine) {
+    const HeldPiece pieces[] = {
+        {LanguageId::English, u"Time Left: Hours: 69 + Minutes: 59", u"Hours: 69 + Minutes: 59"},
+        {LanguageId::English, u"Hall of Fame Countdown: Hours: 167 + Minutes: 59", u"Hours: 167 + Minutes: 59"},
+        {LanguageId::English, u"Economic Intelligence - $10 million", u"Economic Intelligence"},
+        {LanguageId::English, u"Economic Intelligence - $10 million", u"- $10 million"},
+        {LanguageId::English, u"Attack the Country - $100 million", u"Attack the Country"},
+        {LanguageId::English, u"The Honorable Emir Odalys of Costaverna 15", u"Costaverna 15"},
+        {LanguageId::ChineseT, u"剩餘時間: 小時: 69 + 分鐘: 59", u"小時: 69 + 分鐘: 59"},
+        {LanguageId::Thai, u"เวลาที่เหลือ: ชั่วโมง: 69 + นาที: 59", u"ชั่วโมง: 69 + นาที: 59"},
+        {LanguageId::Russian, u"Экономическая разведка - $10 миллионов", u"Экономическая разведка"},
+    };
+    for (const HeldPiece& held : pieces) expectUnbroken(*this, held);
+}
+
+TEST_F(Scripts, AMenuRowBreaksBeforeItsPrice) {
+    const QFont font = fontOf(LanguageId::English);
+    const QString row = drawn("Economic Intelligence - $10 million");
+    const int narrow = static_cast<int>(laidOut(row, font)->lineAt(0).naturalTextWidth()) - 1;
+    const std::unique_ptr<QTextLayout> layout = laidOut(row, font, narrow);
+    ASSERT_EQ(layout->lineCount(), 2);
+    EXPECT_EQ(row.mid(layout->lineAt(1).textStart()).replace(QChar::Nbsp, u' ').remove(u'\u2060'), u"- $10 million"_qs);
+}
+
+// Qt may end a Chinese line between any two characters; the game's own terms stay whole, and other characters still
+// part where the line ends.
+TEST_F(Scripts, ChineseKeepsTheGamesTermsWholeAtALinesEnd) {
+    const HeldPiece terms[] = {
+        {LanguageId::ChineseT, u"Norland 提出了請求", u"請求"},
+        {LanguageId::ChineseT, u"Norland 提出了請求", u"提出"},
+        {LanguageId::ChineseT, u"剩餘時間: 小時: 69", u"小時"},
+        {LanguageId::ChineseS, u"向联合国提交的提案", u"提案"},
+        {LanguageId::ChineseS, u"联盟银行的存款", u"联盟银行"},
+        {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"摩诃罗阇"},
+        {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"首都"},
+        {LanguageId::ChineseS, u"最高出价的玩家", u"出价"},
+    };
+    for (const HeldPiece& held : terms) expectUnbroken(*this, held);
+
+    const QFont font = fontOf(LanguageId::ChineseT);
+    const QString line = drawn("Norland 提出了請求");
+    const qsizetype between = line.indexOf(u"了"_qs);
+    EXPECT_FALSE(firstBreakInside(line, between - 1, between + 2, font).empty()) << "出了請 never parts";
+}
+
 }  // namespace
 }  // namespace taldris::test

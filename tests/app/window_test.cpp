@@ -500,10 +500,23 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
     const std::pair<QString, QString> cases[]{
         {u"Votes: 11"_qs, u"Votes:"_qs + keep + u"11"_qs},
         {u"Land +50 / Turns +25"_qs, u"Land"_qs + keep + u"+50 / Turns"_qs + keep + u"+25"_qs},
-        // Nor does it break after the dash, which would start the next line with a blank.
-        {u"Weapon - $500"_qs, u"Weapon"_qs + keep + u"-\u2060"_qs + keep + u"$500"_qs},
+        // Nor does it break after the dash, which would start the next line with a blank. A name and its player
+        // number stay on one line, at the end of a line as after a dash.
+        {u"Serravia - 37"_qs, u"Serravia"_qs + keep + u"-\u2060"_qs + keep + u"37"_qs},
+        {u"The Honorable Emir Odalys of Costaverna 15"_qs,
+         u"The Honorable Emir Odalys of Costaverna"_qs + keep + u"15"_qs},
+        // A row that names a thing and its price breaks before the price, never inside the name.
+        {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
+        {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +
+                                                           u"Industry -\u2060"_qs + keep + u"$50"_qs + keep +
+                                                           u"million"_qs},
         {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
-        {u"Hours: 167 + Minutes: 59"_qs, u"Hours:"_qs + keep + u"167 +"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
+        // A time's hours and minutes are one piece, in the code's join as in a language's own counted form.
+        {u"Time Left: Hours: 69 + Minutes: 59"_qs,
+         u"Time Left: Hours:"_qs + keep + u"69"_qs + keep + u"+"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
+        {u"\u0648\u0642\u062A 3 \u06AF\u06BE\u0646\u0679\u06D2 59 \u0645\u0646\u0679"_qs,
+         u"\u0648\u0642\u062A 3"_qs + keep + u"\u06AF\u06BE\u0646\u0679\u06D2"_qs + keep + u"59"_qs + keep +
+             u"\u0645\u0646\u0679"_qs},
         {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
         // A unit whose vowels are marks, as in Hindi and Thai, or an abbreviation with gershayim, as in Hebrew.
         {u"2,500 \u05E7\u05F4\u05DE"_qs, u"2,500"_qs + keep + u"\u05E7\u05F4\u05DE"_qs},

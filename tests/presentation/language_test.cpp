@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/replace_all.h"
 #include "engine/widgets.h"
 #include "presentation/full_stops.h"
 #include "presentation/language_id.h"
@@ -239,7 +240,10 @@ TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
         {"after a full-width mark", LanguageId::ChineseS, words(all + "\uFF01", "Norland"), all + "\uFF01Norland"},
         {"before a full-width bracket", LanguageId::ChineseS, words(all, "\uFF08+100\uFF09"), all + "\uFF08+100\uFF09"},
     };
-    expectDrawn(drawings);
+    // The word joiners that hold the language's listed words whole are no blanks, and are left out here.
+    for (const auto& [what, languageId, logical, visual] : drawings) {
+        EXPECT_EQ(replaceAll(drawn(languageId, logical), "\u2060", ""), visual) << what;
+    }
 
     Language::GlobalLanguageVariable = LanguageId::English;
     EXPECT_EQ(words(Key::MULTIPL199, name), text(Key::MULTIPL199) + " " + name);

@@ -19,13 +19,17 @@ const std::vector<QRegularExpression>& piecesToKeep() {
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
-                 "\\S( )-( )" + figure,  // "Weapon - $500"
-                 "[:-]( )" + figure,     // "Votes: 11", "- 37"
+                 "\\S( )-( )(?!\\$)" + figure,  // "Serravia - 37": a name and its player number
+                 "[:-]( )" + figure,            // "Votes: 11", "- $500"
                  "(?<![\\d,.])" + figure +
                      "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:[\\s.,;:)!?]|$)",  // "$10 million", "2,500 ק״מ"
                  "[\\p{L}\\p{M}]( )[-+]" + figure,                                    // "Turns +25"
-                 QStringLiteral(" \\+( )\\S"),            // "Hours: 167 + Minutes: 59" breaks before the "+"
-                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
+                 // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
+                 // counted "3 h 59 min", whose figures and units the rules above have held already.
+                 QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"), QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
+                 "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*( )" + figure + "\\x{00A0}\\p{L}",
+                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),        // "Darivmark (42)": a name and its player number
+                 QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
              }) {
             made.emplace_back(pattern,
                               QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
@@ -43,14 +47,29 @@ const QRegularExpression& shortValues() {
 }
 constexpr qsizetype longestShortValue = 24;
 
+// A row that names a thing and then its price: "Cyber Attack on Industry - $50 million". The name is one piece, so
+// that a row too long for its line breaks before the price; a longer name than this wraps as any text does.
+const QRegularExpression& namesBeforePrices() {
+    static const QRegularExpression names(QStringLiteral("^[^\\r\\n:]*[^\\s:](?= - \\$\\d)"),
+                                          QRegularExpression::MultilineOption);
+    return names;
+}
+constexpr qsizetype longestName = 40;
+
+// Turns the spaces of each short match into no-break spaces.
+void holdWhole(QString& text, const QRegularExpression& pieces, qsizetype longest) {
+    for (QRegularExpressionMatchIterator found = pieces.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch piece = found.next();
+        if (piece.capturedLength() > longest) continue;
+        text.replace(piece.capturedStart(), piece.capturedLength(), piece.captured().replace(u' ', noBreakSpace));
+    }
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
-    for (QRegularExpressionMatchIterator found = shortValues().globalMatch(text); found.hasNext();) {
-        const QRegularExpressionMatch value = found.next();
-        if (value.capturedLength() > longestShortValue) continue;
-        text.replace(value.capturedStart(), value.capturedLength(), value.captured().replace(u' ', noBreakSpace));
-    }
+    holdWhole(text, shortValues(), longestShortValue);
+    holdWhole(text, namesBeforePrices(), longestName);
     for (const QRegularExpression& piece : piecesToKeep()) {
         for (QRegularExpressionMatchIterator found = piece.globalMatch(text); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
