@@ -5,6 +5,8 @@
 #include "app/client_test.h"
 #include "engine/widgets.h"
 #include "host/window/item_finder.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 
 namespace taldris::test {
 namespace {
@@ -87,14 +89,15 @@ TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
 }
 
 struct PageTitle : ClientTest {
-    // The shown page's title and the dim line under it, with "menuTitle" set to `text`.
+    // The shown page's title and the dim line under it, with "menuTitle" set to `text`. The start screen's own title
+    // stays in view under the menu.
     std::pair<QQuickItem*, QQuickItem*> titled(const std::string& text) {
         dynamic_cast<Label&>(*scene().findNode("menuTitle")).setText(text);
         driver.settle();
         QQuickItem* title = nullptr;
         QQuickItem* below = nullptr;
         forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Title") && item.isVisible()) title = &item;
+            if (isA(item, "Title") && item.isVisible() && text.starts_with(read(item))) title = &item;
         });
         if (title) {
             const auto siblings = title->parentItem()->childItems();
@@ -136,6 +139,36 @@ TEST_F(PageTitle, ShrinksToTheFloorBeforeItTakesASecondLine) {
     const auto [wrapped, ___] = titled("Requests and Resolutions of the Assembly");
     EXPECT_EQ(size(*wrapped), titleFloor);
     EXPECT_EQ(lines(*wrapped), 2);
+}
+
+// The Thai face keeps more of its line for the marks above and below its letters than the Latin one does, so that
+// its letters are that much smaller at one size. A Thai title is set larger by the same share, and a long one shrinks
+// to the floor of every title, where it kept to one line before, and only then wraps.
+TEST_F(PageTitle, AThaiTitleIsSetLargerByTheRoomThatItsFaceKeepsForItsMarks) {
+    Language::Instance->SetLangugae(LanguageId::Thai);
+    const auto lineOf = [](const char* family) {
+        QFont font(family);
+        font.setPixelSize(titleSize);
+        font.setBold(true);
+        return QFontMetricsF(font).lineSpacing();
+    };
+    const double larger = lineOf("Noto Sans Thai") / lineOf("Noto Sans");
+    ASSERT_GT(larger, 1.05);
+
+    const auto [shortTitle, _] = titled("ศูนย์จารกรรม");
+    ASSERT_NE(shortTitle, nullptr);
+    EXPECT_EQ(shortTitle->property("font").value<QFont>().family().toStdString(), "Noto Sans Thai");
+    EXPECT_EQ(size(*shortTitle), std::lround(titleSize * larger));
+
+    const auto [shrunk, __] = titled("กลุ่มพันธมิตรที่กำลังเล่น: 12");
+    EXPECT_GE(size(*shrunk), titleFloor);
+    EXPECT_EQ(lines(*shrunk), 1);
+
+    std::string longTitle;
+    for (int word = 0; word < 8; ++word) longTitle += "กลุ่มพันธมิตร ";
+    const auto [wrapped, ___] = titled(longTitle);
+    EXPECT_EQ(size(*wrapped), titleFloor);
+    EXPECT_GT(lines(*wrapped), 1);
 }
 
 TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
