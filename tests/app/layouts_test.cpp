@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <set>
@@ -7,6 +9,7 @@
 #include "host/window/item_finder.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
+#include "screens/base/screen.h"
 
 namespace taldris::test {
 namespace {
@@ -86,6 +89,22 @@ TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
         EXPECT_EQ(warnings.take().join("\n").toStdString(), "") << view->name();
         expectTheLook(*qobject_cast<QQuickItem*>(layout.get()), *view);
     }
+}
+
+// A question's yes that also says what it does, as "Yes" and "Start Over", is one answer: one line at one size, not
+// a name over a detail.
+TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popResetPlayerData);
+    driver.settle();
+    QQuickItem* const yes = revealItem(client.desktop(), *scene().findNode("popResetPlayerData/answerYes"));
+    ASSERT_NE(yes, nullptr);
+    std::vector<std::pair<std::string, int>> shown;
+    forEachItem(*yes, [&](QQuickItem& item) {
+        if (isA(item, "PlainText") && item.isVisible()) {
+            shown.emplace_back(item.property("text").toString().toStdString(), item.property("lineCount").toInt());
+        }
+    });
+    EXPECT_THAT(shown, testing::ElementsAre(std::pair<std::string, int>{"Yes \u00B7 Start Over", 1}));
 }
 
 struct PageTitle : ClientTest {
