@@ -91,6 +91,11 @@ TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
     }
 }
 
+// What an item reads, without the no-break spaces that hold a figure together.
+std::string read(const QQuickItem& item) {
+    return item.property("text").toString().replace(QChar(0xA0), ' ').toStdString();
+}
+
 // A question's yes that also says what it does, as "Yes" and "Start Over", is one answer: one line at one size, not
 // a name over a detail.
 TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
@@ -105,6 +110,27 @@ TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
         }
     });
     EXPECT_THAT(shown, testing::ElementsAre(std::pair<std::string, int>{"Yes \u00B7 Start Over", 1}));
+}
+
+// What a figure of two lines stands for: each line under its own part of the name, the second part in its brackets.
+TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameBuildWeaponsScreen);
+    driver.settle();
+    dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/can_produce_txt"))
+        .setText("Can Build (Maximum)");
+    Label& limits = dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/rows/APCs/canProduce"));
+    limits.setText("540\r\n(1,400)");
+    driver.settle();
+    QQuickItem* figure = revealItem(client.desktop(), limits);
+    while (figure && !isA(*figure, "Figure")) figure = figure->parentItem();
+    ASSERT_NE(figure, nullptr);
+    std::vector<std::string> shown;
+    forEachItem(*figure, [&](QQuickItem& item) {
+        if (isA(item, "PlainText") || isA(item, "Caption") || isA(item, "Note")) {
+            if (item.isVisible()) shown.push_back(read(item));
+        }
+    });
+    EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
 }
 
 struct PageTitle : ClientTest {
@@ -126,10 +152,6 @@ struct PageTitle : ClientTest {
     }
     static int size(const QQuickItem& title) { return title.property("font").value<QFont>().pixelSize(); }
     static int lines(const QQuickItem& title) { return title.property("lineCount").toInt(); }
-    // What it reads, without the no-break spaces that hold a figure together.
-    static std::string read(const QQuickItem& item) {
-        return item.property("text").toString().replace(QChar(0xA0), ' ').toStdString();
-    }
 };
 
 constexpr int titleSize = 20;
