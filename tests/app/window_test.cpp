@@ -533,7 +533,7 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Join us - now"_qs, u"Join us - now"_qs},
         // A slash between letters makes one name, which breaks before or after it; one between figures or spaces
         // is left alone.
-        {u"System: Debian GNU/Linux 12"_qs, u"System: Debian GNU/\u2060Linux 12"_qs},
+        {u"System: Debian GNU/Linux (bookworm)"_qs, u"System: Debian GNU/\u2060Linux (bookworm)"_qs},
         {u"Level 2/(999) / Land"_qs, u"Level 2/(999) / Land"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
