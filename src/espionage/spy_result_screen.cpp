@@ -62,6 +62,9 @@ public:
                       .title = Key::spy_news_title,
                       .number = ScreenNumber::SpyResults}) {
         ScrollIcon.setActive(false);
+        // The arrow under the game is the one back control, and it leads to the spy center too, so the button that
+        // the screen keeps for it is not drawn.
+        gobackSpyCenter.setActive(false);
     }
 
 private:

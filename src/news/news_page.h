@@ -4,12 +4,15 @@
 
 namespace taldris {
 
-// A single page of the news, with a button back to where it came from. Its corner button opens the news menu.
+// A single page of the news, which goes back to where it came from. Its corner button opens the news menu.
 class NewsPage : public PageScreen {
 protected:
     // The reader names the place that the button leads back to.
     NewsPage(Stage& sharedStage, ScreenId id, Setup setup, Key backTo)
-        : PageScreen(sharedStage, id, std::move(setup)), backTo_(backTo) {}
+        : PageScreen(sharedStage, id, std::move(setup)), backTo_(backTo) {
+        // The arrow under the game is the one back control, so the back button that the screen keeps is not drawn.
+        imageNewsTop.setActive(false);
+    }
 
     void onCornerButton() override { leaveFor(ScreenId::menuSelectNews); }
 

@@ -56,7 +56,10 @@ public:
                      {.layout = "UnitedNationsRequest",
                       .sprite = emblem,
                       .title = Key::united_nations_1,
-                      .number = ScreenNumber::UnitedNationsRequest}) {}
+                      .number = ScreenNumber::UnitedNationsRequest}) {
+        // The arrow under the game is the one back control, so the back button that the screen keeps is not drawn.
+        un_list_img.setActive(false);
+    }
 
 private:
     void onShow() override {

@@ -220,12 +220,13 @@ private:
         row.footnote.setText(words(requestTypeText3(vote.voteType), "---",
                                    labelled(Key::GAMEDETX345, Functions::getDate(vote.voteTime))));
 
+        // The own vote leads to no card, so its row offers none, rather than a button drawn disabled without a cause.
+        if (vote.votePlayerID == game.uID) return;
         const PlayerCardLink card{CardOrigin::UnitedNationsVotes, ReturnTo::UnitedNations};
-        Button& button = row.offer(text(Key::MULTIPL206), [this, card, id = vote.votePlayerID] {
+        row.offer(text(Key::MULTIPL206), [this, card, id = vote.votePlayerID] {
             receiver_.keep(game);
             card.openByNumber(*this, id);
         });
-        button.setInteractable(vote.votePlayerID != game.uID);
     }
 
     KeptReceiver receiver_;

@@ -58,7 +58,10 @@ public:
                      {.layout = "BattleResult",
                       .sprite = "ui_war_room",
                       .title = Key::war_news_title,
-                      .number = ScreenNumber::BattleResults}) {}
+                      .number = ScreenNumber::BattleResults}) {
+        // The arrow under the game is the one back control, so the back button that the screen keeps is not drawn.
+        imageNewsTop.setActive(false);
+    }
 
 private:
     WarOperation operation() const { return WarOperation{game.selectedMission}; }

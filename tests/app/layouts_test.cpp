@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <set>
@@ -5,6 +7,9 @@
 #include "app/client_test.h"
 #include "engine/widgets.h"
 #include "host/window/item_finder.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "screens/base/screen.h"
 
 namespace taldris::test {
 namespace {
@@ -86,15 +91,58 @@ TEST_F(ClientTest, EveryLayoutLoadsAndShowsExactlyTheWidgetsOfItsScreen) {
     }
 }
 
+// What an item reads, without the no-break spaces that hold a figure together.
+std::string read(const QQuickItem& item) {
+    return item.property("text").toString().replace(QChar(0xA0), ' ').toStdString();
+}
+
+// A question's yes that also says what it does, as "Yes" and "Start Over", is one answer: one line at one size, not
+// a name over a detail.
+TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popResetPlayerData);
+    driver.settle();
+    QQuickItem* const yes = revealItem(client.desktop(), *scene().findNode("popResetPlayerData/answerYes"));
+    ASSERT_NE(yes, nullptr);
+    std::vector<std::pair<std::string, int>> shown;
+    forEachItem(*yes, [&](QQuickItem& item) {
+        if (isA(item, "PlainText") && item.isVisible()) {
+            shown.emplace_back(item.property("text").toString().toStdString(), item.property("lineCount").toInt());
+        }
+    });
+    EXPECT_THAT(shown, testing::ElementsAre(std::pair<std::string, int>{"Yes \u00B7 Start Over", 1}));
+}
+
+// What a figure of two lines stands for: each line under its own part of the name, the second part in its brackets.
+TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameBuildWeaponsScreen);
+    driver.settle();
+    dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/can_produce_txt"))
+        .setText("Can Build (Maximum)");
+    Label& limits = dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/rows/APCs/canProduce"));
+    limits.setText("540\r\n(1,400)");
+    driver.settle();
+    QQuickItem* figure = revealItem(client.desktop(), limits);
+    while (figure && !isA(*figure, "Figure")) figure = figure->parentItem();
+    ASSERT_NE(figure, nullptr);
+    std::vector<std::string> shown;
+    forEachItem(*figure, [&](QQuickItem& item) {
+        if (isA(item, "PlainText") || isA(item, "Caption") || isA(item, "Note")) {
+            if (item.isVisible()) shown.push_back(read(item));
+        }
+    });
+    EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
+}
+
 struct PageTitle : ClientTest {
-    // The shown page's title and the dim line under it, with "menuTitle" set to `text`.
+    // The shown page's title and the dim line under it, with "menuTitle" set to `text`. The start screen's own title
+    // stays in view under the menu.
     std::pair<QQuickItem*, QQuickItem*> titled(const std::string& text) {
         dynamic_cast<Label&>(*scene().findNode("menuTitle")).setText(text);
         driver.settle();
         QQuickItem* title = nullptr;
         QQuickItem* below = nullptr;
         forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Title") && item.isVisible()) title = &item;
+            if (isA(item, "Title") && item.isVisible() && text.starts_with(read(item))) title = &item;
         });
         if (title) {
             const auto siblings = title->parentItem()->childItems();
@@ -104,10 +152,6 @@ struct PageTitle : ClientTest {
     }
     static int size(const QQuickItem& title) { return title.property("font").value<QFont>().pixelSize(); }
     static int lines(const QQuickItem& title) { return title.property("lineCount").toInt(); }
-    // What it reads, without the no-break spaces that hold a figure together.
-    static std::string read(const QQuickItem& item) {
-        return item.property("text").toString().replace(QChar(0xA0), ' ').toStdString();
-    }
 };
 
 constexpr int titleSize = 20;
@@ -136,6 +180,36 @@ TEST_F(PageTitle, ShrinksToTheFloorBeforeItTakesASecondLine) {
     const auto [wrapped, ___] = titled("Requests and Resolutions of the Assembly");
     EXPECT_EQ(size(*wrapped), titleFloor);
     EXPECT_EQ(lines(*wrapped), 2);
+}
+
+// The Thai face keeps more of its line for the marks above and below its letters than the Latin one does, so that
+// its letters are that much smaller at one size. A Thai title is set larger by the same share, and a long one shrinks
+// to the floor of every title, where it kept to one line before, and only then wraps.
+TEST_F(PageTitle, AThaiTitleIsSetLargerByTheRoomThatItsFaceKeepsForItsMarks) {
+    Language::Instance->SetLangugae(LanguageId::Thai);
+    const auto lineOf = [](const char* family) {
+        QFont font(family);
+        font.setPixelSize(titleSize);
+        font.setBold(true);
+        return QFontMetricsF(font).lineSpacing();
+    };
+    const double larger = lineOf("Noto Sans Thai") / lineOf("Noto Sans");
+    ASSERT_GT(larger, 1.05);
+
+    const auto [shortTitle, _] = titled("ศูนย์จารกรรม");
+    ASSERT_NE(shortTitle, nullptr);
+    EXPECT_EQ(shortTitle->property("font").value<QFont>().family().toStdString(), "Noto Sans Thai");
+    EXPECT_EQ(size(*shortTitle), std::lround(titleSize * larger));
+
+    const auto [shrunk, __] = titled("กลุ่มพันธมิตรที่กำลังเล่น: 12");
+    EXPECT_GE(size(*shrunk), titleFloor);
+    EXPECT_EQ(lines(*shrunk), 1);
+
+    std::string longTitle;
+    for (int word = 0; word < 8; ++word) longTitle += "กลุ่มพันธมิตร ";
+    const auto [wrapped, ___] = titled(longTitle);
+    EXPECT_EQ(size(*wrapped), titleFloor);
+    EXPECT_GT(lines(*wrapped), 1);
 }
 
 TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {

@@ -531,6 +531,10 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Civilians: 1,510,000 people"_qs, u"Civilians: 1,510,000 people"_qs},
         // Words alone, and a dash between words, break where they break.
         {u"Join us - now"_qs, u"Join us - now"_qs},
+        // A slash between letters makes one name, which breaks before or after it; one between figures or spaces
+        // is left alone.
+        {u"System: Debian GNU/Linux (bookworm)"_qs, u"System: Debian GNU/\u2060Linux (bookworm)"_qs},
+        {u"Level 2/(999) / Land"_qs, u"Level 2/(999) / Land"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
 }

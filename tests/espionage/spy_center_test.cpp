@@ -208,6 +208,14 @@ TEST_F(SpyCenter, AReportRevealsTheFiguresOfItsKind) {
     EXPECT_THAT(read("findings/16/finding"), EndsWith(": Active"));
 }
 
+// The report's own button to the center did what the back key does, beside the window's arrow.
+TEST_F(SpyCenter, AReportLeadsBackToTheCenterByTheWindowsArrowAlone) {
+    showResult(SpyResult::SatelliteSucceeded);
+    EXPECT_FALSE(isShown("gobackSpyCenter"));
+    pressKey();
+    EXPECT_TRUE(isOn(ScreenId::showGameSpyCenter));
+}
+
 TEST_F(SpyCenter, OnlyTheGuardsAreNamedAsTheCauseOfAFailure) {
     game.TargetBlackOut = game.TargetUzbekGuards = 1;
     showResult(SpyResult::AssassinationFailed);

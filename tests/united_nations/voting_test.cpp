@@ -156,6 +156,24 @@ TEST_F(Assembly, AVisitedCardLeavesTheRequestAsItWas) {
     EXPECT_EQ(game.receiverCountryName, request.receiverCountryName);
 }
 
+// The own vote leads to no card, so its row offers none rather than a button that does nothing.
+TEST_F(Assembly, OnlyAnotherVotersRowOffersTheirCard) {
+    game.uID = player;
+    game.LandX = 1000;
+    game.JoinTimeX = 0;
+    show(ScreenId::menuSelectUnitedNations);
+    press("options/Requests/choose");
+    press("rows/0/action");
+    press("vote_yes");
+    press("closeButton");
+    press("rows/0/action");
+    press("vote_check_btn");
+    ASSERT_TRUE(isOn(ScreenId::showGameUnitedNationsVotesList));
+    ASSERT_THAT(read("rows/0/body"), testing::HasSubstr(" - " + numberText(player)));
+    EXPECT_FALSE(isShown("rows/0/action"));
+    EXPECT_TRUE(isEnabled("rows/1/action"));
+}
+
 TEST_F(Assembly, WorksOutTheBribeItselfAndHearsEachCountryOnce) {
     const server::Json before = list(102)[0];
     game.idUN = before["idUN"];

@@ -13,6 +13,9 @@ Pressable {
     property bool small: false
     // Shows the Button's sprite, when it has one, before the caption.
     property bool withIcon: false
+    // A caption whose lines are one answer, as "Yes" and what it does, rather than a name over its details: they stand
+    // on one line, at one size, where the button is wide enough.
+    property bool joined: false
     readonly property color fill: ({main: Theme.main, plain: Theme.plain, harmful: Theme.harmful})[tone]
 
     // A caption of several lines is the button's name over its details, which run on below it in a smaller font.
@@ -43,7 +46,7 @@ Pressable {
         PlainText {
             id: label
             width: parent.width
-            text: button.captionLines.length > 0 ? button.captionLines[0] : ""
+            text: button.joined ? button.captionLines.join(" \u00B7 ") : button.captionLines.length > 0 ? button.captionLines[0] : ""
             horizontalAlignment: Text.AlignHCenter
             font.bold: true
             font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
@@ -53,7 +56,7 @@ Pressable {
             id: detail
             width: parent.width
             visible: text !== ""
-            text: button.captionLines.slice(1).join(" ")
+            text: button.joined ? "" : button.captionLines.slice(1).join(" ")
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.smallText
             color: button.ink

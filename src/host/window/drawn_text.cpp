@@ -65,6 +65,13 @@ void holdWhole(QString& text, const QRegularExpression& pieces, qsizetype longes
     }
 }
 
+// A slash between two letters joins one name, as in "GNU/Linux", which Qt would break after the slash.
+const QRegularExpression& slashInAName() {
+    static const QRegularExpression slash(QStringLiteral("(?<=\\p{L})/(?=\\p{L})"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    return slash;
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -77,6 +84,7 @@ QString keepFiguresWithLabels(QString text) {
                 text[match.capturedStart(group)] = noBreakSpace;
         }
     }
+    if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
 

@@ -105,7 +105,9 @@ public:
             {"Restore", Key::accountdata3, "ui_restore", [this] { selectConnectType(Step::Restore); }, isUnlinked});
         options.addOption(
             {"Reset", Key::accountdata4, "ui_password", [this] { selectConnectType(Step::AskForCode); }, isUnlinked});
-        options.addOption({"Back", Key::BACK, "ui_back", [this] { goBackToScreen(); }});
+        // The arrow under the game goes back to the start screen as this row does, and is the one back control.
+        const auto never = [] { return false; };
+        options.addOption({"Back", Key::BACK, "ui_back", [this] { goBackToScreen(); }, never});
     }
 
 private:

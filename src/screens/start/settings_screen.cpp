@@ -28,6 +28,8 @@ public:
             {"Tutorial", Key::tutorial, "ui_tutorial", [this] { services().urls.open(game.settings.Toturial_URL); }});
         addLink("ClearCache", Key::clear_game_cache1, "ui_clear_cache", ScreenId::popClearGameCache);
         addStoreLinks(options, game);
+        // The arrow under the game is the one back control, so the back button that the screen keeps is not drawn.
+        backButton.setActive(false);
     }
 
 private:

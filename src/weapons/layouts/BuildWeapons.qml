@@ -15,7 +15,7 @@ AreaFrame {
             buttons: ActionButton { of: row.build; tone: "main"; compact: true }
 
             Figures {
-                Figure { name: screen.can_produce_txt; of: row.canProduce }
+                Figure { name: screen.can_produce_txt; of: row.canProduce; paired: true }
                 Figure { name: screen.resources_market_price_txt; of: row.resourcesPrice }
                 Figure { name: screen.weapon_market_price_txt; of: row.marketPrice }
             }

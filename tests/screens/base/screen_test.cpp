@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save_data.h"
+#include "presentation/text.h"
 #include "screens/base/paged_list.h"
 #include "support/test_game.h"
 
@@ -17,6 +18,32 @@ TEST(Stage, HoldsOneScreenForEveryId) {
         EXPECT_EQ(screen, play.scene.findObject(screenNames[index])) << screenNames[index];
         EXPECT_NE(screen, nullptr) << screenNames[index];
     }
+}
+
+// The shown buttons below `node` whose caption is `caption`, by their paths.
+void collectButtons(const Node& node, const std::string& caption, std::vector<std::string>& found) {
+    for (const Node* child : node.children()) {
+        if (!child->isShown()) continue;
+        if (const auto* button = dynamic_cast<const Button*>(child); button && button->text() == caption) {
+            found.push_back(child->path());
+        }
+        collectButtons(*child, caption, found);
+    }
+}
+
+// The arrow under the game is the one back control, so no screen draws a button of its own that goes back. A pop-up
+// is dismissed by the first button of its foot, in whatever word the game gives it.
+TEST(Stage, NoScreenShowsABackButtonBesidesTheWindowsArrow) {
+    TestGame play;
+    const std::string back = text(Key::BACK);
+    std::vector<std::string> backButtons;
+    for (std::size_t index = 0; index < screenCount; ++index) {
+        play.show(static_cast<ScreenId>(index));
+        for (const SceneObject* view : play.scene.shownViews()) {
+            if (!view->name().starts_with("pop")) collectButtons(*view, back, backButtons);
+        }
+    }
+    EXPECT_THAT(backButtons, testing::IsEmpty());
 }
 
 const Request ask{.script = "ask", .status = &GameState::ResourcesUpdateStatus};

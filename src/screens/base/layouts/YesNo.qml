@@ -11,6 +11,6 @@ Dialog {
     Caption { of: screen.popMessage; centered: text.length < 200; ordinaryColor: Theme.dim }
     buttons: Line {
         ActionButton { of: screen.answerNo; tone: "plain"; Layout.fillHeight: true }
-        ActionButton { of: screen.answerYes; tone: yesTone }
+        ActionButton { of: screen.answerYes; tone: yesTone; joined: true }
     }
 }
