@@ -50,7 +50,9 @@ bool isDigit(FriBidiChar character) {
 std::size_t endOfMarkedFigure(const Characters& line, std::size_t at) {
     const bool hasSign = line[at] == '+' || line[at] == '-';
     if (!hasSign && line[at] != '$') return at;
-    if (at > 0 && (isDigit(line[at - 1]) || isLeftToRightLetter(line[at - 1]))) return at;
+    const bool followsWord =
+        at > 0 && (isDigit(line[at - 1]) || isLeftToRightLetter(line[at - 1]) || isRightToLeftLetter(line[at - 1]));
+    if (followsWord) return at;
     std::size_t end = at + 1;
     if (hasSign && end < line.size() && line[end] == '$') ++end;
     if (end == line.size() || !isDigit(line[end])) return at;

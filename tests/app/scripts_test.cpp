@@ -209,6 +209,7 @@ TEST_F(Scripts, ARightToLeftLineKeepsItsFiguresAndNamesInTheirOwnOrder) {
         {"in Urdu", LanguageId::Urdu, civilians + " +1,250", "+1,250 *"},
         {"on a further line", LanguageId::Arabic, money + "\r\n" + civilians + " +1,250\r\n" + money, "+1,250 *", 1},
         {"a minus and a percentage", LanguageId::Arabic, money + " -5 (+10%)", "(+10%) -5 *"},
+        {"a hyphen after a letter", LanguageId::Hebrew, land + " \u05D5-59 " + land, "* 59-*"},
         {"in Hebrew", LanguageId::Hebrew, land + " +50 / " + land + " +25", "+25 * / +50 *"},
         {"a name and its number", LanguageId::Urdu, money + " Darivmark (42) " + million, "* Darivmark (42) *"},
         {"a name, a dash and a number", LanguageId::Persian, from + " Serravia - 37", "Serravia - 37 *"},
