@@ -52,7 +52,8 @@ std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
     const std::string cargo = cargoText(shipment.shipmentType, shipment.shipmentQuantity);
     const std::string receiver = withNumber(shipment.receiverCountryName, shipment.receiverID);
     const std::string senderSent =
-        words(Key::thecountry, withNumber(shipment.senderCountryName, shipment.senderID), Key::multiplayer165, cargo);
+        phrase(Key::phrase_country_shipped, Key::thecountry, withNumber(shipment.senderCountryName, shipment.senderID),
+               Key::multiplayer165, cargo);
     const std::string escort = labelled(Key::multiplayer375, std::to_string(shipment.shipmentTroops));
     switch (view) {
         case ShipmentView::Sender:

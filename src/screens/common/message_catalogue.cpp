@@ -188,6 +188,11 @@ std::string attention(const auto&... subject) {
     return phrase(Key::phrase_please_check, Key::united_nations_73, words(subject...));
 }
 
+// "the rules of the United Nations", whose name a language may put before or inside its own words
+std::string unitedNationsRules() {
+    return phrase(Key::phrase_united_nations_rules, Key::GAMEUPDATE1214, Key::united_nations_1);
+}
+
 // "You do not meet the requirements", and a line for each of them.
 std::string takes(const auto&... needs) {
     return lines(Key::GAMEDETX295, needs...);
@@ -446,7 +451,7 @@ std::optional<std::string> composedText(Message message) {
         case VoteImpossible:            return voteImpossible();
         case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
         case CheckSettings:             return attention(Key::GAMEUPDATE1212);
-        case CheckUnitedNationsRules:   return attention(Key::GAMEUPDATE1214, Key::united_nations_1);
+        case CheckUnitedNationsRules:   return attention(unitedNationsRules());
         default:                        return std::nullopt;
     }
     // clang-format on

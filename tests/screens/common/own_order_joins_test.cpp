@@ -7,10 +7,12 @@
 #include "alliances/alliance_texts.h"
 #include "combat/operation_texts.h"
 #include "core/constants.h"
+#include "core/war_operation.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/news/spy_texts.h"
+#include "presentation/news/war_texts.h"
 #include "presentation/player.h"
 #include "presentation/wording.h"
 #include "screens/common/message_catalogue.h"
@@ -19,6 +21,7 @@
 #include "support/language_texts.h"
 #include "technology/technology_cards.h"
 #include "united_nations/request_summary.h"
+#include "united_nations/request_types.h"
 
 namespace taldris {
 namespace {
@@ -37,7 +40,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[22] = {
+    const std::pair<const char*, const char*> patterns[30] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -60,6 +63,14 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_percent", "%%1$s"},
         {"ally_partnership", "Verbündete"},
         {"phrase_missile_limit", "%2$s (%1$s)"},
+        {"phrase_tally_and_time_left", "%2$s|%1$s"},
+        {"phrase_request_demand", "%4$s|%2$s|%1$s"},
+        {"phrase_united_nations_rules", "%2$s/%1$s"},
+        {"phrase_country_shipped", "%2$s|%3$s|%4$s"},
+        {"phrase_country_attacked", "%2$s|%4$s|%3$s"},
+        {"phrase_country_offers", "%2$s: %4$s"},
+        {"phrase_air_raid", "%2$s|%5$s|%3$s"},
+        {"phrase_unknown_submarines", "Unbekannte U-Boote"},
     };
 };
 
@@ -128,6 +139,36 @@ TEST_F(OwnOrderJoinsTest, TheAlliesContactChoiceAndTheMissileLimitTakeTheirOwnWo
     game.canFireMissilesAllowed = 1250;
     EXPECT_THAT(said(Message::MissileLimitExceeded),
                 StartsWith(counted(Key::GAMEDETX62, 1250) + " (" + t(Key::max) + ")"));
+}
+
+TEST_F(OwnOrderJoinsTest, AUnitedNationsRequestSaysItsPartsInTheLanguagesOrder) {
+    TblUnitedNationsList request;
+    std::tie(request.receiverID, request.receiverCountryName, request.unType) = std::tuple(6, "Norland", 1);
+    request.unTime = static_cast<int>(device.clock.now);
+    EXPECT_THAT(UnitedNations::tallyText(request, device.clock),
+                HasSubstr(" (" + t(Key::multiplayer370) + ")|" + labelled(Key::united_nations_55, "0")));
+    EXPECT_EQ(UnitedNations::demandText(request), "6|Norland|" + UnitedNations::requestTypeText1(1));
+    EXPECT_EQ(said(Message::CheckUnitedNationsRules),
+              t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + ": " + t(Key::united_nations_73));
+}
+
+TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt) {
+    TblShipments shipment;
+    std::tie(shipment.senderID, shipment.senderCountryName) = std::tuple(37, "Serravia");
+    std::tie(shipment.shipmentType, shipment.shipmentQuantity) = std::tuple(7, 20);
+    EXPECT_THAT(Diplomacy::shipmentText(device.clock, shipment, Diplomacy::ShipmentView::Receiver),
+                StartsWith("Serravia (37)|" + t(Key::multiplayer165) + "|20 " + Diplomacy::shipmentTypeText(7)));
+    const News::WarStory story{
+        .operation = WarOperation::ArtilleryBarrage, .CountryNameX = "Norland", .CountryNameY = "Eldmark"};
+    EXPECT_EQ(News::TitleTextWarShow(story), "Norland|Eldmark|" + t(Key::attack_results13));
+}
+
+TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
+    News::WarStory story{.operation = WarOperation::BombMilitary, .CountryNameX = "Norland", .CapitalNameY = "Lima"};
+    story.WarWin = 1;
+    EXPECT_EQ(News::TitleTextAttacker(story), "Norland|Lima|" + t(Key::GAMEDETX262));
+    story.operation = WarOperation::StealthAttack;
+    EXPECT_THAT(News::TitleTextWarShow(story), StartsWith("Unbekannte U-Boote " + t(Key::GAMEDETX548) + " Lima"));
 }
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
