@@ -444,12 +444,13 @@ std::optional<std::string> composedText(Message message) {
         case BribePoolClosed:           return words(Key::multiplayer412, "- 2");
 
         case NoCountryToAttack:         return lines(Key::spywindow7, Key::war_error2);
-        case NoAttackChosen:            return words(Key::select, Key::send_attack);
+        case NoAttackChosen:            return phrase(Key::phrase_select_what, Key::select, Key::send_attack);
         case NoSharedBorder:            return noSharedBorder();
-        case JoinWithdrawn:             return words(Key::license3, Key::MULTIPL2, Key::MULTIPL22);
+        case JoinWithdrawn:             return phrase(Key::phrase_join_withdrawn, Key::license3, Key::MULTIPL2,
+                                                      Key::MULTIPL22);
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
         case VoteImpossible:            return voteImpossible();
-        case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
+        case NoDifficultyChosen:        return phrase(Key::phrase_select_what, Key::select, Key::sandbox_7);
         case CheckSettings:             return attention(Key::GAMEUPDATE1212);
         case CheckUnitedNationsRules:   return attention(unitedNationsRules());
         default:                        return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/war_operation.h"
 #include "diplomacy/diplomacy_texts.h"
+#include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/news/spy_texts.h"
@@ -40,7 +41,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[30] = {
+    const std::pair<const char*, const char*> patterns[33] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -71,6 +72,9 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_country_offers", "%2$s: %4$s"},
         {"phrase_air_raid", "%2$s|%5$s|%3$s"},
         {"phrase_unknown_submarines", "Unbekannte U-Boote"},
+        {"phrase_join_withdrawn", "%1$s (%3$s)"},
+        {"phrase_select_what", "%2$s %1$s"},
+        {"no_mission", "Keine"},
     };
 };
 
@@ -86,6 +90,7 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
         {News::GetSpyText2ByOP(SpyResult::TechnologySabotaged, {.amount = 2, .hitType = 1}),
          counted(Key::spy_multi_actiontext2_9, 2) + "/" + t(Key::GAMEDETX226) + "/" + t(Key::spy_actionnews2_9)},
         {War::warOperationType(0), "Keine"},
+        {Spy::spyMissionType(SpyMission::None), "Keine"},
         {Diplomacy::leaderText(1, "Ada", "Norland"),
          "Norland|" + t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1)},
         {said(Message::NeedsEnergyLevel),
@@ -150,6 +155,12 @@ TEST_F(OwnOrderJoinsTest, AUnitedNationsRequestSaysItsPartsInTheLanguagesOrder) 
     EXPECT_EQ(UnitedNations::demandText(request), "6|Norland|" + UnitedNations::requestTypeText1(1));
     EXPECT_EQ(said(Message::CheckUnitedNationsRules),
               t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + ": " + t(Key::united_nations_73));
+}
+
+TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
+    EXPECT_EQ(said(Message::JoinWithdrawn), t(Key::license3) + " (" + t(Key::MULTIPL22) + ")");
+    EXPECT_EQ(said(Message::NoDifficultyChosen), t(Key::sandbox_7) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::NoAttackChosen), t(Key::send_attack) + " " + t(Key::select));
 }
 
 TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt) {
