@@ -24,6 +24,8 @@ enum class Blank {
     Capital,
     Blockade,
     UnknownAttacker,  // a stealth attacker, whom nobody saw
+    Tokens,           // "100 Tokens", counted
+    Toll,             // what an earthquake destroyed, with its amount counted
     LevelsLost,       // "Damage: 2  Nuclear Warhead level(s)"
     Stop,             // the language's full stop before another sentence; never filled by the caller
 };

@@ -102,10 +102,8 @@ const std::vector<Headline> headlines{
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff}},
     {{BombIndustry}, Won,
-     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP,
-      Subject, SP, damage, SP, Digits},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP,
-              Subject, SP, damage, SP, Digits}},
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost}},
     {{BombIndustry}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX308, SP, Capital, CRLF, drivenOff},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX424, SP, Capital, CRLF, Key::GAMEDETX425}},
@@ -195,18 +193,24 @@ Told headlineOf(const WarStory& story, Reader reader) {
     return {};
 }
 
+// "Urbanization Technology Damage: 3 level(s)", which a language may give whole, in the spy reports' pattern.
+std::string industryLevelsLost(const WarStory& story) {
+    const std::string levels =
+        counted(Key::spy_multi_actiontext2_9, std::to_string(story.IndustryLostY), story.IndustryLostY, 0);
+    return phraseOr(Key::phrase_levels_lost, compose({story.TechnologyType, SP, damage, SP, levels}), damage,
+                    story.TechnologyType, levels);
+}
+
 Fillings fillingsOf(const WarStory& story) {
-    return {
-        {Attacker, story.CountryNameX},
-        {AttackerNumber, std::to_string(story.attackerID)},
-        {Target, story.CountryNameY},
-        {TargetNumber, std::to_string(story.defenderID)},
-        {Capital, story.CapitalNameY},
-        {Subject, story.TechnologyType},
-        // "2 level(s)", in the language's plural form
-        {Digits, counted(Key::spy_multi_actiontext2_9, std::to_string(story.IndustryLostY), story.IndustryLostY, 0)},
-        {Blockade, blockadeLine(story)},
-        {UnknownAttacker, phrase(Key::phrase_unknown_submarines, submarinesFrom, Key::GAMEDETX549)}};
+    return {{Attacker, story.CountryNameX},
+            {AttackerNumber, std::to_string(story.attackerID)},
+            {Target, story.CountryNameY},
+            {TargetNumber, std::to_string(story.defenderID)},
+            {Capital, story.CapitalNameY},
+            {Subject, story.TechnologyType},
+            {LevelsLost, industryLevelsLost(story)},
+            {Blockade, blockadeLine(story)},
+            {UnknownAttacker, phrase(Key::phrase_unknown_submarines, submarinesFrom, Key::GAMEDETX549)}};
 }
 
 // Where the language gives the headline's pattern, its places are the sentence's pieces in order, less the blanks

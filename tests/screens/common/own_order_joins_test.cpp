@@ -12,6 +12,7 @@
 #include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
+#include "presentation/news/general_news.h"
 #include "presentation/news/spy_texts.h"
 #include "presentation/news/war_texts.h"
 #include "presentation/player.h"
@@ -34,6 +35,10 @@ using testing::StartsWith;
 struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     OwnOrderJoinsTest() {
         for (const auto& [key, pattern] : patterns) test::giveText(device.assets, "de", key, pattern);
+        test::givePlurals(device.assets, "de", "resource1", "Rohstoffe",
+                          "<item quantity=\"one\">%s Rohstoff</item><item quantity=\"other\">%s Rohstoffe</item>");
+        test::givePlurals(device.assets, "de", "extra_package1", "Token",
+                          "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
         Language::Instance->SetLangugae(LanguageId::German);
     }
     ~OwnOrderJoinsTest() override { Language::Instance->SetLangugae(LanguageId::English); }
@@ -41,11 +46,10 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[33] = {
+    const std::pair<const char*, const char*> patterns[34] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
-        {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
         {"phrase_time_left", "%2$s (%1$s)"},
         {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s"},
         {"phrase_friends_daily_bonus", "%2$s/%1$s"},
@@ -75,6 +79,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_join_withdrawn", "%1$s (%3$s)"},
         {"phrase_select_what", "%2$s %1$s"},
         {"no_mission", "Keine"},
+        {"phrase_earthquake_toll", "%3$s: %1$s (%4$s)"},
+        {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
     };
 };
 
@@ -180,6 +186,19 @@ TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
     EXPECT_EQ(News::TitleTextAttacker(story), "Norland|Lima|" + t(Key::GAMEDETX262));
     story.operation = WarOperation::StealthAttack;
     EXPECT_THAT(News::TitleTextWarShow(story), StartsWith("Unbekannte U-Boote " + t(Key::GAMEDETX548) + " Lima"));
+}
+
+TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
+    EXPECT_THAT(News::generalNewsText(NewsType::TokensGained, 1), EndsWith(" 1 Marke"));
+    EXPECT_THAT(News::generalNewsText(NewsType::ResourceDestroyed, 1),
+                EndsWith(lineBreak + t(Key::resource_type1) + ": 1 Rohstoff (" + t(Key::multiplayer540) + ")"));
+    const News::WarStory raid{.operation = WarOperation::BombIndustry,
+                              .CapitalNameY = "Lima",
+                              .TechnologyType = "Urbanisierung",
+                              .IndustryLostY = 3,
+                              .WarWin = 1};
+    EXPECT_THAT(News::TitleTextWarShow(raid), EndsWith(" " + counted(Key::spy_multi_actiontext2_9, 3) +
+                                                       "/Urbanisierung/" + t(Key::spy_actionnews2_9)));
 }
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
