@@ -30,7 +30,7 @@ public:
                            .label = [this] { return hasAmount() ? amountLine() : text(Key::extra_package1); },
                            .sprite = "ui_tokens",
                            .choose = [this] { leaveFor(ScreenId::popSendTokensNumber); },
-                           .detail = [] { return words(Key::select, Key::extra_package1); }});
+                           .detail = [] { return words(Key::select, Key::tokens_object); }});
         links.addOption({"backToPackages", Key::game_instructions80, "ui_options",
                          [this] { leaveFor(ScreenId::showGamePackages); }});
     }

@@ -22,6 +22,7 @@
 #include "support/language_scene.h"
 #include "support/language_texts.h"
 #include "technology/technology_cards.h"
+#include "tokens/token_wording.h"
 #include "united_nations/request_summary.h"
 #include "united_nations/request_types.h"
 
@@ -46,7 +47,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[34] = {
+    const std::pair<const char*, const char*> patterns[36] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -80,6 +81,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_select_what", "%2$s %1$s"},
         {"no_mission", "Keine"},
         {"phrase_earthquake_toll", "%3$s: %1$s (%4$s)"},
+        {"phrase_urbanization_heading", "%2$s|%3$s|%1$s"},
+        {"tokens_object", "Marken"},
         {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
     };
 };
@@ -199,6 +202,18 @@ TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
                               .WarWin = 1};
     EXPECT_THAT(News::TitleTextWarShow(raid), EndsWith(" " + counted(Key::spy_multi_actiontext2_9, 3) +
                                                        "/Urbanisierung/" + t(Key::spy_actionnews2_9)));
+}
+
+TEST_F(OwnOrderJoinsTest, TheUrbanizationLimitsAndTheTokensTitleTakeTheLanguagesForm) {
+    game.TechUrbanizationX = 2;
+    const auto& card = *std::ranges::find(Technology::cards(), TechnologyId::Urbanization, &Technology::Card::id);
+    const std::string information = Technology::informationText(game, card, "");
+    EXPECT_THAT(information, HasSubstr(" + " + t(Key::resource1) + "|" + t(Key::resource5) + "|" + t(Key::resource48)));
+    EXPECT_THAT(information, HasSubstr(lineBreak + N0(2 * Constants::MaxResourcesCanStorePerLevel) + "/" +
+                                       t(Key::resource1) + "/" + t(Key::resource48)));
+    EXPECT_THAT(information, HasSubstr(lineBreak + N0(2 * Constants::MaxFactoriesCanBuildPerLevel) + "/" +
+                                       t(Key::resource5) + "/" + t(Key::resource48)));
+    EXPECT_EQ(sendTokensTitle(), t(Key::send) + " Marken");
 }
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
