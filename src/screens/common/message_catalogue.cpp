@@ -411,7 +411,8 @@ std::optional<std::string> composedText(Message message) {
         case SignInToBuyOption:         return words(signInFailed, "- D");
 
         case NotEnoughLand:             return takes(landNeeded());
-        case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", attention());
+        case BuildLimitReached:         return phrase(Key::phrase_build_limit, Key::multiplayer86, maximum, "-",
+                                                      attention());
         case LimitReached:              return text(Key::sandbox_16);  // a top level, or no free land
         case FactoryNeedsDeposit:       return joinedBy("...", attention(), Key::resource39);
 

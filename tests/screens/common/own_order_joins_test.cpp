@@ -47,7 +47,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[36] = {
+    const std::pair<const char*, const char*> patterns[37] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -83,6 +83,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_earthquake_toll", "%3$s: %1$s (%4$s)"},
         {"phrase_urbanization_heading", "%2$s|%3$s|%1$s"},
         {"tokens_object", "Marken"},
+        {"phrase_build_limit", "%2$s: %1$s %3$s %4$s"},
         {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
     };
 };
@@ -170,6 +171,8 @@ TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
     EXPECT_EQ(said(Message::JoinWithdrawn), t(Key::license3) + " (" + t(Key::MULTIPL22) + ")");
     EXPECT_EQ(said(Message::NoDifficultyChosen), t(Key::sandbox_7) + " " + t(Key::select));
     EXPECT_EQ(said(Message::NoAttackChosen), t(Key::send_attack) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::BuildLimitReached),
+              t(Key::resource48) + ": " + t(Key::multiplayer86) + " - " + t(Key::united_nations_73));
 }
 
 TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt) {
