@@ -67,22 +67,27 @@ TEST(FriendGifts, ShowTheStateOfBothSides) {
     }
 }
 
-// The heading introduces the other side: its honorific, title, leader, country and number.
-TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
-    TestGame play;
+// Shows the approved list with one friend, President Ada of Norland, player 7.
+void showOneFriend(TestGame& play, int allowGiftsSend) {
     TblFriendsApproved friendship{{.senderID = TestGame::playerNumber,
                                    .receiverID = 7,
                                    .receiverLeaderName = "Ada",
                                    .receiverLeaderTitle = 1,
                                    .receiverCountryName = "Norland"}};
     friendship.idPartner = 5;
-    friendship.allowGiftsSend = 1;
+    friendship.allowGiftsSend = allowGiftsSend;
     nlohmann::json row;
     forEachValue(friendship, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
     play.game.launch(requests::FriendsGetApprovedList);
     play.answerWithPayload("friends_approved_get",
                            {{"totalData", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
     play.show(ScreenId::showGameFriendsApprovedList);
+}
+
+// The heading introduces the other side: its honorific, title, leader, country and number.
+TEST(ApprovedFriends, TheRemoveButtonShowsTheGiftState) {
+    TestGame play;
+    showOneFriend(play, 1);
     EXPECT_EQ(play.read("rows/0/heading"), "The Honorable President Ada of Norland 7");
     EXPECT_EQ(play.read("rows/0/secondAction"), "Remove");
     EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "icon_gift_sent");
@@ -93,18 +98,7 @@ TEST(ApprovedFriends, TheHeadingAndTheLimitTakeTheLanguagesOrder) {
     giveText(play.device.assets, "de", "phrase_friend_introduction", "%2$s: %1$s");
     giveText(play.device.assets, "de", "phrase_friends_maximum", "%2$s (%1$s)");
     Language::Instance->SetLangugae(LanguageId::German);
-    TblFriendsApproved friendship{{.senderID = TestGame::playerNumber,
-                                   .receiverID = 7,
-                                   .receiverLeaderName = "Ada",
-                                   .receiverLeaderTitle = 1,
-                                   .receiverCountryName = "Norland"}};
-    friendship.idPartner = 5;
-    nlohmann::json row;
-    forEachValue(friendship, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
-    play.game.launch(requests::FriendsGetApprovedList);
-    play.answerWithPayload("friends_approved_get",
-                           {{"totalData", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
-    play.show(ScreenId::showGameFriendsApprovedList);
+    showOneFriend(play, 0);
     EXPECT_EQ(play.read("rows/0/heading"), "7: " + Map::honorableLeaderText(1, "Ada", "Norland"));
     EXPECT_THAT(play.read("subTitle"),
                 testing::EndsWith(lineBreak + counted(Key::MULTIPL187, 7) + " (" + text(Key::resource48) + ")"));
