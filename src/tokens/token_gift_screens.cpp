@@ -42,10 +42,11 @@ private:
     std::string amountLine() const { return tokensText(game.selectedTokens); }
 
     std::string receiverLine() const {
-        return words(
-            Key::multiplayer192,
-            Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName),
-            labelled(Key::multiplayer117, receiverNumber()));
+        const std::string receiver =
+            Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName);
+        return phraseOr(Key::phrase_gift_receiver,
+                        words(Key::multiplayer192, receiver, labelled(Key::multiplayer117, receiverNumber())),
+                        Key::multiplayer192, receiver, Key::multiplayer117, receiverNumber());
     }
 
     std::string giftSummary() const {
