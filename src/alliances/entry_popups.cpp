@@ -33,12 +33,13 @@ private:
 class popSelectAlliancePassword : public EntryPopup {
 public:
     explicit popSelectAlliancePassword(Stage& sharedStage)
-        : EntryPopup(sharedStage, ScreenId::popSelectAlliancePassword,
-                     {.sprite = "ui_lock",
-                      .title = [] { return words(Key::multiplayer133, Key::multiplayer260); },
-                      .hint = Key::multiplayer271,
-                      .message = [] { return lines(Key::multiplayer265, Key::multiplayer341); },
-                      .content = InputField::Content::Password}) {}
+        : EntryPopup(
+              sharedStage, ScreenId::popSelectAlliancePassword,
+              {.sprite = "ui_lock",
+               .title = [] { return phrase(Key::phrase_alliance_password, Key::multiplayer133, Key::multiplayer260); },
+               .hint = Key::multiplayer271,
+               .message = [] { return lines(Key::multiplayer265, Key::multiplayer341); },
+               .content = InputField::Content::Password}) {}
 
 private:
     std::optional<ScreenId> form() const {

@@ -1,5 +1,7 @@
 #include "diplomacy/diplomacy_texts.h"
 
+#include <optional>
+
 #include "core/constants.h"
 #include "core/functions.h"
 #include "diplomacy/partnership_kinds.h"
@@ -52,7 +54,8 @@ std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
     const std::string cargo = cargoText(shipment.shipmentType, shipment.shipmentQuantity);
     const std::string receiver = withNumber(shipment.receiverCountryName, shipment.receiverID);
     const std::string senderSent =
-        words(Key::thecountry, withNumber(shipment.senderCountryName, shipment.senderID), Key::multiplayer165, cargo);
+        phrase(Key::phrase_country_shipped, Key::thecountry, withNumber(shipment.senderCountryName, shipment.senderID),
+               Key::multiplayer165, cargo);
     const std::string escort = labelled(Key::multiplayer375, std::to_string(shipment.shipmentTroops));
     switch (view) {
         case ShipmentView::Sender:
@@ -125,10 +128,21 @@ std::string partnersText(int uID, const TblPartners& pair) {
     return lines(partnerHeading(uID, pair), labelled(Key::multiplayer147, kinds));
 }
 
+std::optional<Key> shipmentTypeKey(int shipmentType) {
+    if (isResource(shipmentType)) return Map::factoryTypeKey(shipmentType);
+    if (isWeapon(shipmentType)) return weaponNames[shipmentType - Shipping::lastResourceType - 1];
+    if (shipmentType == Shipping::moneyType) return Key::money;
+    return std::nullopt;
+}
+
 std::string shipmentTypeText(int shipmentType) {
-    if (isResource(shipmentType)) return Map::factoryTypeText(shipmentType);
-    if (isWeapon(shipmentType)) return text(weaponNames[shipmentType - Shipping::lastResourceType - 1]);
-    return shipmentType == Shipping::moneyType ? text(Key::money) : std::string();
+    const std::optional<Key> name = shipmentTypeKey(shipmentType);
+    return name ? text(*name) : std::string();
+}
+
+std::string countedGoods(int shipmentType, const std::string& figure, int quantity) {
+    const std::optional<Key> name = shipmentTypeKey(shipmentType);
+    return name ? counted(*name, figure, quantity, 0) : figure;
 }
 
 std::string shipmentTypeImage(int shipmentType) {

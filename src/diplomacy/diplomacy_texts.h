@@ -41,6 +41,8 @@ std::string partnersText(int uID, const TblPartners& pair);
 enum class ShipmentView { Sender = 1, Receiver = 2, Observer = 3 };
 
 std::string shipmentTypeText(int shipmentType);
+// "24 Tanks", "$6005 Money": a figure written as the caller gives it, with the goods in the language's plural form.
+std::string countedGoods(int shipmentType, const std::string& figure, int quantity);
 std::string shipmentTypeImage(int shipmentType);
 std::string getShipmentStatusText(int shipmentStatus);
 // Three lines: who ships what, the time left and the status.

@@ -51,8 +51,11 @@ private:
 
     std::string capText() const {
         if (game.shipmentQuantity < 1) return text(Key::GAMEUPDATE1422);
-        const std::string cap = std::to_string(Shipping::notedCap(game, game.shipmentType));
-        return words(Key::multiplayer223, shipsMoney(game) ? "$" + cap : cap, goodsName());
+        // The cap is written without grouping, as the form has always written it.
+        const int cap = Shipping::notedCap(game, game.shipmentType);
+        const std::string figure = shipsMoney(game) ? "$" + std::to_string(cap) : std::to_string(cap);
+        return phraseOr(Key::phrase_send_up_to, words(Key::multiplayer223, figure, goodsName()), Key::multiplayer223,
+                        Diplomacy::countedGoods(game.shipmentType, figure, cap));
     }
 
     bool isComplete() const {

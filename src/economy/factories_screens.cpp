@@ -96,8 +96,10 @@ private:
         // A lack of turns and the limit on factories leave the button enabled, so that a notice can explain them.
         const bool canBuild = game.totalFreeLandCanUse >= Constants::factoryResourcesLandNeed &&
                               game.MoneyX >= resource.factoryPrice && Factories::hasFreeDeposit(game, resource);
-        offer(row.build, canBuild, Key::buy, words(Key::multiplayer515, Key::none, Key::resource5, name));
-        offer(row.manage, factories >= 1, Key::resource34, words(name, Key::resource5, Key::none));
+        offer(row.build, canBuild, Key::buy,
+              phrase(Key::phrase_no_free_factories, Key::multiplayer515, Key::none, Key::resource5, name));
+        offer(row.manage, factories >= 1, Key::resource34,
+              phrase(Key::phrase_no_factories, name, Key::resource5, Key::none));
     }
 
     void factoryBuy(const ResourceInfo& resource) {

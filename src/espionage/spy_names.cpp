@@ -26,7 +26,7 @@ std::string_view CheckSpyImage(SpyResult result) {
 std::string spyMissionType(SpyMission selectedMission) {
     if (selectedMission == SpyMission::CommandoAttack) return text(Key::GAMEDETX519);
     const SpyMissionInfo* mission = findSpyMission(selectedMission);
-    return text(mission ? mission->name : Key::choose_mission);
+    return text(mission ? mission->name : Key::no_mission);
 }
 
 std::string_view CheckSpyMissionImage(SpyMission selectedMission) {

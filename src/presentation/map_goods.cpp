@@ -84,7 +84,11 @@ const Look& lookOf(int number, const std::array<Look, size>& looks, const Look& 
 }  // namespace
 
 std::string factoryTypeText(int factoryType) {
-    return text(lookOf(factoryType, resourceLooks, anyResource).name);
+    return text(factoryTypeKey(factoryType));
+}
+
+Key factoryTypeKey(int factoryType) {
+    return lookOf(factoryType, resourceLooks, anyResource).name;
 }
 
 std::string resourceImage(int factoryType) {

@@ -20,13 +20,14 @@ std::string dailyGifts() {
 }
 
 std::string friendsSubTitle() {
-    return lines(dailyGifts(),
-                 words(Key::resource48, counted(Key::MULTIPL187, std::to_string(Constants::MaxFriendsCanHaveInList),
-                                                Constants::MaxFriendsCanHaveInList, 0)));
+    return lines(dailyGifts(), phrase(Key::phrase_friends_maximum, Key::resource48,
+                                      counted(Key::MULTIPL187, std::to_string(Constants::MaxFriendsCanHaveInList),
+                                              Constants::MaxFriendsCanHaveInList, 0)));
 }
 
 std::string introduction(int title, const std::string& leader, const std::string& country, int playerNumber) {
-    return words(Map::honorableLeaderText(title, leader, country), std::to_string(playerNumber));
+    return phrase(Key::phrase_friend_introduction, Map::honorableLeaderText(title, leader, country),
+                  std::to_string(playerNumber));
 }
 
 // Nothing when the player is neither side.

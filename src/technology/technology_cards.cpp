@@ -64,13 +64,19 @@ std::string sentencesOf(Key key) {
 std::string urbanizationFigures(const GameState& country) {
     const std::int64_t level = country.TechUrbanizationX;
     const std::int64_t density = Factories::civiliansPerKm(country.TechUrbanizationX);
-    const std::string mostResources = words(Key::resource48, Key::resource1);
-    return lines(" + " + mostResources + "/" + Key::resource5,
-                 labelled(Key::multiplayer80, N0(country.totalFreeLandX)),  // free land
+    const std::string heading =
+        phraseOr(Key::phrase_urbanization_heading, words(Key::resource48, Key::resource1) + "/" + Key::resource5,
+                 Key::resource48, Key::resource1, Key::resource5);
+    // The limits read as the refusals at them do; English has always set the resources' colon itself.
+    const std::string resources = N0(level * Constants::MaxResourcesCanStorePerLevel);
+    const std::string factories = N0(level * Constants::MaxFactoriesCanBuildPerLevel);
+    return lines(" + " + heading, labelled(Key::multiplayer80, N0(country.totalFreeLandX)),  // free land
                  labelled(Key::multiplayer63, N0(density)),
                  labelled(Key::multiplayer64, N0(saturatingMultiply(country.totalFreeLandX, density))),  // room left
-                 mostResources + ": " + N0(level * Constants::MaxResourcesCanStorePerLevel),
-                 words(Key::resource48, labelled(Key::resource5, N0(level * Constants::MaxFactoriesCanBuildPerLevel))));
+                 phraseOr(Key::phrase_urbanization_limit, words(Key::resource48, Key::resource1) + ": " + resources,
+                          Key::resource48, Key::resource1, resources),
+                 phraseOr(Key::phrase_urbanization_limit, words(Key::resource48, labelled(Key::resource5, factories)),
+                          Key::resource48, Key::resource5, factories));
 }
 
 std::string armyFigures(const GameState& country) {

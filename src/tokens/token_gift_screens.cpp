@@ -30,7 +30,7 @@ public:
                            .label = [this] { return hasAmount() ? amountLine() : text(Key::extra_package1); },
                            .sprite = "ui_tokens",
                            .choose = [this] { leaveFor(ScreenId::popSendTokensNumber); },
-                           .detail = [] { return words(Key::select, Key::extra_package1); }});
+                           .detail = [] { return words(Key::select, Key::tokens_object); }});
         links.addOption({"backToPackages", Key::game_instructions80, "ui_options",
                          [this] { leaveFor(ScreenId::showGamePackages); }});
     }
@@ -42,10 +42,11 @@ private:
     std::string amountLine() const { return tokensText(game.selectedTokens); }
 
     std::string receiverLine() const {
-        return words(
-            Key::multiplayer192,
-            Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName),
-            labelled(Key::multiplayer117, receiverNumber()));
+        const std::string receiver =
+            Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName);
+        return phraseOr(Key::phrase_gift_receiver,
+                        words(Key::multiplayer192, receiver, labelled(Key::multiplayer117, receiverNumber())),
+                        Key::multiplayer192, receiver, Key::multiplayer117, receiverNumber());
     }
 
     std::string giftSummary() const {

@@ -11,7 +11,7 @@ inline std::string tokensText(int tokens) {
 }
 
 inline std::string sendTokensTitle() {
-    return words(Key::send, Key::extra_package1);
+    return words(Key::send, Key::tokens_object);
 }
 
 // How many tokens may still be given away.

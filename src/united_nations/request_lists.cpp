@@ -164,7 +164,10 @@ private:
         if (isParty(request, game.PlayerIDX) || (request.senderBribePool < 1 && request.receiverBribePool < 1))
             return "";
         const auto offer = [](const std::string& country, int bribe) {
-            return words(Key::thecountry, country, labelled(Key::united_nations_51, wholeMillions(bribe)));
+            const std::string sum = wholeMillions(bribe);
+            return phraseOr(Key::phrase_country_offers,
+                            words(Key::thecountry, country, labelled(Key::united_nations_51, sum)), Key::thecountry,
+                            country, Key::united_nations_51, sum);
         };
         return words(offer(request.senderCountryName, game.senderBribeMoneyGet), "---",
                      offer(request.receiverCountryName, game.receiverBribeMoneyGet));

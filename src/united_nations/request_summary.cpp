@@ -20,7 +20,8 @@ std::string filerText(const Motion& request) {
 }
 
 std::string demandText(const Motion& request) {
-    return words(requestTypeText1(request.unType), request.receiverCountryName, "-", numberText(request.receiverID));
+    return phrase(Key::phrase_request_demand, requestTypeText1(request.unType), request.receiverCountryName, "-",
+                  numberText(request.receiverID));
 }
 
 std::string tallyText(const Motion& request, const Clock& clock, TallyStyle style) {
@@ -29,7 +30,8 @@ std::string tallyText(const Motion& request, const Clock& clock, TallyStyle styl
                  labelled(Key::united_nations_41, N0(request.unVoteAbstain)));
     const std::string timeLeft =
         Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, request.unTime, Constants::UNTime));
-    return counts + " --- " + phraseJoinedBy(Key::phrase_time_left, ": ", Key::multiplayer370, timeLeft);
+    return phraseJoinedBy(Key::phrase_tally_and_time_left, " --- ", counts,
+                          phraseJoinedBy(Key::phrase_time_left, ": ", Key::multiplayer370, timeLeft));
 }
 
 }  // namespace taldris::UnitedNations

@@ -165,7 +165,7 @@ std::string moneyReport(WarOperation operation, const WarResult& result) {
     };
     for (const auto& [holds, loser, money] : rules) {
         if (holds && money >= 1)
-            return lines(words(loser, Key::country_lost), words(Key::multiplayer396, wholeMillions(money)));
+            return lines(words(loser, Key::country_lost), words(Key::spoils_label, wholeMillions(money)));
     }
     return {};
 }

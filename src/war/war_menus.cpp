@@ -49,7 +49,8 @@ std::string operationLabel(WarOperation operation) {
 class menuSelectWarAction : public OptionMenu {
 public:
     explicit menuSelectWarAction(Stage& sharedStage)
-        : OptionMenu(sharedStage, ScreenId::menuSelectWarAction, {.sprite = "icon_war", .title = Key::select}) {
+        : OptionMenu(sharedStage, ScreenId::menuSelectWarAction,
+                     {.sprite = "icon_war", .title = Key::war_actions_title}) {
         for (const OperationInfo& info : warOperations()) {
             const auto choose = [this, &info] { selectedWarAction(info.code()); };
             options.addOption({

@@ -99,15 +99,16 @@ private:
 
         const bool isPossible = canBuild >= 1 && game.TurnsX >= turnsPerOrder && Factories::hasEnergyFor(game, unit);
         if (unit.id == UnitId::Troops) {
-            show(row.resourcesPrice, " --- ", text(Key::none));
-            show(row.marketPrice, unavailable, text(Key::none));
-            return offer(row.build, isPossible, Key::GAMEDETX24, words(Key::GAMEDETX24, Key::none));
+            show(row.resourcesPrice, " --- ", text(Key::no_price));
+            show(row.marketPrice, unavailable, text(Key::no_price));
+            return offer(row.build, isPossible, Key::GAMEDETX24,
+                         phrase(Key::phrase_none_left, Key::GAMEDETX24, Key::none));
         }
         const std::string value = "$" + N2(recipe.value);
         const std::string price = "$" + N2(game.*unit.price);
         show(row.resourcesPrice, value, lines(Key::resource44, value));
         show(row.marketPrice, price, text(Key::resource45) + price);
-        offer(row.build, isPossible, Key::resource46, words(Key::multiplayer515, Key::none));
+        offer(row.build, isPossible, Key::resource46, phrase(Key::phrase_none_left, Key::multiplayer515, Key::none));
     }
 
     Label you_own_txt{this, "you_own_txt"};

@@ -7,6 +7,7 @@
 #include "core/row_schema.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
+#include "presentation/text.h"
 #include "screens/base/option_list.h"
 #include "support/language_texts.h"
 #include "support/test_game.h"
@@ -147,6 +148,14 @@ TEST_F(InAlliance, TheHubsCardEndsWithALineBreakAfterTheTotalPower) {
               "Alliance Number: 7\r\nLed by President Ada of Nordland - 1042\r\n\n"
               "Alliance Elections are in progress.\r\nDescription\r\nOld\r\n\n"
               "Economic Power: 5,000\r\nMilitary Power: 6,000\r\nTotal Power: 11,000\r\n");
+}
+
+TEST_F(InAlliance, ThePasswordEntrysTitleTakesTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_alliance_password", "%2$s/%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::popSelectAlliancePassword);
+    EXPECT_EQ(read("popTitle"), text(Key::multiplayer260) + "/" + text(Key::multiplayer133));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 // The practice world keeps its own alliances' descriptions in English; the card shows them in the player's language,

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/text.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -51,6 +55,18 @@ struct DiplomacyForms : testing::Test, TestGame {
         pick("Quantity", "10");
     }
 };
+
+// The goods take their plural form after the cap, in the language's order.
+TEST_F(DiplomacyForms, TheShipmentLimitCountsItsGoods) {
+    giveText(device.assets, "de", "phrase_send_up_to", "%2$s (%1$s)");
+    givePlurals(device.assets, "de", "GAMEDETX659", "Panzer",
+                "<item quantity=\"one\">%s Panzerwagen</item><item quantity=\"other\">%s Panzerwagen</item>");
+    Language::Instance->SetLangugae(LanguageId::German);
+    prepareShipment();
+    pick("Type", "17");
+    EXPECT_EQ(read("choices/Quantity/detail"), "24 Panzerwagen (" + text(Key::multiplayer223) + ")");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
 
 TEST_F(DiplomacyForms, AMessageIsCheckedInOrder) {
     game.selectedMessage = 2000;

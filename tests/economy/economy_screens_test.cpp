@@ -3,7 +3,10 @@
 #include "economy/factory_rules.h"
 #include "economy/land_rules.h"
 #include "economy/partner_rules.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "presentation/wording.h"
+#include "support/language_texts.h"
 #include "support/practice_world.h"
 #include "support/test_game.h"
 
@@ -90,6 +93,22 @@ TEST_F(EconomyScreens, TheReaderGetsSentences) {
     show(ScreenId::showGameFactoriesScreen);
     EXPECT_EQ(read("rows/Titanium/own"), "Owned 3 Titanium Factories, Available (5)");
     EXPECT_EQ(read("rows/Gold/manage"), "Gold Factories None");
+}
+
+TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_no_free_factories", "%4$s|%3$s|%2$s");
+    giveText(device.assets, "de", "phrase_no_factories", "%3$s|%1$s");
+    giveText(device.assets, "de", "phrase_price_unchanged", "%2$s|%4$s|%3$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    device.reader.on = true;
+    game.MoneyX = 0;
+    show(ScreenId::showGameFactoriesScreen);
+    const std::string gold = read("rows/Gold/type");
+    EXPECT_EQ(read("rows/Gold/build"), gold + "|" + text(Key::resource5) + "|" + text(Key::none));
+    EXPECT_EQ(read("rows/Gold/manage"), text(Key::none) + "|" + gold);
+    show(ScreenId::showGameResourcesBourseScreen);
+    EXPECT_EQ(read("rows/Gold/change"), gold + "|" + text(Key::resource12) + "|" + text(Key::none));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(EconomyScreens, ASearchChargesNothingUntilTheServerAgrees) {

@@ -1,7 +1,12 @@
 #include "core/account_requests.h"
 #include "core/row_schema.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/map_leaders.h"
+#include "presentation/wording.h"
 #include "social/gift_texts.h"
 #include "social/social_requests.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -62,27 +67,44 @@ TEST(FriendGifts, ShowTheStateOfBothSides) {
     }
 }
 
-// The heading introduces the other side: its honorific, title, leader, country and number. The gift state stands
-// beside it, since a gift on Remove would read as sending one.
-TEST(ApprovedFriends, TheGiftStateStandsBesideTheNameAndNotOnRemove) {
-    TestGame play;
+// Shows the approved list with one friend, President Ada of Norland, player 7.
+void showOneFriend(TestGame& play, int allowGiftsSend) {
     TblFriendsApproved friendship{{.senderID = TestGame::playerNumber,
                                    .receiverID = 7,
                                    .receiverLeaderName = "Ada",
                                    .receiverLeaderTitle = 1,
                                    .receiverCountryName = "Norland"}};
     friendship.idPartner = 5;
-    friendship.allowGiftsSend = 1;
+    friendship.allowGiftsSend = allowGiftsSend;
     nlohmann::json row;
     forEachValue(friendship, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
     play.game.launch(requests::FriendsGetApprovedList);
     play.answerWithPayload("friends_approved_get",
                            {{"totalData", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
     play.show(ScreenId::showGameFriendsApprovedList);
+}
+
+// The heading introduces the other side: its honorific, title, leader, country and number. The gift state stands
+// beside it, since a gift on Remove would read as sending one.
+TEST(ApprovedFriends, TheGiftStateStandsBesideTheNameAndNotOnRemove) {
+    TestGame play;
+    showOneFriend(play, 1);
     EXPECT_EQ(play.read("rows/0/heading"), "The Honorable President Ada of Norland 7");
     EXPECT_EQ(play.read("rows/0/secondAction"), "Remove");
     EXPECT_EQ(play.widget<Image>("rows/0/sign").sprite(), "icon_gift_sent");
     EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "");
+}
+
+TEST(ApprovedFriends, TheHeadingAndTheLimitTakeTheLanguagesOrder) {
+    TestGame play;
+    giveText(play.device.assets, "de", "phrase_friend_introduction", "%2$s: %1$s");
+    giveText(play.device.assets, "de", "phrase_friends_maximum", "%2$s (%1$s)");
+    Language::Instance->SetLangugae(LanguageId::German);
+    showOneFriend(play, 0);
+    EXPECT_EQ(play.read("rows/0/heading"), "7: " + Map::honorableLeaderText(1, "Ada", "Norland"));
+    EXPECT_THAT(play.read("subTitle"),
+                testing::EndsWith(lineBreak + counted(Key::MULTIPL187, 7) + " (" + text(Key::resource48) + ")"));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {

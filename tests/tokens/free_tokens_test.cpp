@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/map_leaders.h"
+#include "presentation/text.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -117,6 +122,17 @@ TEST_F(FreeTokens, AGiftStartsWithoutAReceiverOrAnAmount) {
     press("options/888/choose");
     EXPECT_EQ(std::pair(game.selectedPlayerID, game.selectedTokens), std::pair(0, 0));
     EXPECT_EQ(read("summary"), "");
+}
+
+TEST_F(FreeTokens, AGiftsReceiverIsNamedInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_gift_receiver", "%4$s|%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.selectedPlayerID = 42;
+    std::tie(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName) =
+        std::tuple(1, "Ada", "Norland");
+    show(ScreenId::showGameTokensSend);
+    EXPECT_EQ(read("summary"), "42|" + Map::leaderOfCountryText(1, "Ada", "Norland") + "|" + text(Key::multiplayer192));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(FreeTokens, AGiftIsCheckedInOrderAndPostedOnce) {

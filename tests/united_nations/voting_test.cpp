@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/numbers.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/wording.h"
+#include "support/language_texts.h"
 #include "support/practice_world.h"
 #include "support/test_game.h"
 #include "united_nations/request_rules.h"
@@ -81,6 +85,15 @@ TEST_F(Voting, PostsTheUpdatedCopyOnceAndARefusalDoesNotUndoIt) {
     EXPECT_EQ(returnTo(), ReturnTo::UnitedNationsList);
 }
 
+TEST_F(Voting, TheBribeUnderAVoteButtonTakesTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_vote_bribe", "%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::showGameUnitedNationsVotes);
+    EXPECT_THAT(read("vote_yes"),
+                testing::EndsWith(lineBreak + wholeMillions(30'000) + "|" + text(Key::united_nations_51)));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(Voting, NeedsEnoughLand) {
     game.LandX = 999;
     press("vote_abstain");
@@ -125,6 +138,19 @@ TEST_F(Assembly, TheRequestsListGetsItsPageBackFromTheVotesList) {
     EXPECT_TRUE(isShown("imageBack"));
     EXPECT_FALSE(isShown("imageForward"));
     EXPECT_EQ(widget<RowList>("rows").size(), game.totalData - 10U);
+}
+
+TEST_F(Assembly, TheBribesInTheListNameEachCountryInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_country_offers", "%2$s: %4$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::menuSelectUnitedNations);
+    press("options/Requests/choose");
+    const std::string bribes = read("rows/0/bribes");
+    press("rows/0/action");
+    const Motion request = currentRequest(game);
+    EXPECT_THAT(bribes, testing::StartsWith(request.senderCountryName + ": "));
+    EXPECT_THAT(bribes, testing::HasSubstr(" --- " + request.receiverCountryName + ": "));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 // A card is read into the receiver's names, which must not change the request that led to it.

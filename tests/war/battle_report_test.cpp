@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/wording.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 #include "war/armed_country.h"
 
@@ -90,6 +94,16 @@ TEST_F(BattleResult, TheMoneyReportFollowsTheLoser) {
     game.MoneyLostX = 20;
     report(71);
     EXPECT_EQ(read("txt_IndustryAttack"), "Spoils from the attacker go to the victor.\r\nSpoils $20 million");
+}
+
+TEST_F(BattleResult, TheSpoilsBeforeASumHaveAWordOfTheirOwn) {
+    giveText(device.assets, "de", "spoils_label", "Beute:");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.MoneyLostY = 300;
+    report(71);
+    EXPECT_EQ(read("txt_IndustryAttack"),
+              lines(words(Key::multiplayer396, Key::country_lost), "Beute: " + wholeMillions(300)));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(BattleResult, CovertAttacksKeepTheirSecret) {

@@ -174,6 +174,14 @@ TEST_F(WarRoom, TheMissileLadderAndTheStrikeOnTroopsLaunchInTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST_F(WarRoom, TheActionMenusTitleHasAWordOfItsOwn) {
+    giveText(device.assets, "de", "war_actions_title", "Operationen");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::menuSelectWarAction);
+    EXPECT_EQ(read("menuTitle"), "Operationen");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(WarRoom, TheMissileLadderAlwaysEndsWithTheWholeStock) {
     game.windowType = 2;
     game.BallisticMissilesX = 1500;

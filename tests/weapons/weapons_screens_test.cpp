@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/resources.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/text.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -45,6 +49,19 @@ TEST_F(WeaponsScreens, TheReaderHearsEachFigureWithItsHeading) {
     // The heading runs straight into the price, as the screen composes it.
     EXPECT_EQ(read("rows/Artillery/marketPrice"), "Market Price$12.00");
     EXPECT_EQ(read("rows/Troops/marketPrice"), "None");
+}
+
+TEST_F(WeaponsScreens, TheReaderHearsWhatIsMissingInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_none_left", "%2$s|%1$s");
+    giveText(device.assets, "de", "no_price", "Keiner");
+    Language::Instance->SetLangugae(LanguageId::German);
+    device.reader.on = true;
+    game.TurnsX = 0;
+    show(ScreenId::showGameBuildWeaponsScreen);
+    EXPECT_EQ(read("rows/Troops/build"), text(Key::none) + "|" + text(Key::GAMEDETX24));
+    EXPECT_EQ(read("rows/Artillery/build"), text(Key::none) + "|" + text(Key::multiplayer515));
+    EXPECT_EQ(read("rows/Troops/marketPrice"), "Keiner");
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(WeaponsScreens, RobotsAreRefusedOnlyWhenOrdered) {

@@ -1,6 +1,7 @@
 #include "presentation/news/general_news.h"
 
 #include <array>
+#include <optional>
 
 #include "core/functions.h"
 #include "core/resources.h"
@@ -8,6 +9,7 @@
 #include "presentation/news/sentence.h"
 #include "presentation/news/world_missions.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::News {
 namespace {
@@ -41,18 +43,12 @@ constexpr Subjects anyWeapon{unitNames.size() - 1, [](int number) { return text(
 constexpr Subjects anyResource{resources.size(), Map::factoryTypeText};
 
 const std::map<NewsType, Sentence> events{
-    {MoneyGained, {Key::multiplayer486, SP, Amount}},
-    {MoneyLost, {Key::multiplayer493, SP, Amount}},
-    {CiviliansGained, {Key::multiplayer487, SP, Amount}},
-    {CiviliansLost, {Key::multiplayer494, SP, Amount}},
-    {LandGained, {Key::multiplayer488, SP, Amount}},
-    {LandLost, {Key::multiplayer495, SP, Amount}},
-    {CiviliansRebelled, {Key::multiplayer496, SP, Amount}},
-    {TroopsGained, {Key::multiplayer489, SP, Amount}},
-    {TroopsLost, {Key::multiplayer497, SP, Amount}},
-    {TurnsLost, {Key::multiplayer498, SP, Amount}},
-    {TurnsGained, {Key::multiplayer492, SP, Amount}},
-    {TokensGained, {Key::multiplayer460, SP, Amount, SP, Key::extra_package1}},
+    {MoneyGained, {Key::multiplayer486, SP, Amount}},       {MoneyLost, {Key::multiplayer493, SP, Amount}},
+    {CiviliansGained, {Key::multiplayer487, SP, Amount}},   {CiviliansLost, {Key::multiplayer494, SP, Amount}},
+    {LandGained, {Key::multiplayer488, SP, Amount}},        {LandLost, {Key::multiplayer495, SP, Amount}},
+    {CiviliansRebelled, {Key::multiplayer496, SP, Amount}}, {TroopsGained, {Key::multiplayer489, SP, Amount}},
+    {TroopsLost, {Key::multiplayer497, SP, Amount}},        {TurnsLost, {Key::multiplayer498, SP, Amount}},
+    {TurnsGained, {Key::multiplayer492, SP, Amount}},       {TokensGained, {Key::multiplayer460, SP, Tokens}},
 };
 
 // A run of types that share a sentence and differ in its subject.
@@ -60,6 +56,7 @@ struct Family {
     NewsType first;
     Subjects subjects;
     Sentence sentence;
+    std::optional<Key> tollOf{};  // the counted noun of an earthquake's toll
 };
 
 constexpr Key disaster = Key::multiplayer539;
@@ -72,9 +69,16 @@ const Family families[]{
     {WeaponsGained, anyWeapon, {Key::multiplayer491, SP, Amount, SP, Subject}},
     {WeaponsLost, anyWeapon, {Key::multiplayer500, SP, Amount, SP, Subject}},
     {UnitsDestroyed, anyUnit, {disaster, CRLF, Amount, SP, Subject, SP, lost}},
-    {ResourceDestroyed, anyResource, {disaster, CRLF, Amount, SP, Key::resource1, SP, ofType, SP, Subject, SP, lost}},
-    {FactoriesDestroyed, anyResource, {disaster, CRLF, Amount, SP, Key::resource5, SP, ofType, SP, Subject, SP, lost}},
+    {ResourceDestroyed, anyResource, {disaster, CRLF, Toll}, Key::resource1},
+    {FactoriesDestroyed, anyResource, {disaster, CRLF, Toll}, Key::resource5},
 };
+
+// "1,234 Resources Type Wood lost", which a language may give whole, with the amount counted.
+std::string tollText(Key noun, int amount, const std::string& subject) {
+    const std::string english =
+        compose({Functions::getFormatedAmount(amount), SP, noun, SP, ofType, SP, subject, SP, lost});
+    return phraseOr(Key::phrase_earthquake_toll, english, counted(noun, amount), ofType, subject, lost);
+}
 
 }  // namespace
 
@@ -88,10 +92,12 @@ std::string generalNewsText(NewsType newsType, int newsData) {
     const std::string amount = Functions::getFormatedAmount(newsData);
     for (const Family& family : families) {
         if (const auto number = numberIn(family.first, family.subjects.count, newsType)) {
-            return compose(family.sentence, {{Amount, amount}, {Subject, family.subjects.name(*number)}});
+            const std::string subject = family.subjects.name(*number);
+            const std::string toll = family.tollOf ? tollText(*family.tollOf, newsData, subject) : "";
+            return compose(family.sentence, {{Amount, amount}, {Subject, subject}, {Toll, toll}});
         }
     }
-    return compose(events, newsType, {{Amount, amount}});
+    return compose(events, newsType, {{Amount, amount}, {Tokens, counted(Key::extra_package1, newsData)}});
 }
 
 std::string generalNewsImage(NewsType newsType) {

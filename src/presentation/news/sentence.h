@@ -23,8 +23,11 @@ enum class Blank {
     TargetNumber,
     Capital,
     Blockade,
-    LevelsLost,  // "Damage: 2  Nuclear Warhead level(s)"
-    Stop,        // the language's full stop before another sentence; never filled by the caller
+    UnknownAttacker,  // a stealth attacker, whom nobody saw
+    Tokens,           // "100 Tokens", counted
+    Toll,             // what an earthquake destroyed, with its amount counted
+    LevelsLost,       // "Damage: 2  Nuclear Warhead level(s)"
+    Stop,             // the language's full stop before another sentence; never filled by the caller
 };
 
 using Piece = std::variant<Key, std::string_view, Blank>;

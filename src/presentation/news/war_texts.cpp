@@ -71,6 +71,15 @@ struct Headline {
     Outcome outcome;
     Sentence forAttacker;
     std::optional<Sentence> inNews{};  // where the news words it differently
+    // A language may give a headline whole, in its own order (see `tell`).
+    std::optional<Key> attackerPattern{};
+    std::optional<Key> newsPattern{};
+};
+
+// A headline, and the pattern in which a language may give it whole.
+struct Told {
+    Sentence sentence;
+    std::optional<Key> pattern{};
 };
 
 constexpr Key jetsFrom = Key::GAMEDETX243;
@@ -87,15 +96,14 @@ const Sentence buildup{Key::GAMEDETX419, CRLF, Attacker, SP, Key::GAMEDETX418, S
 const std::vector<Headline> headlines{
     {{BombMilitary}, Won,
      {jetsFrom, SP, Attacker, SP, Key::GAMEDETX262, SP, Key::GAMEDETX684, SP, Capital},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX310, SP, Capital}},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX310, SP, Capital},
+     Key::phrase_air_raid},
     {{BombMilitary}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff}},
     {{BombIndustry}, Won,
-     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP,
-      Subject, SP, damage, SP, Digits},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP,
-              Subject, SP, damage, SP, Digits}},
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost}},
     {{BombIndustry}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX308, SP, Capital, CRLF, drivenOff},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX424, SP, Capital, CRLF, Key::GAMEDETX425}},
@@ -116,7 +124,8 @@ const std::vector<Headline> headlines{
      Sentence{Attacker, SP, Key::GAMEDETX430, SP, Target}},
     {{ArtilleryBarrage, SeekAndDestroy, NavalAttack, Blackjack}, Any,
      {Key::attack_results1, SP, Target, " - ", TargetNumber},
-     Sentence{Key::thecountry, SP, Attacker, SP, Key::attack_results13, SP, Target}},
+     Sentence{Key::thecountry, SP, Attacker, SP, Key::attack_results13, SP, Target},
+     std::nullopt, Key::phrase_country_attacked},
     {{DeepSeaAttack, CommandoAttack}, Any,
      {Key::attack_results15, SP, Target, " - ", TargetNumber},
      Sentence{Key::attack_results15, SP, Target}},
@@ -128,7 +137,7 @@ const std::vector<Headline> headlines{
     {{FightRebels}, Lost,
      {Key::GAMEDETX546, SP, Attacker, Stop, attackFailed}},
     {{StealthAttack}, Won,  // the attacker stays unknown
-     {submarinesFrom, SP, Key::GAMEDETX549, SP, Key::GAMEDETX548, SP, Capital, CRLF, Key::GAMEDETX550}},
+     {UnknownAttacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, Key::GAMEDETX550}},
     {{StealthAttack}, Lost,
      {submarinesFrom, SP, Attacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, drivenOff}},
     {{StormAtSea}, Any,
@@ -168,40 +177,59 @@ std::string blockadeLine(const WarStory& story) {
 
 enum class Reader { TheAttacker, Everyone };
 
-Sentence headlineOf(const WarStory& story, Reader reader) {
+Told headlineOf(const WarStory& story, Reader reader) {
     for (const Band& band : bands) {
         if (band.operation == story.operation && holds(band.outcome, story.WarWin) &&
             story.LevelWinning <= band.highestLevel) {
-            return landBattle(band);
+            return {landBattle(band)};
         }
     }
     for (const Headline& row : headlines) {
         if (std::ranges::count(row.operations, story.operation) > 0 && holds(row.outcome, story.WarWin)) {
-            return reader == Reader::Everyone && row.inNews ? *row.inNews : row.forAttacker;
+            if (reader == Reader::Everyone && row.inNews) return {*row.inNews, row.newsPattern};
+            return {row.forAttacker, row.attackerPattern};
         }
     }
     return {};
 }
 
-std::string tell(const Sentence& headline, const WarStory& story) {
-    return compose(
-        headline,
-        {{Attacker, story.CountryNameX},
-         {AttackerNumber, std::to_string(story.attackerID)},
-         {Target, story.CountryNameY},
-         {TargetNumber, std::to_string(story.defenderID)},
-         {Capital, story.CapitalNameY},
-         {Subject, story.TechnologyType},
-         // "2 level(s)", in the language's plural form
-         {Digits, counted(Key::spy_multi_actiontext2_9, std::to_string(story.IndustryLostY), story.IndustryLostY, 0)},
-         {Blockade, blockadeLine(story)}});
+// "Urbanization Technology Damage: 3 level(s)", which a language may give whole, in the spy reports' pattern.
+std::string industryLevelsLost(const WarStory& story) {
+    const std::string levels =
+        counted(Key::spy_multi_actiontext2_9, std::to_string(story.IndustryLostY), story.IndustryLostY, 0);
+    return phraseOr(Key::phrase_levels_lost, compose({story.TechnologyType, SP, damage, SP, levels}), damage,
+                    story.TechnologyType, levels);
+}
+
+Fillings fillingsOf(const WarStory& story) {
+    return {{Attacker, story.CountryNameX},
+            {AttackerNumber, std::to_string(story.attackerID)},
+            {Target, story.CountryNameY},
+            {TargetNumber, std::to_string(story.defenderID)},
+            {Capital, story.CapitalNameY},
+            {Subject, story.TechnologyType},
+            {LevelsLost, industryLevelsLost(story)},
+            {Blockade, blockadeLine(story)},
+            {UnknownAttacker, phrase(Key::phrase_unknown_submarines, submarinesFrom, Key::GAMEDETX549)}};
+}
+
+// Where the language gives the headline's pattern, its places are the sentence's pieces in order, less the blanks
+// between them.
+std::string tell(const Told& headline, const WarStory& story) {
+    const Fillings fillings = fillingsOf(story);
+    if (!headline.pattern || text(*headline.pattern).empty()) return compose(headline.sentence, fillings);
+    std::vector<std::string> pieces;
+    for (const Piece& piece : headline.sentence) {
+        if (piece != Piece{SP}) pieces.push_back(compose({piece}, fillings));
+    }
+    return fillPlaces(text(*headline.pattern), pieces);
 }
 
 }  // namespace
 
 std::string TitleTextAttacker(const WarStory& story) {
     if (story.operation == CyberAttack && story.TechnologyType == "0") {
-        return tell({Key::new_update21, SP, Target, Stop, CRLF, attackFailed}, story);
+        return tell({{Key::new_update21, SP, Target, Stop, CRLF, attackFailed}}, story);
     }
     return tell(headlineOf(story, Reader::TheAttacker), story);
 }

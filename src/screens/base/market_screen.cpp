@@ -62,7 +62,7 @@ void MarketScreen::showChange(Label& label, double change, const std::string& na
     const std::string size = "$" + Functions::getPlainNumber(std::abs(change));
     if (change == 0) {
         label.setColor(colors::black);
-        return show(label, size, words(Key::price, name, Key::none, Key::resource12));
+        return show(label, size, phrase(Key::phrase_price_unchanged, Key::price, name, Key::none, Key::resource12));
     }
     const std::string figure = (change > 0 ? "+" : "-") + size;
     label.setColor(change > 0 ? colors::green : colors::red);

@@ -188,6 +188,11 @@ std::string attention(const auto&... subject) {
     return phrase(Key::phrase_please_check, Key::united_nations_73, words(subject...));
 }
 
+// "the rules of the United Nations", whose name a language may put before or inside its own words
+std::string unitedNationsRules() {
+    return phrase(Key::phrase_united_nations_rules, Key::GAMEUPDATE1214, Key::united_nations_1);
+}
+
 // "You do not meet the requirements", and a line for each of them.
 std::string takes(const auto&... needs) {
     return lines(Key::GAMEDETX295, needs...);
@@ -406,7 +411,8 @@ std::optional<std::string> composedText(Message message) {
         case SignInToBuyOption:         return words(signInFailed, "- D");
 
         case NotEnoughLand:             return takes(landNeeded());
-        case BuildLimitReached:         return words(Key::multiplayer86, maximum, "-", attention());
+        case BuildLimitReached:         return phrase(Key::phrase_build_limit, Key::multiplayer86, maximum, "-",
+                                                      attention());
         case LimitReached:              return text(Key::sandbox_16);  // a top level, or no free land
         case FactoryNeedsDeposit:       return joinedBy("...", attention(), Key::resource39);
 
@@ -439,14 +445,15 @@ std::optional<std::string> composedText(Message message) {
         case BribePoolClosed:           return words(Key::multiplayer412, "- 2");
 
         case NoCountryToAttack:         return lines(Key::spywindow7, Key::war_error2);
-        case NoAttackChosen:            return words(Key::select, Key::send_attack);
+        case NoAttackChosen:            return phrase(Key::phrase_select_what, Key::select, Key::send_attack);
         case NoSharedBorder:            return noSharedBorder();
-        case JoinWithdrawn:             return words(Key::license3, Key::MULTIPL2, Key::MULTIPL22);
+        case JoinWithdrawn:             return phrase(Key::phrase_join_withdrawn, Key::license3, Key::MULTIPL2,
+                                                      Key::MULTIPL22);
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
         case VoteImpossible:            return voteImpossible();
-        case NoDifficultyChosen:        return words(Key::select, Key::sandbox_7);
+        case NoDifficultyChosen:        return phrase(Key::phrase_select_what, Key::select, Key::sandbox_7);
         case CheckSettings:             return attention(Key::GAMEUPDATE1212);
-        case CheckUnitedNationsRules:   return attention(Key::GAMEUPDATE1214, Key::united_nations_1);
+        case CheckUnitedNationsRules:   return attention(unitedNationsRules());
         default:                        return std::nullopt;
     }
     // clang-format on

@@ -1,10 +1,7 @@
 #include "screens/common/option_explanations.h"
 
-#include <fmt/format.h>
-
 #include "core/functions.h"
 #include "core/governments.h"
-#include "core/numbers.h"
 #include "espionage/spy_missions.h"
 #include "presentation/map_leaders.h"
 #include "presentation/wording.h"
@@ -33,13 +30,6 @@ std::optional<Description> explainSpyMission(SpyMission mission) {
     return description;
 }
 
-// Plain down to 0.0001, and below that with an exponent: 9.5E-05.
-std::string generalNumber(double amount) {
-    const std::string written = fmt::format("{:.15G}", amount);
-    const std::size_t exponent = std::min(written.find('E'), written.size());
-    return Functions::getPlainNumber(parseDouble(written.substr(0, exponent)).value_or(0)) + written.substr(exponent);
-}
-
 std::optional<Description> explainGovernment(int number) {
     constexpr const char* emblems[governmentTypeCount] = {"multi_leader_1",  "multi_leader_4", "multi_leader_17",
                                                           "multi_leader_18", "multi_leader_3", "multi_leader_28",
@@ -53,9 +43,9 @@ std::optional<Description> explainGovernment(int number) {
     const GovernmentType type{number};
     const std::string title = governmentCaption(number);
 
-    std::string message =
-        lines(title, words(Key::multiplayer30, "$" + generalNumber(info->incomePerCivilian), Key::multiplayer31),
-              words(percent(info->canJoinTheArmy), Key::multiplayer32), priceRatings[info->weaponsPrices - 1]);
+    std::string message = lines(
+        title, words(Key::multiplayer30, "$" + Functions::getPlainNumber(info->incomePerCivilian), Key::multiplayer31),
+        words(percent(info->canJoinTheArmy), Key::multiplayer32), priceRatings[info->weaponsPrices - 1]);
     if (type == GovernmentType::Fascism) message = lines(message, Key::multiplayer47);
     message = lines(message, words(to_string(info->researchBonus), Key::multiplayer34),
                     words(Key::multiplayer35, to_string(info->productionBonus)));

@@ -50,7 +50,8 @@ TEST_F(OptionInformationTest, AGovernmentShowsItsFigures) {
         int type;
         int lineCount;
         const char* income;
-    } cases[] = {{1, 6, "$0.00012 "}, {4, 8, "$0.0001 "}, {5, 8, "$9.5E-05 "}, {6, 9, "$9.3E-05 "}, {7, 8, "$9E-05 "}};
+    } cases[] = {
+        {1, 6, "$0.00012 "}, {4, 8, "$0.0001 "}, {5, 8, "$0.000095 "}, {6, 9, "$0.000093 "}, {7, 8, "$0.00009 "}};
     for (const auto& [type, lineCount, income] : cases) {
         const std::string& message = explain(OptionCatalogue::GovernmentTypes, type);
         EXPECT_EQ(std::ranges::count(message, '\n'), lineCount);

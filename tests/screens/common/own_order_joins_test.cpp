@@ -7,10 +7,14 @@
 #include "alliances/alliance_texts.h"
 #include "combat/operation_texts.h"
 #include "core/constants.h"
+#include "core/war_operation.h"
 #include "diplomacy/diplomacy_texts.h"
+#include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
+#include "presentation/news/general_news.h"
 #include "presentation/news/spy_texts.h"
+#include "presentation/news/war_texts.h"
 #include "presentation/player.h"
 #include "presentation/wording.h"
 #include "screens/common/message_catalogue.h"
@@ -18,7 +22,9 @@
 #include "support/language_scene.h"
 #include "support/language_texts.h"
 #include "technology/technology_cards.h"
+#include "tokens/token_wording.h"
 #include "united_nations/request_summary.h"
+#include "united_nations/request_types.h"
 
 namespace taldris {
 namespace {
@@ -30,6 +36,10 @@ using testing::StartsWith;
 struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     OwnOrderJoinsTest() {
         for (const auto& [key, pattern] : patterns) test::giveText(device.assets, "de", key, pattern);
+        test::givePlurals(device.assets, "de", "resource1", "Rohstoffe",
+                          "<item quantity=\"one\">%s Rohstoff</item><item quantity=\"other\">%s Rohstoffe</item>");
+        test::givePlurals(device.assets, "de", "extra_package1", "Token",
+                          "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
         Language::Instance->SetLangugae(LanguageId::German);
     }
     ~OwnOrderJoinsTest() override { Language::Instance->SetLangugae(LanguageId::English); }
@@ -37,11 +47,10 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[22] = {
+    const std::pair<const char*, const char*> patterns[37] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
-        {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
         {"phrase_time_left", "%2$s (%1$s)"},
         {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s"},
         {"phrase_friends_daily_bonus", "%2$s/%1$s"},
@@ -60,6 +69,22 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_percent", "%%1$s"},
         {"ally_partnership", "Verbündete"},
         {"phrase_missile_limit", "%2$s (%1$s)"},
+        {"phrase_tally_and_time_left", "%2$s|%1$s"},
+        {"phrase_request_demand", "%4$s|%2$s|%1$s"},
+        {"phrase_united_nations_rules", "%2$s/%1$s"},
+        {"phrase_country_shipped", "%2$s|%3$s|%4$s"},
+        {"phrase_country_attacked", "%2$s|%4$s|%3$s"},
+        {"phrase_country_offers", "%2$s: %4$s"},
+        {"phrase_air_raid", "%2$s|%5$s|%3$s"},
+        {"phrase_unknown_submarines", "Unbekannte U-Boote"},
+        {"phrase_join_withdrawn", "%1$s (%3$s)"},
+        {"phrase_select_what", "%2$s %1$s"},
+        {"no_mission", "Keine"},
+        {"phrase_earthquake_toll", "%3$s: %1$s (%4$s)"},
+        {"phrase_urbanization_heading", "%2$s|%3$s|%1$s"},
+        {"tokens_object", "Marken"},
+        {"phrase_build_limit", "%2$s: %1$s %3$s %4$s"},
+        {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
     };
 };
 
@@ -75,6 +100,7 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
         {News::GetSpyText2ByOP(SpyResult::TechnologySabotaged, {.amount = 2, .hitType = 1}),
          counted(Key::spy_multi_actiontext2_9, 2) + "/" + t(Key::GAMEDETX226) + "/" + t(Key::spy_actionnews2_9)},
         {War::warOperationType(0), "Keine"},
+        {Spy::spyMissionType(SpyMission::None), "Keine"},
         {Diplomacy::leaderText(1, "Ada", "Norland"),
          "Norland|" + t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1)},
         {said(Message::NeedsEnergyLevel),
@@ -128,6 +154,69 @@ TEST_F(OwnOrderJoinsTest, TheAlliesContactChoiceAndTheMissileLimitTakeTheirOwnWo
     game.canFireMissilesAllowed = 1250;
     EXPECT_THAT(said(Message::MissileLimitExceeded),
                 StartsWith(counted(Key::GAMEDETX62, 1250) + " (" + t(Key::max) + ")"));
+}
+
+TEST_F(OwnOrderJoinsTest, AUnitedNationsRequestSaysItsPartsInTheLanguagesOrder) {
+    TblUnitedNationsList request;
+    std::tie(request.receiverID, request.receiverCountryName, request.unType) = std::tuple(6, "Norland", 1);
+    request.unTime = static_cast<int>(device.clock.now);
+    EXPECT_THAT(UnitedNations::tallyText(request, device.clock),
+                HasSubstr(" (" + t(Key::multiplayer370) + ")|" + labelled(Key::united_nations_55, "0")));
+    EXPECT_EQ(UnitedNations::demandText(request), "6|Norland|" + UnitedNations::requestTypeText1(1));
+    EXPECT_EQ(said(Message::CheckUnitedNationsRules),
+              t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + ": " + t(Key::united_nations_73));
+}
+
+TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
+    EXPECT_EQ(said(Message::JoinWithdrawn), t(Key::license3) + " (" + t(Key::MULTIPL22) + ")");
+    EXPECT_EQ(said(Message::NoDifficultyChosen), t(Key::sandbox_7) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::NoAttackChosen), t(Key::send_attack) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::BuildLimitReached),
+              t(Key::resource48) + ": " + t(Key::multiplayer86) + " - " + t(Key::united_nations_73));
+}
+
+TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt) {
+    TblShipments shipment;
+    std::tie(shipment.senderID, shipment.senderCountryName) = std::tuple(37, "Serravia");
+    std::tie(shipment.shipmentType, shipment.shipmentQuantity) = std::tuple(7, 20);
+    EXPECT_THAT(Diplomacy::shipmentText(device.clock, shipment, Diplomacy::ShipmentView::Receiver),
+                StartsWith("Serravia (37)|" + t(Key::multiplayer165) + "|20 " + Diplomacy::shipmentTypeText(7)));
+    const News::WarStory story{
+        .operation = WarOperation::ArtilleryBarrage, .CountryNameX = "Norland", .CountryNameY = "Eldmark"};
+    EXPECT_EQ(News::TitleTextWarShow(story), "Norland|Eldmark|" + t(Key::attack_results13));
+}
+
+TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
+    News::WarStory story{.operation = WarOperation::BombMilitary, .CountryNameX = "Norland", .CapitalNameY = "Lima"};
+    story.WarWin = 1;
+    EXPECT_EQ(News::TitleTextAttacker(story), "Norland|Lima|" + t(Key::GAMEDETX262));
+    story.operation = WarOperation::StealthAttack;
+    EXPECT_THAT(News::TitleTextWarShow(story), StartsWith("Unbekannte U-Boote " + t(Key::GAMEDETX548) + " Lima"));
+}
+
+TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
+    EXPECT_THAT(News::generalNewsText(NewsType::TokensGained, 1), EndsWith(" 1 Marke"));
+    EXPECT_THAT(News::generalNewsText(NewsType::ResourceDestroyed, 1),
+                EndsWith(lineBreak + t(Key::resource_type1) + ": 1 Rohstoff (" + t(Key::multiplayer540) + ")"));
+    const News::WarStory raid{.operation = WarOperation::BombIndustry,
+                              .CapitalNameY = "Lima",
+                              .TechnologyType = "Urbanisierung",
+                              .IndustryLostY = 3,
+                              .WarWin = 1};
+    EXPECT_THAT(News::TitleTextWarShow(raid), EndsWith(" " + counted(Key::spy_multi_actiontext2_9, 3) +
+                                                       "/Urbanisierung/" + t(Key::spy_actionnews2_9)));
+}
+
+TEST_F(OwnOrderJoinsTest, TheUrbanizationLimitsAndTheTokensTitleTakeTheLanguagesForm) {
+    game.TechUrbanizationX = 2;
+    const auto& card = *std::ranges::find(Technology::cards(), TechnologyId::Urbanization, &Technology::Card::id);
+    const std::string information = Technology::informationText(game, card, "");
+    EXPECT_THAT(information, HasSubstr(" + " + t(Key::resource1) + "|" + t(Key::resource5) + "|" + t(Key::resource48)));
+    EXPECT_THAT(information, HasSubstr(lineBreak + N0(2 * Constants::MaxResourcesCanStorePerLevel) + "/" +
+                                       t(Key::resource1) + "/" + t(Key::resource48)));
+    EXPECT_THAT(information, HasSubstr(lineBreak + N0(2 * Constants::MaxFactoriesCanBuildPerLevel) + "/" +
+                                       t(Key::resource5) + "/" + t(Key::resource48)));
+    EXPECT_EQ(sendTokensTitle(), t(Key::send) + " Marken");
 }
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
