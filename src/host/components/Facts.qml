@@ -12,8 +12,10 @@ Item {
     property int pixelSize: Theme.bodyText
     property bool bold: false
     property color ordinaryColor: Theme.ink
-    // The labels' column is as wide as its widest label, but no wider than this share of the grid.
+    // The labels' column is as wide as its widest label, but no wider than this share of the grid, unless one of
+    // its words is wider: a word is never broken, up to the larger share.
     property real labelShare: 0.42
+    readonly property real widestWordShare: 0.6
 
     // A layout that shows the text otherwise at times turns the grid off, which then costs nothing.
     property bool shown: true
@@ -26,8 +28,17 @@ Item {
             widest = Math.max(widest, grid.children[index].labelWidth ?? 0)
         return Math.ceil(widest)
     }
+    readonly property real widestWord: {
+        let widest = 0
+        for (const line of lines) {
+            for (const word of line.label.split(/[ \n]/))
+                widest = Math.max(widest, labelMetrics.advanceWidth(word))
+        }
+        return Math.ceil(widest)
+    }
     // Grids that stand below each other align where they share this.
-    property real labelWidth: Math.min(width * labelShare, widestLabel)
+    property real labelWidth: Math.min(Math.max(width * labelShare, Math.min(widestWord, width * widestWordShare)),
+                                       widestLabel)
     readonly property color valueColor: Theme.inkFor(of.color, ordinaryColor)
 
     Layout.fillWidth: true
@@ -39,6 +50,7 @@ Item {
     Accessible.name: of.spoken
 
     FontMetrics { id: valueMetrics; font { family: Host.fontFamily; pixelSize: facts.pixelSize; bold: facts.bold } }
+    FontMetrics { id: labelMetrics; font { family: Host.fontFamily; pixelSize: Theme.smallText } }
 
     Section {
         id: grid
