@@ -191,7 +191,7 @@ private:
 
     std::int64_t largestAmount() override { return saturate64(transferLimit(game)); }
     bool offersAll(std::int64_t /*largest*/) const override { return false; }
-    std::string rungLabel(Rung rung) const override { return words("$" + rung.amountText(), Key::million, Key::money); }
+    std::string rungLabel(Rung rung) const override { return words(rung.inMillions(), Key::money); }
 
     void onChoose(Rung rung) override {
         game.moneyAmount = saturate(rung.amount);

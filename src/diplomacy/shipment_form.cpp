@@ -158,9 +158,7 @@ private:
     }
 
     std::string rungLabel(Rung rung) const override {
-        const std::string amount = shipsMoney(game)
-                                       ? words("$" + rung.amountText(), Key::million, Key::money)
-                                       : words(rung.amountText(), rung.amount == 1 ? Key::unit : Key::units);
+        const std::string amount = shipsMoney(game) ? words(rung.inMillions(), Key::money) : rung.inUnits();
         return rung.isAll ? words(Key::max, amount) : amount;
     }
 

@@ -11,6 +11,8 @@ namespace taldris {
 // when it is drawn (the language component installs it as the scene's text preparation), so no screen orders,
 // shapes or unescapes a text itself. The steps, in order:
 //
+//  0. A text that the server sends loses its direction controls when it is read (`JsonValue` in core/json_value.h),
+//     so that a name cannot draw itself in another order than it is stored in; it is otherwise drawn as written.
 //  1. When a language's table is read, `fromStringFile` resolves the escapes of the game's own texts and, in
 //     Chinese, takes out the blanks between its words. A player's name or message never passes there.
 //  2. Where the code joins texts, `blankBetween` and the punctuation of `full_stops.h` write the language's own marks
@@ -23,6 +25,8 @@ namespace taldris {
 //  5. `displayText`: a right-to-left language writes its letters in its own forms, and each line is given its
 //     direction, with its figures, signs, dates and Latin names kept left to right (text_direction.h). The letters
 //     stay plain and in logical order: Qt joins them and orders the rest.
+//  6. The window hands the result to QML with its "\r" taken out, and notes the scripts that it holds, so that their
+//     fonts stay loaded (`WidgetProxy::drawn` in host/window/bridge.cpp).
 std::string displayText(std::string_view text, int languageId, std::span<const std::string> unbrokenWords = {});
 
 // A text of a language file as the game shows it: "\n" a line feed, any other backslash dropped, and in Chinese no

@@ -8,6 +8,18 @@ std::string AmountLadder::Rung::amountText() const {
     return isAll ? N0(amount) : fmt::format("{}", fmt::group_digits(amount));
 }
 
+std::string AmountLadder::Rung::countedAs(Key noun) const {
+    return counted(noun, amountText(), static_cast<double>(amount), 0);
+}
+
+std::string AmountLadder::Rung::inMillions() const {
+    return counted(Key::million, "$" + amountText(), static_cast<double>(amount), 0);
+}
+
+std::string AmountLadder::Rung::inUnits() const {
+    return amount == 1 ? words(amountText(), Key::unit) : countedAs(Key::units);
+}
+
 AmountLadder::AmountLadder(Stage& sharedStage, ScreenId id, Setup setup, std::span<const int> amounts)
     : OptionMenu(sharedStage, id, std::move(setup)), amounts_(amounts) {
     for (const int amount : amounts) {

@@ -21,6 +21,12 @@ protected:
 
         // A fixed amount has commas in every language; the amount of All follows the player's region.
         std::string amountText() const;
+        // The amount before a counted noun, in the language's plural form: "25 units", in Polish "25 jednostek".
+        std::string countedAs(Key noun) const;
+        // "$25 million", in German "$25 Millionen"
+        std::string inMillions() const;
+        // "1 unit" with the singular's own key, and else the counted units.
+        std::string inUnits() const;
     };
 
     AmountLadder(Stage& sharedStage, ScreenId id, Setup setup, std::span<const int> amounts);

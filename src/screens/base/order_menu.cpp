@@ -8,8 +8,8 @@ OrderMenu::OrderMenu(Stage& sharedStage, ScreenId id, Phrase title, ScreenId ope
     : AmountLadder(sharedStage, id, {.title = std::move(title)}, usualAmounts), opener_(opener) {}
 
 std::string OrderMenu::rungLabel(Rung rung) const {
-    if (rung.isAll) return words(Key::max, rung.amountText(), Key::units);
-    return words(rung.amountText(), rung.amount == 1 ? Key::unit : Key::units);
+    // All of it is "Max 1 units" in English too, as it always was.
+    return rung.isAll ? words(Key::max, rung.countedAs(Key::units)) : rung.inUnits();
 }
 
 void OrderMenu::postOrder(const Request& request, Rung rung, Reactions ownRefusals) {
