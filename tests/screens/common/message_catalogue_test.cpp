@@ -105,6 +105,8 @@ TEST_F(MessageCatalogueTest, APausedOptionCountsAsNone) {
 // German gives the time left after its label's colon, where English joins "Time Left Hours: 1 + Minutes: 59".
 TEST_F(MessageCatalogueTest, ACooldownsTimeLeftFollowsTheLanguagesPattern) {
     giveText(device.assets, "de", "phrase_time_left", "%1$s – %2$s");
+    // The time itself in the game's own join, whatever German gives for it.
+    giveText(device.assets, "de", "phrase_hours_and_minutes", "");
     Language::GlobalLanguageVariable = LanguageId::German;
     game.coolDownTimeBase = 7200;
     game.coolDownTimeLeft = device.clock.now - 60;
