@@ -47,7 +47,7 @@ bool isWeapon(int shipmentType) {
 
 std::string cargoText(int shipmentType, int quantity) {
     if (shipmentType == Shipping::moneyType) return wholeMillions(quantity);
-    return words(N0(quantity), shipmentTypeText(shipmentType));
+    return countedGoods(shipmentType, N0(quantity), quantity);
 }
 
 std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {

@@ -89,6 +89,19 @@ TEST_F(DiplomacyTexts, AShipmentReadsDifferentlyFromEachSide) {
     }
 }
 
+// The cargo takes its plural form, as the shipment limit does.
+TEST_F(DiplomacyTexts, AShipmentsCargoIsCounted) {
+    givePlurals(device.assets, "pl", "GAMEDETX659", "Czo\u0142gi",
+                "<item quantity=\"one\">%s Czo\u0142g</item><item quantity=\"few\">%s Czo\u0142gi</item>"
+                "<item quantity=\"many\">%s Czo\u0142g\u00F3w</item><item quantity=\"other\">%s Czo\u0142gu</item>");
+    Language::Instance->SetLangugae(LanguageId::Polish);
+    TblShipments shipment{parties};
+    std::tie(shipment.shipmentType, shipment.shipmentQuantity) = std::tuple(17, 20);
+    EXPECT_THAT(shipmentText(device.clock, shipment, ShipmentView::Receiver),
+                testing::HasSubstr("20 Czo\u0142g\u00F3w"));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST(Catalogue, EachFormIsOfferedItsOwnPart) {
     using enum Catalogue::Purpose;
     for (const auto& [purpose, count] :
