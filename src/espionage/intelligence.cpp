@@ -72,7 +72,7 @@ void addFiguresAndWarheads(std::vector<Finding>& findings, std::span<const Figur
         findings.push_back({warhead.sprite, level >= technology.maxLevel
                                                 ? labelled(warhead.name, text(Key::completed))
                                                 : words(warhead.name, Key::technology, Key::level, "-",
-                                                        N0(level) + "/" + N0(technology.maxLevel), "")});
+                                                        N0(level) + "/" + N0(technology.maxLevel))});
     }
 }
 

@@ -143,7 +143,7 @@ std::string missileReport(WarOperation operation, const WarResult& result) {
     std::string report = lines(words(Key::war_text7, N0(result.HowManyBallisticMissilesLaunched + byLasers)),
                                words(Key::attack_results7, News::WarHeadText(result.BallisticWarHead)),
                                words(Key::attack_results9, N0(result.HowManyBallisticMissilesHit)));
-    if (byLasers >= 1) report = lines(report, Key::GAMEDETX698 + ":  " + N0(byLasers));
+    if (byLasers >= 1) report = lines(report, labelled(Key::GAMEDETX698, N0(byLasers)));
     return lines(report, words(Key::war_text10, N0(result.HowManyAntiBallisticMissilesUsed)));
 }
 

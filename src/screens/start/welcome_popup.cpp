@@ -30,7 +30,7 @@ std::string firstInstructions(const GameState& game) {
 }
 
 std::string visitReport(const GameState& game) {
-    std::string report = lines(Key::MULTIPL214 + ":  " + N0(game.totalPlayers), Key::united_nations_74, "");
+    std::string report = lines(labelled(Key::MULTIPL214, N0(game.totalPlayers)), Key::united_nations_74, "");
     for (const auto& [name, count] : waitingCounts) report += fmt::format("{}: {}{}", name(), game.*count, lineBreak);
     if (game.checkElections >= 1)
         report += phrase(Key::phrase_alliance_elections, Key::multiplayer133, Key::multiplayer553) + lineBreak;
