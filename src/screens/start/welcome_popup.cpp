@@ -21,7 +21,8 @@ const WaitingCount waitingCounts[] = {
     {Key::multiplayer120, &GameState::NewShipments},
     {Key::multiplayer345, &GameState::NewRequests},
     {Key::multiplayer346, &GameState::NewResolutions},
-    {[] { return words(Key::multiplayer119, Key::multiplayer131); }, &GameState::PartnersRequests},
+    {[] { return phrase(Key::phrase_partners_at_united_nations, Key::multiplayer119, Key::multiplayer131); },
+     &GameState::PartnersRequests},
 };
 
 std::string firstInstructions(const GameState& game) {
