@@ -12,6 +12,7 @@
 #include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
+#include "presentation/news/destroyed_texts.h"
 #include "presentation/news/general_news.h"
 #include "presentation/news/spy_texts.h"
 #include "presentation/news/war_texts.h"
@@ -47,7 +48,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[37] = {
+    const std::pair<const char*, const char*> patterns[39] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -85,6 +86,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"tokens_object", "Marken"},
         {"phrase_build_limit", "%2$s: %1$s %3$s %4$s"},
         {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
+        {"phrase_technology_name", "%2$s/%1$s"},
+        {"phrase_writes_message", "%2$s (%1$s)"},
     };
 };
 
@@ -221,6 +224,17 @@ TEST_F(OwnOrderJoinsTest, TheUrbanizationLimitsAndTheTokensTitleTakeTheLanguages
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
     EXPECT_THAT(Diplomacy::messageText(801), HasSubstr(t(Key::daily_bonus) + "/" + t(Key::MULTIPL187)));
+}
+
+TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
+    EXPECT_EQ(News::industryTypeDestroyedText(6, WarOperation::BombIndustry, 3),
+              t(Key::technology) + "/" + t(Key::multiplayer61));
+    EXPECT_EQ(News::technologyDestroyedText(12, 3), t(Key::technology) + "/" + t(Key::GAMEDETX54) + " : 3");
+    TblMessages message;
+    std::tie(message.senderID, message.senderCountryName, message.mID, message.mNewsData) =
+        std::tuple(15, "Northland", 1, 7);
+    EXPECT_THAT(Diplomacy::messageRowText(message),
+                HasSubstr(lineBreak + Diplomacy::messageText(7) + " (" + t(Key::multiplayer183) + ")"));
 }
 
 }  // namespace
