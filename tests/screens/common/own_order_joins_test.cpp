@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/war_operation.h"
 #include "diplomacy/diplomacy_texts.h"
+#include "espionage/intelligence.h"
 #include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
@@ -48,7 +49,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[39] = {
+    const std::pair<const char*, const char*> patterns[40] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -88,6 +89,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
         {"phrase_technology_name", "%2$s/%1$s"},
         {"phrase_writes_message", "%2$s (%1$s)"},
+        {"phrase_warhead_level", "%5$s|%1$s"},
     };
 };
 
@@ -138,6 +140,10 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
     attack.messageTime = static_cast<int>(device.clock.now);
     EXPECT_THAT(Alliance::jointAttackText(device.clock, attack),
                 StartsWith("IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " "));
+    std::tie(game.mMessage, game.attackTime, game.targetID, game.targetAllianceName) =
+        std::tuple(701, 12, 5, "IronPact");
+    EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319) + "|" +
+                                                      t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
 }
 
 TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {
@@ -229,6 +235,10 @@ TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
 TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
     EXPECT_EQ(News::industryTypeDestroyedText(6, WarOperation::BombIndustry, 3),
               t(Key::technology) + "/" + t(Key::multiplayer61));
+    const auto report = Spy::intelligenceFrom(SpyResult::MilitaryIntelligenceGathered, game);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->findings,
+                testing::Contains(testing::Field(&Spy::Finding::text, testing::MatchesRegex("0/[0-9]+\\|.+"))));
     EXPECT_EQ(News::technologyDestroyedText(12, 3), t(Key::technology) + "/" + t(Key::GAMEDETX54) + " : 3");
     TblMessages message;
     std::tie(message.senderID, message.senderCountryName, message.mID, message.mNewsData) =
