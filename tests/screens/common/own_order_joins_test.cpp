@@ -49,7 +49,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[40] = {
+    const std::pair<const char*, const char*> patterns[41] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -90,6 +90,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_technology_name", "%2$s/%1$s"},
         {"phrase_writes_message", "%2$s (%1$s)"},
         {"phrase_warhead_level", "%5$s|%1$s"},
+        {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
     };
 };
 
@@ -180,6 +181,8 @@ TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
     EXPECT_EQ(said(Message::JoinWithdrawn), t(Key::license3) + " (" + t(Key::MULTIPL22) + ")");
     EXPECT_EQ(said(Message::NoDifficultyChosen), t(Key::sandbox_7) + " " + t(Key::select));
     EXPECT_EQ(said(Message::NoAttackChosen), t(Key::send_attack) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::TargetIsFascist),
+              t(Key::multiplayer47) + "|" + t(Key::multiplayer45) + "|" + t(Key::multiplayer180));
     EXPECT_EQ(said(Message::BuildLimitReached),
               t(Key::resource48) + ": " + t(Key::multiplayer86) + " - " + t(Key::united_nations_73));
 }
