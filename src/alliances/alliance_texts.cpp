@@ -76,7 +76,11 @@ std::string jointAttackPreview(const GameState& game) {
     if (game.attackTime > 0) preview = words(Key::multiplayer320, timeJointText(game.attackTime), preview);
     if (game.targetID < 1) return preview;
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
-    return words(preview, withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID));
+    const std::string target = withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);
+    if (game.attackTime < 1) return words(preview, target);
+    // The board's phrase, with the hours counted as one piece.
+    return phraseOr(Key::phrase_joint_attack_within, words(preview, target), Key::multiplayer320,
+                    timeJointText(game.attackTime), Key::MULTIPL31, *aim, target);
 }
 
 }  // namespace taldris::Alliance

@@ -50,7 +50,7 @@ private:
     }
 
     std::string heading() const {
-        const std::string name = words(game.allianceName, Key::multiplayer256);
+        const std::string name = phrase(Key::phrase_alliance_bank, game.allianceName, Key::multiplayer256);
         return total() == 0 ? name : lines(name, balanceText(game));
     }
 

@@ -26,6 +26,9 @@ constexpr std::array<ComputerAllianceText, 12> texts{{
     {"Underdogs", "Everyone starts somewhere. We started here.", Key::alliance_description_underdogs},
 }};
 
+// Its English is also the text of its key.
+constexpr std::string_view founded = "A young alliance with everything to play for.";
+
 const ComputerAllianceText* find(std::string_view name) {
     const auto* found = std::ranges::find(texts, name, &ComputerAllianceText::name);
     return found == texts.end() ? nullptr : found;
@@ -42,7 +45,12 @@ std::string_view computerAllianceDescription(std::string_view name) {
     return found ? found->description : std::string_view();
 }
 
+std::string_view foundingDescription() {
+    return founded;
+}
+
 std::string shownDescription(std::string_view allianceName, const std::string& description) {
+    if (description == founded) return text(Key::alliance_description_founded);
     const ComputerAllianceText* found = find(allianceName);
     // A leader who rewrote it wrote it in a language of their own choosing.
     return found && found->description == description ? text(found->translated) : description;

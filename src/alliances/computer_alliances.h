@@ -22,6 +22,9 @@ std::span<const ComputerAllianceText> computerAllianceTexts();
 // The English description that the world gives the computer alliance of that name; empty for another name.
 std::string_view computerAllianceDescription(std::string_view name);
 
+// The English description that the world gives an alliance that a player founds.
+std::string_view foundingDescription();
+
 // An alliance's description in the player's language where it is the one that the world gave it, and else as its
 // leader wrote it.
 std::string shownDescription(std::string_view allianceName, const std::string& description);

@@ -71,15 +71,16 @@ private:
 class showGameAllianceElectionsVotes : public AllianceList<TblAllianceElectionsVotes> {
 public:
     explicit showGameAllianceElectionsVotes(Stage& sharedStage)
-        : AllianceList(sharedStage, ScreenId::showGameAllianceElectionsVotes,
-                       {.sprite = "alliance_votes",
-                        .title = [] { return words(Key::multiplayer551, Key::election_votes); },
-                        .number = ScreenNumber::ElectionVotes,
-                        .sound = OtherSound::Elections},
-                       {.request = requests::AllianceGetElectionsVotes,
-                        .total = &GameState::totalElectionsVotes,
-                        .subTitle = Key::united_nations_33,
-                        .whenEmpty = Key::multiplayer554}) {}
+        : AllianceList(
+              sharedStage, ScreenId::showGameAllianceElectionsVotes,
+              {.sprite = "alliance_votes",
+               .title = [] { return phrase(Key::phrase_election_votes, Key::multiplayer551, Key::election_votes); },
+               .number = ScreenNumber::ElectionVotes,
+               .sound = OtherSound::Elections},
+              {.request = requests::AllianceGetElectionsVotes,
+               .total = &GameState::totalElectionsVotes,
+               .subTitle = Key::united_nations_33,
+               .whenEmpty = Key::multiplayer554}) {}
 
 private:
     void fillRow(ListRow& row, const TblAllianceElectionsVotes& vote) override {

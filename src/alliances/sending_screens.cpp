@@ -35,10 +35,10 @@ protected:
 
     int price() const { return paid_.price; }
 
-    // "Your Tokens:  500 - Cost:  150"
+    // "Your Tokens: 500 - Cost: 150"
     std::string priceLine() const {
-        return words(Key::extra_package2 + ":  " + N0(game.tokensNum), "-",
-                     Key::extra_package8 + ":  " + std::to_string(price()));
+        return words(labelled(Key::extra_package2, N0(game.tokensNum)), "-",
+                     labelled(Key::extra_package8, std::to_string(price())));
     }
 
     // Who gets it and, when that is known, how many they are.

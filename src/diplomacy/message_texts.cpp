@@ -109,7 +109,8 @@ std::string messageRowText(const TblMessages& message) {
     const std::string sender = words(Map::honorableLeaderText(message.senderLeaderTitle, message.senderLeaderName,
                                                               message.senderCountryName, Map::NameOrder::NameFirst),
                                      "-", std::to_string(message.senderID));
-    const std::string body = Key::multiplayer183 + "..." + *said + fullStop();
+    const std::string body =
+        phraseJoinedBy(Key::phrase_writes_message, "... ", Key::multiplayer183, *said) + fullStop();
     return datedRowText(lines(sender + " ", body), message.mNewsTime);
 }
 

@@ -27,9 +27,11 @@ protected:
     void redraw() override {
         AreaScreen::redraw();
         const std::string price = "$" + numberText(Constants::priceToExploreLand);
-        subTitle_txt.setText(words(
-            Key::resource17, "-", labelled(Key::GAMEDETX49, price), Key::money, "+",
-            counted(Key::MULTIPL138, numberText(Constants::needTurnsExploreLand), Constants::needTurnsExploreLand, 0)));
+        const std::string turns =
+            counted(Key::MULTIPL138, numberText(Constants::needTurnsExploreLand), Constants::needTurnsExploreLand, 0);
+        subTitle_txt.setText(
+            words(Key::resource17, "-",
+                  labelled(Key::GAMEDETX49, phrase(Key::phrase_price_and_turns, price, Key::money, "+", turns))));
         // Land that is searched through leaves the button enabled, so that a notice can explain it.
         const auto refusal = Factories::findSearchRefusal(game);
         searchLand.setInteractable(!refusal || refusal == Message::NoLandToSearch);

@@ -71,8 +71,8 @@ void addFiguresAndWarheads(std::vector<Finding>& findings, std::span<const Figur
         const int level = game.*technology.targetLevel;
         findings.push_back({warhead.sprite, level >= technology.maxLevel
                                                 ? labelled(warhead.name, text(Key::completed))
-                                                : words(warhead.name, Key::technology, Key::level, "-",
-                                                        N0(level) + "/" + N0(technology.maxLevel), "")});
+                                                : phrase(Key::phrase_warhead_level, warhead.name, Key::technology,
+                                                         Key::level, "-", N0(level) + "/" + N0(technology.maxLevel))});
     }
 }
 

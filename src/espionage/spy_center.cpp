@@ -56,7 +56,7 @@ struct Particulars {
 };
 
 std::string describe(Key role, const Particulars& country) {
-    std::string described = lines(words(role, country.countryName, "-", numberText(country.playerId), ""),
+    std::string described = lines(words(role, country.countryName, "-", numberText(country.playerId)),
                                   labelled(Key::multiplayer9, country.leaderName),
                                   labelled(Key::multiplayer10, Map::leaderTitleText(country.leaderTitle)),
                                   labelled(Key::multiplayer12, Map::governmentTypeText(country.governmentType)));

@@ -19,7 +19,7 @@ struct GovernmentName {
 };
 
 constexpr std::array<GovernmentName, governmentTypeCount> governmentNames{{
-    {GovernmentType::DemocracyPlus, Key::multiplayer27, "+ "},
+    {GovernmentType::DemocracyPlus, Key::multiplayer27, "+"},
     {GovernmentType::Democracy, Key::multiplayer27},
     {GovernmentType::Republic, Key::multiplayer36},
     {GovernmentType::Monarchy, Key::multiplayer39},

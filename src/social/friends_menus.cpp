@@ -61,12 +61,13 @@ private:
 class popSendFriendInvite : public NumberPopup {
 public:
     explicit popSendFriendInvite(Stage& sharedStage)
-        : NumberPopup(sharedStage, ScreenId::popSendFriendInvite,
-                      {.sprite = "friend_invitation",
-                       .title = Key::invite_bonus,
-                       .hint = Key::multiplayer117,
-                       .message = Key::GAMEUPDATE1322,
-                       .confirm = [] { return words(Key::send, Key::notifications25); }}) {}
+        : NumberPopup(
+              sharedStage, ScreenId::popSendFriendInvite,
+              {.sprite = "friend_invitation",
+               .title = Key::invite_bonus,
+               .hint = Key::multiplayer117,
+               .message = Key::GAMEUPDATE1322,
+               .confirm = [] { return phrase(Key::phrase_send_invitation, Key::send, Key::notifications25); }}) {}
 
 private:
     void onBack() override { leaveFor(ScreenId::menuSelectFriendsOptions); }

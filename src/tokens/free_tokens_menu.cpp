@@ -104,7 +104,8 @@ private:
     }
 
     static std::string videoLabel() {
-        return words(Key::daily_bonus, Key::GAMEDETX732, "+", tokensText(Constants::RewardVideoBonus));
+        return words(phrase(Key::phrase_bonus_video, Key::daily_bonus, Key::GAMEDETX732), "+",
+                     tokensText(Constants::RewardVideoBonus));
     }
 
     std::string videoCount() const {

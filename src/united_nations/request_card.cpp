@@ -95,10 +95,8 @@ private:
         const auto caption = [&](Key answer, int pool, int bribe) {
             const std::string vote = phrase(Key::phrase_vote_answer, Key::united_nations_52, answer);
             if (pool < 1 || isParty(request, game.PlayerIDX)) return vote;
-            const std::string sum = wholeMillions(bribe);
-            // English has always set a blank before the sum, on its own line.
-            return lines(vote, phraseOr(Key::phrase_vote_bribe, lines(Key::united_nations_51, " " + sum),
-                                        Key::united_nations_51, sum));
+            return lines(
+                vote, phraseJoinedBy(Key::phrase_vote_bribe, lineBreak, Key::united_nations_51, wholeMillions(bribe)));
         };
         vote_yes.setText(caption(Key::united_nations_55, request.senderBribePool, game.senderBribeMoneyGet));
         vote_no.setText(caption(Key::united_nations_56, request.receiverBribePool, game.receiverBribeMoneyGet));

@@ -24,8 +24,9 @@ struct ListChoice {
 
     std::string label() const {
         if (!separator) return text(kind);
-        // A lone blank parts two words, and Chinese sets none between its own.
-        return std::string_view(separator) == " " ? words(kind, which) : joinedBy(separator, kind, which);
+        // A lone blank parts two words, which a language may order itself, and Chinese sets none between its own.
+        return std::string_view(separator) == " " ? phrase(Key::phrase_united_nations_list, kind, which)
+                                                  : joinedBy(separator, kind, which);
     }
     std::string detail() const { return separator ? "" : text(which); }
 };

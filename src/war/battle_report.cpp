@@ -140,10 +140,11 @@ std::string missileReport(WarOperation operation, const WarResult& result) {
 
     // The result counts as launched only those that got past the lasers.
     const std::int64_t byLasers = std::max(result.InterceptedByLasers, 0);
-    std::string report = lines(words(Key::war_text7, N0(result.HowManyBallisticMissilesLaunched + byLasers)),
-                               words(Key::attack_results7, News::WarHeadText(result.BallisticWarHead)),
-                               words(Key::attack_results9, N0(result.HowManyBallisticMissilesHit)));
-    if (byLasers >= 1) report = lines(report, Key::GAMEDETX698 + ":  " + N0(byLasers));
+    std::string report =
+        lines(words(Key::war_text7, N0(result.HowManyBallisticMissilesLaunched + byLasers)),
+              phrase(Key::phrase_warhead_kind, Key::attack_results7, News::WarHeadText(result.BallisticWarHead)),
+              words(Key::attack_results9, N0(result.HowManyBallisticMissilesHit)));
+    if (byLasers >= 1) report = lines(report, labelled(Key::GAMEDETX698, N0(byLasers)));
     return lines(report, words(Key::war_text10, N0(result.HowManyAntiBallisticMissilesUsed)));
 }
 

@@ -52,7 +52,7 @@ std::string targetSummary(const GameState& game) {
         game.PlayerAllianceY >= 1 ? labelled(Key::multiplayer230, game.PlayerAllianceNameY) + " / " : "";
     return lines(
         phrase(Key::phrase_heading_and_value, Key::extra_package9, War::warOperationType(game.selectedMission)),
-        words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), " /",
+        words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), "/",
               labelled(Key::multiplayer9, game.LeaderNameY), "-",
               labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY))),
         words(labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)), "/",

@@ -179,6 +179,18 @@ TEST_F(InAlliance, AComputerAlliancesOwnDescriptionIsShownInThePlayersLanguage) 
     EXPECT_THAT(read("allianceInformationTxt"), HasSubstr("our password is the name of this alliance."));
 }
 
+// A player's alliance starts with the world's own words, which the card shows in the player's language too.
+TEST_F(InAlliance, AFoundedAlliancesFirstDescriptionIsShownInThePlayersLanguage) {
+    giveText(device.assets, "de", "alliance_description_founded", "Eine junge Allianz, der alles offensteht.");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.allianceName = "Dawn";
+    game.allianceDescription = std::string(Alliance::foundingDescription());
+    show(hub);
+    EXPECT_THAT(read("allianceInformationTxt"), HasSubstr("\r\nEine junge Allianz, der alles offensteht.\r\n"));
+    Language::Instance->SetLangugae(LanguageId::English);
+    EXPECT_EQ(Alliance::foundingDescription(), text(Key::alliance_description_founded));
+}
+
 // What the world stores is the English of the keys that translate it.
 TEST(ComputerAlliances, TheWorldsDescriptionsAreTheEnglishOfTheirKeys) {
     TestGame play;

@@ -52,7 +52,7 @@ TEST_F(DiplomacyTexts, AMessageRowShowsAPasswordATargetNeitherOrNothing) {
     const auto rowText = [&](int number, int target) {
         return messageRowText({parties, 1, target, "Westland", number, 0, 0});
     };
-    const std::string head = " The Honorable Ada " + adasTitle + " of Northland - 15 \r\nwrites...";
+    const std::string head = " The Honorable Ada " + adasTitle + " of Northland - 15 \r\nwrites... ";
     const std::string tail = ".\r\nDate: " + Functions::getDate(0);
     EXPECT_EQ(rowText(502, 3), head + messageText(502) + "\r\nPassword: Westland" + tail);
     EXPECT_EQ(rowText(7, 3), head + messageText(7) + " Westland - 3" + tail);

@@ -193,7 +193,7 @@ TEST_F(SpyCenter, AReportRevealsTheFiguresOfItsKind) {
     showResult(SpyResult::SatelliteSucceeded);
     EXPECT_EQ(read("findings/0/finding"), "Troops: 5,000,000,000");
     EXPECT_EQ(read("findings/15/finding"), "Chemical: Completed");
-    EXPECT_THAT(read("findings/16/finding"), EndsWith(" - 34/35 "));
+    EXPECT_THAT(read("findings/16/finding"), EndsWith(" - 34/35"));
 
     game.CiviliansY = 499'999;
     game.tradePartnersY = 3;

@@ -89,7 +89,7 @@ TEST_F(CodeTables, GoodsAreNumberedAsInTheGameState) {
 TEST_F(CodeTables, TheGovernmentDecidesHowManyMayJoinTheArmy) {
     const int shares[] = {0, 5, 10, 15, 20, 35, 60, 70, 90, 0};
     for (int type = 0; type < std::ssize(shares); ++type) EXPECT_EQ(Map::governmentTypeCanJoinArmy(type), shares[type]);
-    EXPECT_EQ(Map::governmentTypeText(1), "Democracy+ ");
+    EXPECT_EQ(Map::governmentTypeText(1), "Democracy+");
 
     EXPECT_EQ(Map::governmentTypeTroopsJoinArmy(8, 1'000'050, 2), 902'000);
     EXPECT_EQ(Map::governmentTypeTroopsJoinArmy(8, 99, 0), 0);

@@ -70,7 +70,7 @@ struct Voting : testing::Test, TestGame {
 };
 
 TEST_F(Voting, PostsTheUpdatedCopyOnceAndARefusalDoesNotUndoIt) {
-    EXPECT_EQ(read("vote_yes"), "Vote Yes\r\noffers you\r\n $30,000 million");
+    EXPECT_EQ(read("vote_yes"), "Vote Yes\r\noffers you\r\n$30,000 million");
     EXPECT_EQ(read("vote_no"), "Vote No");
     press("vote_yes");
     press("vote_no");

@@ -38,7 +38,7 @@ TEST_F(BattleResult, MissilesStoppedByLasersCountAsLaunchedAndCostNoInterceptor)
     game.InterceptedByLasers = 3;
     report(9);
     EXPECT_EQ(read("txt_BallisticAttack"),
-              "Missiles launched: 10\r\nWarhead Nuclear\r\nMissiles that hit: 5\r\nStopped by lasers:  3\r\n"
+              "Missiles launched: 10\r\nWarhead Nuclear\r\nMissiles that hit: 5\r\nStopped by lasers: 3\r\n"
               "Anti-Ballistic Missiles used: 2");
 }
 

@@ -94,7 +94,7 @@ TEST_F(WarRoom, TheServersRefusalForTurnsNamesTheCost) {
 
 TEST_F(WarRoom, ANumberWithoutItsCountryIsNoTarget) {
     EXPECT_EQ(read("choices/Target/choose"), "Target Country - Southland");
-    EXPECT_THAT(read("summary"), HasSubstr("Target: Southland - 7  / Leader Name: "));
+    EXPECT_THAT(read("summary"), HasSubstr("Target: Southland - 7 / Leader Name: "));
 
     game.targetSelection = targetNumber + 1;
     show(ScreenId::showGameWarRoom);

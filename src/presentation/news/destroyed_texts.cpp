@@ -4,6 +4,7 @@
 
 #include "presentation/news/sentence.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 
 namespace taldris::News {
 namespace {
@@ -49,13 +50,15 @@ std::string industryTypeDestroyedText(int TypeIndustryLostY, WarOperation operat
         return compose({Key::spy_multi_actiontext2_11, SP}) + technologyDestroyedText(TypeIndustryLostY, levels);
     }
     const auto names = technologies.find(TypeIndustryLostY);
-    return names == technologies.end() ? std::string(SP) : compose({names->second.bombed, SP, Key::technology});
+    return names == technologies.end() ? std::string(SP)
+                                       : phrase(Key::phrase_technology_name, names->second.bombed, Key::technology);
 }
 
 std::string technologyDestroyedText(int TechnologyType, int destroyData) {
     const auto names = technologies.find(TechnologyType);
     if (names == technologies.end() || !names->second.hacked) return {};
-    return compose({*names->second.hacked, SP, Key::technology, ": "}) + std::to_string(destroyData);
+    return phrase(Key::phrase_technology_name, *names->second.hacked, Key::technology) + std::string(labelSeparator()) +
+           std::to_string(destroyData);
 }
 
 std::string facilityTypeDestroyedText(WarheadLosses losses) {

@@ -437,7 +437,8 @@ std::optional<std::string> composedText(Message message) {
         case RelationsResolution:       return lines(resolution, Key::united_nations_20);
         case EmbargoResolution:         return lines(resolution, Key::united_nations_23);
         case FreedomResolution:         return lines(resolution, Key::united_nations_26);
-        case TargetIsFascist:           return words(Key::multiplayer180, fascismBarsRequests());
+        case TargetIsFascist:           return phrase(Key::phrase_target_fascist, Key::multiplayer180, Key::multiplayer12,
+                                                      Key::multiplayer45, "-", Key::multiplayer47);
         case OwnCountryIsFascist:       return fascismBarsRequests();
         case TooNewToVote:              return words(takes(), landNeeded());
         case ConnectedAccountVoted:     return lines(Key::MULTIPL172, Key::united_nations_46);

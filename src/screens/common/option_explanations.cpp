@@ -47,7 +47,7 @@ std::optional<Description> explainGovernment(int number) {
         title, words(Key::multiplayer30, "$" + Functions::getPlainNumber(info->incomePerCivilian), Key::multiplayer31),
         words(percent(info->canJoinTheArmy), Key::multiplayer32), priceRatings[info->weaponsPrices - 1]);
     if (type == GovernmentType::Fascism) message = lines(message, Key::multiplayer47);
-    message = lines(message, words(to_string(info->researchBonus), Key::multiplayer34),
+    message = lines(message, phrase(Key::phrase_research_rating, to_string(info->researchBonus), Key::multiplayer34),
                     words(Key::multiplayer35, to_string(info->productionBonus)));
     if (info->spyBonus > 0) {
         // A dictatorship owns up to less counter-espionage than it has.

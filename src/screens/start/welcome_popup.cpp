@@ -21,7 +21,8 @@ const WaitingCount waitingCounts[] = {
     {Key::multiplayer120, &GameState::NewShipments},
     {Key::multiplayer345, &GameState::NewRequests},
     {Key::multiplayer346, &GameState::NewResolutions},
-    {[] { return words(Key::multiplayer119, Key::multiplayer131); }, &GameState::PartnersRequests},
+    {[] { return phrase(Key::phrase_partners_at_united_nations, Key::multiplayer119, Key::multiplayer131); },
+     &GameState::PartnersRequests},
 };
 
 std::string firstInstructions(const GameState& game) {
@@ -30,7 +31,7 @@ std::string firstInstructions(const GameState& game) {
 }
 
 std::string visitReport(const GameState& game) {
-    std::string report = lines(Key::MULTIPL214 + ":  " + N0(game.totalPlayers), Key::united_nations_74, "");
+    std::string report = lines(labelled(Key::MULTIPL214, N0(game.totalPlayers)), Key::united_nations_74, "");
     for (const auto& [name, count] : waitingCounts) report += fmt::format("{}: {}{}", name(), game.*count, lineBreak);
     if (game.checkElections >= 1)
         report += phrase(Key::phrase_alliance_elections, Key::multiplayer133, Key::multiplayer553) + lineBreak;

@@ -9,9 +9,11 @@
 #include "core/constants.h"
 #include "core/war_operation.h"
 #include "diplomacy/diplomacy_texts.h"
+#include "espionage/intelligence.h"
 #include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
+#include "presentation/news/destroyed_texts.h"
 #include "presentation/news/general_news.h"
 #include "presentation/news/spy_texts.h"
 #include "presentation/news/war_texts.h"
@@ -47,7 +49,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[37] = {
+    const std::pair<const char*, const char*> patterns[41] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -85,6 +87,10 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"tokens_object", "Marken"},
         {"phrase_build_limit", "%2$s: %1$s %3$s %4$s"},
         {"phrase_levels_lost", "%3$s/%2$s/%1$s"},
+        {"phrase_technology_name", "%2$s/%1$s"},
+        {"phrase_writes_message", "%2$s (%1$s)"},
+        {"phrase_warhead_level", "%5$s|%1$s"},
+        {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
     };
 };
 
@@ -135,6 +141,10 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
     attack.messageTime = static_cast<int>(device.clock.now);
     EXPECT_THAT(Alliance::jointAttackText(device.clock, attack),
                 StartsWith("IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " "));
+    std::tie(game.mMessage, game.attackTime, game.targetID, game.targetAllianceName) =
+        std::tuple(701, 12, 5, "IronPact");
+    EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319) + "|" +
+                                                      t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
 }
 
 TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {
@@ -171,6 +181,8 @@ TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
     EXPECT_EQ(said(Message::JoinWithdrawn), t(Key::license3) + " (" + t(Key::MULTIPL22) + ")");
     EXPECT_EQ(said(Message::NoDifficultyChosen), t(Key::sandbox_7) + " " + t(Key::select));
     EXPECT_EQ(said(Message::NoAttackChosen), t(Key::send_attack) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::TargetIsFascist),
+              t(Key::multiplayer47) + "|" + t(Key::multiplayer45) + "|" + t(Key::multiplayer180));
     EXPECT_EQ(said(Message::BuildLimitReached),
               t(Key::resource48) + ": " + t(Key::multiplayer86) + " - " + t(Key::united_nations_73));
 }
@@ -221,6 +233,21 @@ TEST_F(OwnOrderJoinsTest, TheUrbanizationLimitsAndTheTokensTitleTakeTheLanguages
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
     EXPECT_THAT(Diplomacy::messageText(801), HasSubstr(t(Key::daily_bonus) + "/" + t(Key::MULTIPL187)));
+}
+
+TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
+    EXPECT_EQ(News::industryTypeDestroyedText(6, WarOperation::BombIndustry, 3),
+              t(Key::technology) + "/" + t(Key::multiplayer61));
+    const auto report = Spy::intelligenceFrom(SpyResult::MilitaryIntelligenceGathered, game);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->findings,
+                testing::Contains(testing::Field(&Spy::Finding::text, testing::MatchesRegex("0/[0-9]+\\|.+"))));
+    EXPECT_EQ(News::technologyDestroyedText(12, 3), t(Key::technology) + "/" + t(Key::GAMEDETX54) + " : 3");
+    TblMessages message;
+    std::tie(message.senderID, message.senderCountryName, message.mID, message.mNewsData) =
+        std::tuple(15, "Northland", 1, 7);
+    EXPECT_THAT(Diplomacy::messageRowText(message),
+                HasSubstr(lineBreak + Diplomacy::messageText(7) + " (" + t(Key::multiplayer183) + ")"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Founding, joining, leaving and running an alliance.
 
 #include "alliances/alliance_rules.h"
+#include "alliances/computer_alliances.h"
 #include "core/cooldowns.h"
 #include "presentation/map_countries.h"
 #include "screens/base/typed_name.h"
@@ -20,7 +21,6 @@ constexpr int kicksPerDay = 5;
 // So that a founder has someone to lead, pay and expel.
 constexpr int foundingPartners = 3;
 constexpr std::size_t longestPostedDescription = 4 * Alliance::longestDescription;
-constexpr const char* firstDescription = "A young alliance with everything to play for.";
 
 bool isValidPassword(const std::string& password) {
     return password.size() <= Alliance::longestPassword && Alliance::filteredPassword(password) == password;
@@ -52,7 +52,7 @@ void depart(Transaction& world, int playerId, bool kicked) {
 
 Answer create(Call& call) {
     const Charter charter{call.text("selectedAllianceName"), call.integer("selectedFlag", 1, Map::lastFlagId),
-                          firstDescription, call.text("selectedAlliancePassword")};
+                          std::string(Alliance::foundingDescription()), call.text("selectedAlliancePassword")};
     require(hasNameLength(charter.name), Create::NameLength);
     require(isValidPassword(charter.password), Create::BadPassword);
     require(Alliance::filteredName(charter.name) == charter.name, Create::NameNotAllowed);
