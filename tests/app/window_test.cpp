@@ -83,6 +83,26 @@ TEST_F(Window, ALongListMakesOnlyTheRowsNearTheViewAndTabReachesTheRest) {
     EXPECT_TRUE(scene().textStyle().rightToLeft);
 }
 
+// While the boxes settle, a row that was just made moves the list for a moment. A row dropped at such a move and made
+// again at the next never let them settle: the window made rows without end, and its memory grew until it crashed.
+TEST_F(Window, ARowThatLeavesTheViewForAMomentIsKeptAndOneThatStaysAwayIsDropped) {
+    const QPointer<QQuickItem> row = revealItem(client.desktop(), *scene().findNode("options/Hebrew/choose"));
+    ASSERT_NE(row, nullptr);
+    QQuickItem* scroller = row->parentItem();
+    while (scroller->objectName() != "scroller") scroller = scroller->parentItem();
+    const qreal end = scroller->property("contentY").toReal();
+    ASSERT_GT(end, 0);
+
+    scroller->setProperty("contentY", 0);
+    scroller->setProperty("contentY", end);
+    driver.settle();
+    EXPECT_NE(row, nullptr);
+
+    scroller->setProperty("contentY", 0);
+    driver.settle();
+    EXPECT_EQ(row, nullptr);
+}
+
 TEST_F(Window, TheKeysScrollAPageThatDoesNotHoldTheFocus) {
     const QQuickItem* row = revealItem(client.desktop(), *scene().findNode("options/English/choose"));
     const qreal top = row->mapToScene({}).y();

@@ -49,10 +49,24 @@ Grid {
             // The margins keep the next row ready for the Tab key, and the tallest row whole.
             readonly property bool isNear: isPlaced && y < list.viewBottom + 120 && y > list.viewTop - 1000
 
+            // A function rather than a binding, since the handler of `isNear` may run before such a binding has
+            // followed it.
+            function isWanted() {
+                return (isNear || index < list.columns) && row !== null
+            }
+            // A row is made at once, so that it is there to be reached, but dropped only once the window has arranged
+            // everything: while the boxes settle, a row that was just made moves the list for a moment with the
+            // heights that it passes through, and a row dropped and made again at each such move never settles.
             function follow() {
                 if (isNear && !row)
                     row = list.of.rowAt(index)
-                active = (isNear || index < list.columns) && row !== null
+                if (isWanted())
+                    active = true
+                else if (active)
+                    Qt.callLater(dropUnlessWanted)
+            }
+            function dropUnlessWanted() {
+                active = isWanted()
             }
 
             width: Math.max(1, Math.floor((list.width - (list.columns - 1) * list.spacing) / list.columns))
