@@ -112,6 +112,21 @@ TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
     EXPECT_THAT(shown, testing::ElementsAre(std::pair<std::string, int>{"Yes \u00B7 Start Over", 1}));
 }
 
+// A question whose yes destroys or starts over says so in the harmful colour, in the entry that confirms it as in the
+// question before it.
+TEST_F(ClientTest, AYesThatDestroysOrStartsOverIsDrawnHarmful) {
+    const QColor harmful("#a4462a");
+    for (const auto& [screen, yes] : {std::pair{ScreenId::popResetPlayerData, "popResetPlayerData/answerYes"},
+                                      std::pair{ScreenId::popResetPlayerConfirm, "popResetPlayerConfirm/confirmButton"},
+                                      std::pair{ScreenId::popDestroyFactories, "popDestroyFactories/confirmButton"}}) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
+        driver.settle();
+        QQuickItem* const button = revealItem(client.desktop(), *scene().findNode(yes));
+        ASSERT_NE(button, nullptr) << yes;
+        EXPECT_EQ(button->property("fill").value<QColor>(), harmful) << yes;
+    }
+}
+
 // What a figure of two lines stands for: each line under its own part of the name, the second part in its brackets.
 TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameBuildWeaponsScreen);
