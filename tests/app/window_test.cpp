@@ -505,6 +505,8 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Serravia - 37"_qs, u"Serravia"_qs + keep + u"-\u2060"_qs + keep + u"37"_qs},
         {u"The Honorable Emir Odalys of Costaverna 15"_qs,
          u"The Honorable Emir Odalys of Costaverna"_qs + keep + u"15"_qs},
+        {u"Admiral Temur of Altanor 33 has sent a request"_qs,
+         u"Admiral Temur of Altanor"_qs + keep + u"33"_qs + keep + u"has sent a request"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
         {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +

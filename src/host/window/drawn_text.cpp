@@ -26,10 +26,13 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  "[\\p{L}\\p{M}]( )[-+]" + figure,                                    // "Turns +25"
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
                  // counted "3 h 59 min", whose figures and units the rules above have held already.
-                 QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"), QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
+                 QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"),
+                 QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
                  "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*( )" + figure + "\\x{00A0}\\p{L}",
                  QStringLiteral("\\S( )\\(\\d{1,6}\\)"),        // "Darivmark (42)": a name and its player number
                  QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
+                 // "of Altanor 33 has sent a request": a name's player number within a sentence.
+                 QStringLiteral("\\p{Lu}\\p{Ll}+( )\\d{1,6}(?![\\d,./])"),
              }) {
             made.emplace_back(pattern,
                               QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
