@@ -507,6 +507,12 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
          u"The Honorable Emir Odalys of Costaverna"_qs + keep + u"15"_qs},
         {u"Admiral Temur of Altanor 33 has sent a request"_qs,
          u"Admiral Temur of Altanor"_qs + keep + u"33"_qs + keep + u"has sent a request"_qs},
+        // A player number after its dash is no unit's figure, so the word after it may start the next line, and the
+        // name before it need not break.
+        {u"Evander van Aurelmont - 26 heeft een verzoek"_qs,
+         u"Evander van Aurelmont"_qs + keep + u"-\u2060"_qs + keep + u"26 heeft een verzoek"_qs},
+        // The joiner between two facts ends a line rather than starting the next one.
+        {u"Ja: 3 --- Nee: 0"_qs, u"Ja:"_qs + keep + u"3"_qs + keep + u"--- Nee:"_qs + keep + u"0"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
         {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +
