@@ -511,6 +511,9 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // name before it need not break.
         {u"Evander van Aurelmont - 26 heeft een verzoek"_qs,
          u"Evander van Aurelmont"_qs + keep + u"-\u2060"_qs + keep + u"26 heeft een verzoek"_qs},
+        // A label keeps the colon that a language sets after a space.
+        {u"No Jets were destroyed. Date : 12/28/2026"_qs,
+         u"No Jets were destroyed. Date"_qs + keep + u":"_qs + keep + u"12/28/2026"_qs},
         // The joiner between two facts ends a line rather than starting the next one.
         {u"Ja: 3 --- Nee: 0"_qs, u"Ja:"_qs + keep + u"3"_qs + keep + u"--- Nee:"_qs + keep + u"0"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
