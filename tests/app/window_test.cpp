@@ -516,6 +516,9 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
          u"No Jets were destroyed. Date"_qs + keep + u":"_qs + keep + u"12/28/2026"_qs},
         // The joiner between two facts ends a line rather than starting the next one.
         {u"Ja: 3 --- Nee: 0"_qs, u"Ja:"_qs + keep + u"3"_qs + keep + u"--- Nee:"_qs + keep + u"0"_qs},
+        // The label of two words after it is one piece: "Time / Left:" would read as two labels.
+        {u"Abstain: 0 --- Time Left: soon"_qs,
+         u"Abstain:"_qs + keep + u"0"_qs + keep + u"--- Time"_qs + keep + u"Left: soon"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
         {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +

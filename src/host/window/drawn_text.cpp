@@ -31,7 +31,9 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
                  "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*( )" + figure + "\\x{00A0}\\p{L}",
                  QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"),  // "Date : 12/28/2026": a colon after a space
-                 QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),   // "Yes: 3 --- No: 0": the joiner ends its line
+                 // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
+                 QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
+                 QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"),
                  QStringLiteral("\\S( )\\(\\d{1,6}\\)"),        // "Darivmark (42)": a name and its player number
                  QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
                  // "of Altanor 33 has sent a request": a name's player number within a sentence.
