@@ -29,6 +29,12 @@ bool QmlHost::setStyle(const TextStyle& style, bool readerOn) {
     return true;
 }
 
+QStringList QmlHost::taglines() const {
+    QStringList lines;
+    for (const std::string& line : style_.taglines) lines.append(QString::fromStdString(line));
+    return lines;
+}
+
 QUrl QmlHost::spriteUrl(const QString& sprite) const {
     return sprite.isEmpty() ? QUrl() : QUrl(QString("image://%1/%2").arg(SpriteImages::scheme, sprite));
 }

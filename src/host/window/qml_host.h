@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 
@@ -15,6 +16,7 @@ class QmlHost : public QObject {
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY styleChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY styleChanged)
     Q_PROPERTY(bool readerOn MEMBER readerOn_ NOTIFY styleChanged)
+    Q_PROPERTY(QStringList taglines READ taglines NOTIFY styleChanged)
 
 public:
     explicit QmlHost(const QString& assets);
@@ -33,6 +35,7 @@ signals:
 private:
     QString fontFamily() const;
     bool isRightToLeft() const { return style_.rightToLeft; }
+    QStringList taglines() const;
 
     QDir assets_;
     TextStyle style_;
