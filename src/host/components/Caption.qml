@@ -13,7 +13,7 @@ PlainText {
     readonly property string spokenText: of.spoken
     // A line in the game's voice, such as "A World at Stake", names nothing on the screen: standing where a caption
     // would, it is drawn as a Tagline is. A layout that gives such a line a place of honour turns this off.
-    property bool voiced: Host.taglines.indexOf(of.text.replace(/[\u00A0]/g, " ").replace(/[\u200E\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, "").trim()) >= 0
+    property bool voiced: Host.isTagline(of.text)
 
     Layout.fillWidth: true
     visible: of.active && text !== ""

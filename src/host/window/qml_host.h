@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QObject>
-#include <QStringList>
+#include <QSet>
 #include <QUrl>
 #include <QVariantList>
 
@@ -16,7 +16,6 @@ class QmlHost : public QObject {
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY styleChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY styleChanged)
     Q_PROPERTY(bool readerOn MEMBER readerOn_ NOTIFY styleChanged)
-    Q_PROPERTY(QStringList taglines READ taglines NOTIFY styleChanged)
 
 public:
     explicit QmlHost(const QString& assets);
@@ -28,6 +27,8 @@ public:
     Q_INVOKABLE QUrl textureUrl(const QString& path) const;
     // The lines of a drawn text, each a label and its value at the language's separator: see factsOf.
     Q_INVOKABLE QVariantList facts(const QString& text) const;
+    // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
+    Q_INVOKABLE bool isTagline(const QString& text) const;
 
 signals:
     void styleChanged();
@@ -35,10 +36,12 @@ signals:
 private:
     QString fontFamily() const;
     bool isRightToLeft() const { return style_.rightToLeft; }
-    QStringList taglines() const;
 
     QDir assets_;
     TextStyle style_;
+    QSet<QString> taglines_;
+    static constexpr qsizetype taglineMarks = 8;
+    qsizetype longestTagline_ = 0;
     bool readerOn_ = false;
 };
 
