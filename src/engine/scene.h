@@ -18,6 +18,9 @@ struct TextStyle {
     bool rightToLeft = false;
     // What stands between a label and its value in "Land: 5,200", by which a layout may set the two apart.
     std::string labelSeparator = ": ";
+    // The game's own voice, as "A World at Stake": a text that is one of these names nothing on its screen, so it is
+    // drawn quieter than a caption wherever it stands.
+    std::vector<std::string> taglines;
 
     bool operator==(const TextStyle&) const = default;
 };

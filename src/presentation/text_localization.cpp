@@ -16,9 +16,24 @@ void TextLocalization::onCreate() {
     OnLanguageChanged();
 }
 
+namespace {
+
+// The lines in the game's voice that screens show on their own, where a caption would stand.
+constexpr Key taglineKeys[] = {Key::GAMEDETX400, Key::multiplayer185, Key::united_nations_33, Key::multiplayer249};
+
+std::vector<std::string> taglines() {
+    std::vector<std::string> shown;
+    for (const Key key : taglineKeys) shown.push_back(text(key));
+    return shown;
+}
+
+}  // namespace
+
 void TextLocalization::OnLanguageChanged() {
-    scene().setTextStyle(
-        {.font = game_.defaultFont, .rightToLeft = !game_.isFontLTR, .labelSeparator = std::string(labelSeparator())});
+    scene().setTextStyle({.font = game_.defaultFont,
+                          .rightToLeft = !game_.isFontLTR,
+                          .labelSeparator = std::string(labelSeparator()),
+                          .taglines = taglines()});
 }
 
 }  // namespace taldris

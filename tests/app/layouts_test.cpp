@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetricsF>
+#include <optional>
 #include <set>
 
 #include "app/client_test.h"
@@ -110,6 +112,37 @@ TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
         }
     });
     EXPECT_THAT(shown, testing::ElementsAre(std::pair<std::string, int>{"Yes \u00B7 Start Over", 1}));
+}
+
+// A question whose yes destroys or starts over says so in the harmful colour, in the entry that confirms it as in the
+// question before it.
+TEST_F(ClientTest, AYesThatDestroysOrStartsOverIsDrawnHarmful) {
+    const QColor harmful("#a4462a");
+    for (const auto& [screen, yes] : {std::pair{ScreenId::popResetPlayerData, "popResetPlayerData/answerYes"},
+                                      std::pair{ScreenId::popResetPlayerConfirm, "popResetPlayerConfirm/confirmButton"},
+                                      std::pair{ScreenId::popDestroyFactories, "popDestroyFactories/confirmButton"}}) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
+        driver.settle();
+        QQuickItem* const button = revealItem(client.desktop(), *scene().findNode(yes));
+        ASSERT_NE(button, nullptr) << yes;
+        EXPECT_EQ(button->property("fill").value<QColor>(), harmful) << yes;
+    }
+}
+
+// A line in the game's voice names nothing on its screen: where it stands in a caption's place it is drawn quiet, as
+// a tagline, while the start screen keeps it as its motto.
+TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
+    const auto italicOn = [&](ScreenId screen, const std::string& caption) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
+        driver.settle();
+        Label& label = dynamic_cast<Label&>(*scene().findNode(caption));
+        label.setText(text(Key::GAMEDETX400));
+        driver.settle();
+        QQuickItem* const item = revealItem(client.desktop(), label);
+        return item ? std::optional(item->property("font").value<QFont>().italic()) : std::nullopt;
+    };
+    EXPECT_EQ(italicOn(ScreenId::showGameDiplomacySendOffer, "showGameDiplomacySendOffer/subTitle"), true);
+    EXPECT_EQ(italicOn(ScreenId::showGameStartScreen, "showGameStartScreen/subTitle"), false);
 }
 
 // What a figure of two lines stands for: each line under its own part of the name, the second part in its brackets.

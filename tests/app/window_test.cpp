@@ -525,6 +525,20 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Serravia - 37"_qs, u"Serravia"_qs + keep + u"-\u2060"_qs + keep + u"37"_qs},
         {u"The Honorable Emir Odalys of Costaverna 15"_qs,
          u"The Honorable Emir Odalys of Costaverna"_qs + keep + u"15"_qs},
+        {u"Admiral Temur of Altanor 33 has sent a request"_qs,
+         u"Admiral Temur of Altanor"_qs + keep + u"33"_qs + keep + u"has sent a request"_qs},
+        // A player number after its dash is no unit's figure, so the word after it may start the next line, and the
+        // name before it need not break.
+        {u"Evander van Aurelmont - 26 heeft een verzoek"_qs,
+         u"Evander van Aurelmont"_qs + keep + u"-\u2060"_qs + keep + u"26 heeft een verzoek"_qs},
+        // A label keeps the colon that a language sets after a space.
+        {u"No Jets were destroyed. Date : 12/28/2026"_qs,
+         u"No Jets were destroyed. Date"_qs + keep + u":"_qs + keep + u"12/28/2026"_qs},
+        // The joiner between two facts ends a line rather than starting the next one.
+        {u"Ja: 3 --- Nee: 0"_qs, u"Ja:"_qs + keep + u"3"_qs + keep + u"--- Nee:"_qs + keep + u"0"_qs},
+        // The label of two words after it is one piece: "Time / Left:" would read as two labels.
+        {u"Abstain: 0 --- Time Left: soon"_qs,
+         u"Abstain:"_qs + keep + u"0"_qs + keep + u"--- Time"_qs + keep + u"Left: soon"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
         {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +

@@ -99,8 +99,16 @@ TEST_F(LanguageTest, LabelsTakeTheFontAndSideOfTheChosenScript) {
     };
     for (const auto& [id, style] : styles) {
         language.SetLangugae(id);
-        EXPECT_EQ(scene.textStyle(), style) << id;
+        const TextStyle& shown = scene.textStyle();
+        EXPECT_EQ(std::pair(shown.font, shown.rightToLeft), std::pair(style.font, style.rightToLeft)) << id;
     }
+}
+
+// A layout draws the game's own lines quieter than a caption, so it is told them in the chosen language.
+TEST_F(LanguageTest, TheStyleNamesTheGamesOwnLinesInTheChosenLanguage) {
+    language.SetLangugae(1);
+    EXPECT_THAT(scene.textStyle().taglines, testing::Contains("A World at Stake"));
+    EXPECT_THAT(scene.textStyle().taglines, testing::Contains("The world is watching."));
 }
 
 TEST_F(LanguageTest, NamesAnyLanguageId) {

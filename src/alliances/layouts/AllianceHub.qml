@@ -16,7 +16,7 @@ AlliancePage {
         }
     }
     Card {
-        Caption { of: screen.allianceInformationTxt }
+        Facts { of: screen.allianceInformationTxt }
     }
     OptionRows { of: screen.actions }
 }

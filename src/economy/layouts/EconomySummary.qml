@@ -10,7 +10,8 @@ AreaFrame {
                 Picture { of: row.icon; size: 32 }
                 Heading { of: row.heading }
             }
-            Caption { of: row.figures; lineSpread: 1.15 }
+            // One column of values down the whole screen, so that the cards read as one table.
+            Facts { of: row.figures; labelWidth: width / 2 }
         }
     }
 }

@@ -11,6 +11,9 @@ PlainText {
     property bool trimmed: false
     property color ordinaryColor: Theme.ink
     readonly property string spokenText: of.spoken
+    // A line in the game's voice, such as "A World at Stake", names nothing on the screen: standing where a caption
+    // would, it is drawn as a Tagline is. A layout that gives such a line a place of honour turns this off.
+    property bool voiced: Host.isTagline(of.text)
 
     Layout.fillWidth: true
     visible: of.active && text !== ""
@@ -55,7 +58,9 @@ PlainText {
     onWidthChanged: Qt.callLater(fit)
     onKeptChanged: Qt.callLater(fit)
     onFontChanged: Qt.callLater(fit)
-    color: Theme.inkFor(of.color, ordinaryColor)
+    color: Theme.inkFor(of.color, voiced ? Theme.dim : ordinaryColor)
+    font.italic: voiced
+    font.pixelSize: voiced ? Theme.smallText : Theme.bodyText
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     font.underline: activeFocus
 

@@ -83,7 +83,14 @@ Item {
                 }
                 // Between two groups, an empty line of a small size.
                 PlainText {
-                    text: fact.modelData.value
+                    id: value
+
+                    // A value that the window holds together, as "Supreme Leader", may still break where it is wider
+                    // than its column, which would otherwise break it inside a word.
+                    readonly property string held: fact.modelData.value
+                    readonly property bool fits: held.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
+
+                    text: fits ? held : held.replace(/\u00A0/g, " ")
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop

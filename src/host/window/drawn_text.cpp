@@ -21,15 +21,23 @@ const std::vector<QRegularExpression>& piecesToKeep() {
         for (const QString& pattern : {
                  "\\S( )-( )(?!\\$)" + figure,  // "Serravia - 37": a name and its player number
                  "[:-]( )" + figure,            // "Votes: 11", "- $500"
-                 "(?<![\\d,.])" + figure +
-                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:[\\s.,;:)!?]|$)",  // "$10 million", "2,500 ק״מ"
-                 "[\\p{L}\\p{M}]( )[-+]" + figure,                                    // "Turns +25"
+                 // "$10 million", "2,500 ק״מ"; but not a player number after its dash, which no unit follows.
+                 "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
+                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:[\\s.,;:)!?]|$)",
+                 "[\\p{L}\\p{M}]( )[-+]" + figure,  // "Turns +25"
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
                  // counted "3 h 59 min", whose figures and units the rules above have held already.
-                 QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"), QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
+                 QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"),
+                 QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
                  "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*( )" + figure + "\\x{00A0}\\p{L}",
+                 QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"),  // "Date : 12/28/2026": a colon after a space
+                 // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
+                 QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
+                 QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"),
                  QStringLiteral("\\S( )\\(\\d{1,6}\\)"),        // "Darivmark (42)": a name and its player number
                  QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
+                 // "of Altanor 33 has sent a request": a name's player number within a sentence.
+                 QStringLiteral("\\p{Lu}\\p{Ll}+( )\\d{1,6}(?![\\d,./])"),
              }) {
             made.emplace_back(pattern,
                               QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);

@@ -1,6 +1,8 @@
 #include "host/window/qml_host.h"
 
 #include <QFont>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "host/window/facts.h"
 #include "host/window/sprite_images.h"
@@ -25,8 +27,22 @@ bool QmlHost::setStyle(const TextStyle& style, bool readerOn) {
     if (style == style_ && readerOn == readerOn_) return false;
     style_ = style;
     readerOn_ = readerOn;
+    taglines_.clear();
+    longestTagline_ = 0;
+    for (const std::string& line : style.taglines) {
+        taglines_.insert(QString::fromStdString(line));
+        // A drawn text may carry a direction mark at the start of each line, and little more.
+        longestTagline_ = std::max(longestTagline_, QString::fromStdString(line).size() + taglineMarks);
+    }
     emit styleChanged();
     return true;
+}
+
+bool QmlHost::isTagline(const QString& text) const {
+    if (taglines_.isEmpty() || text.size() > longestTagline_) return false;
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2060}\\x{2066}-\\x{2069}]"));
+    return taglines_.contains(QString(text).replace(QChar(0xA0), u' ').remove(marks).trimmed());
 }
 
 QUrl QmlHost::spriteUrl(const QString& sprite) const {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 #include <QVariantList>
 
@@ -26,6 +27,8 @@ public:
     Q_INVOKABLE QUrl textureUrl(const QString& path) const;
     // The lines of a drawn text, each a label and its value at the language's separator: see factsOf.
     Q_INVOKABLE QVariantList facts(const QString& text) const;
+    // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
+    Q_INVOKABLE bool isTagline(const QString& text) const;
 
 signals:
     void styleChanged();
@@ -36,6 +39,9 @@ private:
 
     QDir assets_;
     TextStyle style_;
+    QSet<QString> taglines_;
+    static constexpr qsizetype taglineMarks = 8;
+    qsizetype longestTagline_ = 0;
     bool readerOn_ = false;
 };
 

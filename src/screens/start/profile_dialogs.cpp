@@ -109,7 +109,8 @@ public:
                        .title = [] { return words(Key::multiplayer501, Key::GAMEUPDATE1444); },
                        .hint = Key::MULTIPL14,
                        .message = [] { return labelled(Key::MULTIPL20, std::to_string(resetConfirmation)); },
-                       .confirm = Key::multiplayer501}) {}
+                       .confirm = Key::multiplayer501,
+                       .layout = "HarmfulEntry"}) {}
 
 private:
     void onBack() override { leaveFor(ownCard); }

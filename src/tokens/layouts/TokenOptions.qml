@@ -49,7 +49,7 @@ PageFrame {
                 }
                 Section {
                     Layout.fillWidth: false
-                    Layout.preferredWidth: page.priceWidth + 12
+                    Layout.preferredWidth: buy.Layout.preferredWidth + 12
                     Layout.minimumHeight: 84
                     spacing: 4
 
@@ -62,11 +62,16 @@ PageFrame {
                         Caption { of: row.tokensCost; ordinaryColor: Theme.accent; font.bold: true; Layout.fillWidth: false }
                     }
                     ActionButton {
+                        id: buy
+
                         of: row.buy
-                        // Its caption's colour tells whether the option is on.
+                        // Its caption's colour tells whether the option is on. As wide as the price, or as its
+                        // caption needs within the button's own narrow margin: a language's word for a paused
+                        // option can be longer than both.
                         tone: "plain"
+                        compact: true
                         Layout.fillWidth: false
-                        Layout.preferredWidth: page.priceWidth
+                        Layout.preferredWidth: Math.max(page.priceWidth, implicitWidth - Theme.padding)
                         Layout.alignment: Qt.AlignHCenter
                     }
                 }

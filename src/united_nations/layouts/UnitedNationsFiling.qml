@@ -21,7 +21,7 @@ PageFrame {
             spacing: 14
 
             Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
-            Caption { of: screen.summary }
+            Facts { of: screen.summary }
         }
     }
     Divider {}

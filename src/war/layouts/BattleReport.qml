@@ -15,6 +15,12 @@ Section {
         BattleSide { of: screen.txt_country_defender }
     }
     Card {
+        id: losses
+
+        // The names between the two columns of figures take this share of the card, enough for a unit's name of two
+        // words on one line; a figure needs less.
+        readonly property real namesShare: 0.46
+
         of: screen.warResultsShow
         spacing: Theme.gap
 
@@ -28,7 +34,7 @@ Section {
                 Caption { of: row.attacker; visible: true; centered: true; font.bold: true; Layout.preferredWidth: 1 }
                 Line {
                     Layout.fillWidth: false
-                    Layout.preferredWidth: 124
+                    Layout.preferredWidth: Math.round(losses.width * losses.namesShare)
                     spacing: 8
 
                     Picture { of: row.icon; size: 28 }

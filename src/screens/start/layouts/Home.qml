@@ -9,15 +9,19 @@ Page {
     readonly property bool isShort: height < 700
     readonly property int shortPadding: 9
 
-    // A figure's name over its value. A right-to-left language writes the two on one line, "name: value", which the
-    // tile sets apart, so that every tile has the same shape and fits.
+    // A figure's name, small and dim, over its prominent value. A right-to-left language writes the two on one line,
+    // "name: value", which the tile sets apart, so that every tile has the same shape and fits.
     component Tile: Card {
         id: tile
 
         property alias sprite: icon.sprite
         property alias figure: figure.of
-        readonly property var facts: Host.rightToLeft ? Host.facts(figure.of.text) : []
-        readonly property bool isSplit: facts.length === 1 && facts[0].label !== ""
+        readonly property string whole: figure.of.text
+        readonly property var facts: Host.rightToLeft ? Host.facts(whole) : []
+        readonly property var lines: whole.match(/^([^\r\n]+)\r?\n([\s\S]+)$/)
+        readonly property var parts: facts.length === 1 && facts[0].label !== "" ? [facts[0].label, facts[0].value]
+                                     : !Host.rightToLeft && lines ? [lines[1], lines[2]] : []
+        readonly property bool isSplit: parts.length === 2
 
         Layout.preferredWidth: 1
         Layout.fillHeight: true
@@ -26,13 +30,24 @@ Page {
         Line {
             Picture { id: icon; size: 30; Layout.alignment: Qt.AlignTop }
             Caption { id: figure; trimmed: true; font.pixelSize: 16; visible: !tile.isSplit && of.active && text !== "" }
-            PlainText {
-                readonly property QtObject of: figure.of
+            Section {
+                visible: tile.isSplit && figure.of.active
+                spacing: 2
 
-                Layout.fillWidth: true
-                visible: tile.isSplit
-                text: tile.isSplit ? tile.facts[0].label + "\n" + tile.facts[0].value : ""
-                font.pixelSize: 16
+                PlainText {
+                    readonly property QtObject of: figure.of
+
+                    Layout.fillWidth: true
+                    text: tile.isSplit ? tile.parts[0] : ""
+                    font.pixelSize: Theme.smallText
+                    color: Theme.dim
+                }
+                PlainText {
+                    Layout.fillWidth: true
+                    text: tile.isSplit ? tile.parts[1] : ""
+                    font.pixelSize: 16
+                    color: Theme.inkFor(figure.of.color, Theme.ink)
+                }
             }
         }
     }

@@ -23,7 +23,8 @@ Scroller {
             spacing: 0
 
             Title { of: screen.title; centered: true; font.pixelSize: 40 }
-            Caption { of: screen.subTitle; centered: true; font.pixelSize: Theme.headingText; ordinaryColor: Theme.accent }
+            // The game's motto, under its name.
+            Caption { of: screen.subTitle; centered: true; voiced: false; font.pixelSize: Theme.headingText; ordinaryColor: Theme.accent }
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
