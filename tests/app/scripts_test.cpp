@@ -314,7 +314,9 @@ void expectUnbroken(Scripts& scripts, const HeldPiece& held) {
     EXPECT_TRUE(split.empty()) << split;
 }
 
-TEST_F(Scripts, ATimeAPriceAndAPlayerNumberStayOnTheirLine) {
+// A time, a price and a player number stay on their line, and so do the game's own Chinese terms, though Qt may end
+// a Chinese line between any two characters.
+TEST_F(Scripts, ATimeAPriceANumberAndATermStayOnTheirLine) {
     const HeldPiece pieces[] = {
         {LanguageId::English, u"Time Left: Hours: 69 + Minutes: 59", u"Hours: 69 + Minutes: 59"},
         {LanguageId::English, u"Hall of Fame Countdown: Hours: 167 + Minutes: 59", u"Hours: 167 + Minutes: 59"},
@@ -325,6 +327,14 @@ TEST_F(Scripts, ATimeAPriceAndAPlayerNumberStayOnTheirLine) {
         {LanguageId::ChineseT, u"剩餘時間: 小時: 69 + 分鐘: 59", u"小時: 69 + 分鐘: 59"},
         {LanguageId::Thai, u"เวลาที่เหลือ: ชั่วโมง: 69 + นาที: 59", u"ชั่วโมง: 69 + นาที: 59"},
         {LanguageId::Russian, u"Экономическая разведка - $10 миллионов", u"Экономическая разведка"},
+        {LanguageId::ChineseT, u"Norland 提出了請求", u"請求"},
+        {LanguageId::ChineseT, u"Norland 提出了請求", u"提出"},
+        {LanguageId::ChineseT, u"剩餘時間: 小時: 69", u"小時"},
+        {LanguageId::ChineseS, u"向联合国提交的提案", u"提案"},
+        {LanguageId::ChineseS, u"联盟银行的存款", u"联盟银行"},
+        {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"摩诃罗阇"},
+        {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"首都"},
+        {LanguageId::ChineseS, u"最高出价的玩家", u"出价"},
     };
     for (const HeldPiece& held : pieces) expectUnbroken(*this, held);
 }
@@ -338,21 +348,8 @@ TEST_F(Scripts, AMenuRowBreaksBeforeItsPrice) {
     EXPECT_EQ(row.mid(layout->lineAt(1).textStart()).replace(QChar::Nbsp, u' ').remove(u'\u2060'), u"- $10 million"_qs);
 }
 
-// Qt may end a Chinese line between any two characters; the game's own terms stay whole, and other characters still
-// part where the line ends.
-TEST_F(Scripts, ChineseKeepsTheGamesTermsWholeAtALinesEnd) {
-    const HeldPiece terms[] = {
-        {LanguageId::ChineseT, u"Norland 提出了請求", u"請求"},
-        {LanguageId::ChineseT, u"Norland 提出了請求", u"提出"},
-        {LanguageId::ChineseT, u"剩餘時間: 小時: 69", u"小時"},
-        {LanguageId::ChineseS, u"向联合国提交的提案", u"提案"},
-        {LanguageId::ChineseS, u"联盟银行的存款", u"联盟银行"},
-        {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"摩诃罗阇"},
-        {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"首都"},
-        {LanguageId::ChineseS, u"最高出价的玩家", u"出价"},
-    };
-    for (const HeldPiece& held : terms) expectUnbroken(*this, held);
-
+// Other Chinese characters still part where the line ends.
+TEST_F(Scripts, ChineseOutsideTheGamesTermsMayPartAtALinesEnd) {
     const QFont font = fontOf(LanguageId::ChineseT);
     const QString line = drawn("Norland 提出了請求");
     const qsizetype between = line.indexOf(u"了"_qs);
