@@ -204,9 +204,10 @@ void FirstOpenings(benchmark::State& state) {
 }
 BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 
-// After the first moves the lists have rows and the caches are full.
+// After the first moves the lists have rows and the caches are full. TALDRIS_MOVES shortens the play, to look into
+// the openings sooner; the budgets hold for the usual length.
 void LongPlay(benchmark::State& state) {
-    constexpr int moves = 10'000;
+    const int moves = test::fromEnvironment("TALDRIS_MOVES", 10'000);
     Sitting& sitting = Sitting::shared();
     sitting.player.emplace(sitting.scene(), 1,
                            [&](std::int64_t seconds) { sitting.client.clock().advance(seconds * 1000); });
