@@ -15,14 +15,15 @@ add_custom_command(OUTPUT ${dictionary} DEPENDS ${TALDRIS_THAI_DICTIONARY} ${tha
 add_custom_target(line_breaks DEPENDS ${dictionary})
 add_dependencies(assets line_breaks)
 
-# Qt may end a Chinese line between any two characters. The game holds the words of each Chinese language's
-# unbroken_words.txt together when it draws them (presentation/display_text.h), from a copy beside the dictionary.
-foreach(code zh-Hans zh-Hant)
+# Qt may end a Chinese line between any two characters, and a Vietnamese one between the syllables of a word, which
+# Vietnamese writes apart. The game holds the words of each such language's unbroken_words.txt together when it draws
+# them (presentation/display_text.h), from a copy beside the dictionary.
+foreach(code zh-Hans zh-Hant vi)
     set(words ${CMAKE_CURRENT_SOURCE_DIR}/strings/${code}/unbroken_words.txt)
     set(copy ${dictionary_folder}/${code}.txt)
     add_custom_command(OUTPUT ${copy} DEPENDS ${words} VERBATIM COMMENT "Copying the ${code} words kept whole"
                        COMMAND ${CMAKE_COMMAND} -E copy ${words} ${copy})
-    list(APPEND chinese_words ${copy})
+    list(APPEND listed_words ${copy})
 endforeach()
-add_custom_target(chinese_line_breaks DEPENDS ${chinese_words})
-add_dependencies(assets chinese_line_breaks)
+add_custom_target(listed_line_breaks DEPENDS ${listed_words})
+add_dependencies(assets listed_line_breaks)

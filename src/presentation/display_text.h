@@ -21,7 +21,8 @@ namespace taldris {
 //     host/window/drawn_text.h, which needs Qt's regular expressions and so stays in the host).
 //  4. `displayText`: a language whose line breaker may part any two characters, as Chinese does, gives the words of
 //     its own that a line may not end inside (`unbrokenWords`, from its unbroken_words.txt), and a word joiner holds
-//     each listed word's characters together.
+//     each listed word's characters together; a listed word with blanks, as Vietnamese writes one, holds them as
+//     no-break spaces. Persian and Urdu hold a compound verb's light verb to the word before it.
 //  5. `displayText`: a right-to-left language writes its letters in its own forms, and each line is given its
 //     direction, with its figures, signs, dates and Latin names kept left to right (text_direction.h). The letters
 //     stay plain and in logical order: Qt joins them and orders the rest.

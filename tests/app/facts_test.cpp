@@ -39,6 +39,10 @@ TEST(Facts, ALabelledLineIsSplitAtTheSeparatorAndEveryOtherLineStaysWhole) {
          {{u"Target"_qs, u"Jianshu - 23"_qs}, {u"Leader Name"_qs, u"Meilin"_qs}, {u"Leader Title"_qs, u"Maharaja"_qs}}},
         {u"Yes: 3 --- No: 0"_qs, {{u"Yes"_qs, u"3"_qs}, {u"No"_qs, u"0"_qs}}},
         {u"Time Left: Hours: 69 + Minutes: 59"_qs, {{u"Time Left"_qs, u"Hours: 69 + Minutes: 59"_qs}}},
+        // Several languages join two facts with an en dash; one before a piece without a label stays in its value.
+        {u"Vaši žetoni: 1500 \u2013 Ukupna teritorija: 1700"_qs,
+         {{u"Vaši žetoni"_qs, u"1500"_qs}, {u"Ukupna teritorija"_qs, u"1700"_qs}}},
+        {u"Država: Norland \u2013 napad je počeo"_qs, {{u"Država"_qs, u"Norland \u2013 napad je počeo"_qs}}},
     };
     for (const auto& [text, facts] : cases) EXPECT_EQ(factsOf(text, u": "_qs), facts) << text.toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <map>
 #include <ranges>
@@ -306,7 +307,9 @@ struct HeldPiece {
 void expectUnbroken(Scripts& scripts, const HeldPiece& held) {
     const QFont font = scripts.fontOf(held.languageId);
     const QString text = scripts.drawn(QString::fromStdU16String(std::u16string(held.text)).toStdString());
-    const QString piece = scripts.drawn(QString::fromStdU16String(std::u16string(held.piece)).toStdString());
+    // Drawn alone, a right-to-left piece is a line of its own, in its own embedding.
+    const QString piece = scripts.drawn(QString::fromStdU16String(std::u16string(held.piece)).toStdString())
+                              .remove(QRegularExpression(u"[\u202A-\u202E\u2066-\u2069]"_qs));
     const auto plain = [](QString drawnText) { return drawnText.replace(QChar::Nbsp, u' '); };
     const qsizetype start = plain(text).indexOf(plain(piece));
     ASSERT_GE(start, 0) << piece.toStdString() << " in " << text.toStdString();
@@ -335,6 +338,17 @@ TEST_F(Scripts, ATimeAPriceANumberAndATermStayOnTheirLine) {
         {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"摩诃罗阇"},
         {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"首都"},
         {LanguageId::ChineseS, u"最高出价的玩家", u"出价"},
+        // Vietnamese writes a word's syllables apart, and the game's terms stay whole.
+        {LanguageId::Vietnamese, u"Tên liên minh: Concord", u"liên minh"},
+        {LanguageId::Vietnamese, u"Ngân hàng liên minh: $7,900", u"Ngân hàng"},
+        {LanguageId::Vietnamese, u"Ngân hàng liên minh: $7,900", u"liên minh"},
+        {LanguageId::Vietnamese, u"Norland đã gửi 75 Chiến đấu cơ và 20 Xe tăng", u"Chiến đấu cơ"},
+        {LanguageId::Vietnamese, u"Norland đã gửi 75 Chiến đấu cơ và 20 Xe tăng", u"Xe tăng"},
+        // Persian and Urdu hold a compound verb's light verb to the word before it.
+        {LanguageId::Persian, u"کشور Jianshu پیروز شد: Darivmark (42)", u"پیروز شد:"},
+        {LanguageId::Persian, u"موشک بالستیک شلیک کرد: Darivmark", u"شلیک کرد:"},
+        {LanguageId::Persian, u"از رویدادهای جهان باخبر شوید.", u"باخبر شوید."},
+        {LanguageId::Urdu, u"Jianshu نے Darivmark پر حملہ کیا ہے۔", u"حملہ کیا ہے۔"},
     };
     for (const HeldPiece& held : pieces) expectUnbroken(*this, held);
 }

@@ -46,9 +46,10 @@ QRegularExpression separatorPattern(const QString& separator) {
     return QRegularExpression(pattern);
 }
 
-// " - ", " --- " and " / " between two labelled pieces, with the word joiner that may follow a dash.
+// " - ", " --- " and " / " between two labelled pieces, with the word joiner that may follow a dash, and the en dash
+// " – " that several languages write there.
 const QRegularExpression& joiner() {
-    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}](?:-{1,3}|/)\\x{2060}?[ \\x{00A0}]"));
+    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}](?:-{1,3}|/|\\x{2013})\\x{2060}?[ \\x{00A0}]"));
     return pattern;
 }
 

@@ -15,9 +15,9 @@ struct Fact {
 };
 
 // Splits a text as it is handed to QML to draw at each label's separator, and a line of several labelled pieces,
-// which the game joins by " - ", " --- " or " / ", into one fact for each. Nothing is reworded: a fact's label and
-// value, in turn, are the text without its separators and the joiners between facts. A line keeps the direction mark
-// that it starts with on each of its pieces.
+// which the game joins by " - ", " --- " or " / " and some languages by " – ", into one fact for each. Nothing is
+// reworded: a fact's label and value, in turn, are the text without its separators and the joiners between facts. A
+// line keeps the direction mark that it starts with on each of its pieces.
 QList<Fact> factsOf(const QString& text, const QString& separator);
 
 }  // namespace taldris
