@@ -42,6 +42,16 @@ std::string leaderTitleText(int leaderTitle) {
     return text(numberedKey(Key::leadertitle1, leaderTitle - 1));
 }
 
+namespace {
+
+// The title as a word of the sentence that names the leader, which some languages write in lower case.
+std::string titleInSentence(int leaderTitle) {
+    if (leaderTitle < 1 || leaderTitle > leaderTitleCount) return leaderTitleText(leaderTitle);
+    return text(numberedKey(Key::leader_title_word1, leaderTitle - 1));
+}
+
+}  // namespace
+
 std::string governmentTypeText(int governmentType) {
     const GovernmentName& government = governmentOf(governmentType);
     return text(government.name) + std::string(government.nameSuffix);
@@ -59,7 +69,7 @@ std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t Civi
 
 std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                                 NameOrder order) {
-    const std::string title = leaderTitleText(leaderTitle);
+    const std::string title = titleInSentence(leaderTitle);
     const std::string english = order == NameOrder::TitleFirst
                                     ? words(Key::multiplayer182, title, leaderName, Key::GAMEDETX695, countryName)
                                     : words(Key::multiplayer182, leaderName, title, Key::GAMEDETX695, countryName);
@@ -68,12 +78,12 @@ std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, 
 }
 
 std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
-    return phrase(Key::phrase_leader_of_country, leaderTitleText(leaderTitle), leaderName, Key::GAMEDETX695,
+    return phrase(Key::phrase_leader_of_country, titleInSentence(leaderTitle), leaderName, Key::GAMEDETX695,
                   countryName);
 }
 
 std::string honorableTitleText(int leaderTitle, const std::string& leaderName) {
-    return phrase(Key::phrase_honorable_title, Key::multiplayer182, leaderTitleText(leaderTitle), leaderName);
+    return phrase(Key::phrase_honorable_title, Key::multiplayer182, titleInSentence(leaderTitle), leaderName);
 }
 
 }  // namespace taldris::Map

@@ -17,6 +17,7 @@ struct NameChoice {
     const char* name;
     Field<std::string> field;
     Key label;
+    Key entered;  // the label inside "Enter ...", where a language may write it in lower case
     const char* sprite;
     ScreenId entry;
     Key firstRule;
@@ -25,14 +26,14 @@ struct NameChoice {
 };
 
 constexpr std::array nameChoices{
-    NameChoice{"LeaderName", &GameState::selectedLeaderName, Key::multiplayer9, "ui_player",
+    NameChoice{"LeaderName", &GameState::selectedLeaderName, Key::multiplayer9, Key::entered_leader_name, "ui_player",
                ScreenId::popJoinWorldEnterLeaderName, Key::multiplayer25, Message::InvalidLeaderName,
                ReturnTo::LeaderNameEntry},
-    NameChoice{"CountryName", &GameState::selectedCountryName, Key::multiplayer116, "ui_land",
-               ScreenId::popJoinWorldEnterCountryName, Key::multiplayer19, Message::InvalidCountryName,
+    NameChoice{"CountryName", &GameState::selectedCountryName, Key::multiplayer116, Key::entered_country_name,
+               "ui_land", ScreenId::popJoinWorldEnterCountryName, Key::multiplayer19, Message::InvalidCountryName,
                ReturnTo::CountryNameEntry},
-    NameChoice{"CapitalName", &GameState::selectedCapitalName, Key::multiplayer11, "ui_capital",
-               ScreenId::popJoinWorldEnterCapitalName, Key::multiplayer24, Message::InvalidCapitalName,
+    NameChoice{"CapitalName", &GameState::selectedCapitalName, Key::multiplayer11, Key::entered_capital_name,
+               "ui_capital", ScreenId::popJoinWorldEnterCapitalName, Key::multiplayer24, Message::InvalidCapitalName,
                ReturnTo::CapitalNameEntry},
 };
 
@@ -100,7 +101,7 @@ private:
 
     std::string titleText() const {
         const std::string& stored = game.*choice_.field;
-        const std::string title = phrase(Key::phrase_enter, Key::GAMEUPDATE1402, choice_.label);
+        const std::string title = phrase(Key::phrase_enter, Key::GAMEUPDATE1402, choice_.entered);
         return stored.empty() ? title : title + Key::label_separator + stored;
     }
 

@@ -3,14 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "combat/operation_texts.h"
+#include "core/news_type.h"
 #include "core/war_operation.h"
+#include "presentation/news/general_news.h"
 #include "presentation/wording.h"
 #include "screens/common/message_catalogue.h"
+#include "social/gift_texts.h"
 #include "support/language_scene.h"
+#include "tokens/token_options.h"
 #include "tokens/token_wording.h"
 
 namespace taldris {
 namespace {
+
+constexpr int blackoutOptionId = 65;
+constexpr int moreWorldsOptionId = 77;
 
 struct EnglishJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
@@ -62,8 +69,36 @@ TEST_F(EnglishJoinsTest, RefusalsWithFigures) {
          "The bribe pool was not changed: the amount was refused, or the voting has closed. Error code - 2"},
         {NoAttackChosen, "Select Send Attack"},
         {JoinWithdrawn, "Your request to join was withdrawn: Multiplayer Cancel"},
+        {NoDifficultyChosen, "Select Difficulty"},
+        {TooManyFriends, "Max 7 Daily Bonus Friends"},
+        {NeedsEnergyLevel, "You do not meet the requirements.\r\nLevel 3 Energy"},
+        {BuildLimitReached, "Build Weapons Maximum - Please check"},
+        {CheckUnitedNationsRules, "Please check the rules of the United Nations"},
+        {NoSharedBorder,
+         "There is no country that you can attack.\r\nPlease check Diplomacy & Borders\r\n\nGround forces can attack "
+         "only a country that borders yours."},
+        {TargetIsFascist,
+         "Target Country Government Type Fascism - This government can neither file United Nations requests nor be "
+         "their target."},
     };
     for (const auto& [message, english] : cases) EXPECT_EQ(said(message), english) << static_cast<int>(message);
+}
+
+TEST_F(EnglishJoinsTest, FriendGiftsOptionsAndAnEarthquake) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Player::checkFriendsText(1, 0, 0), "You sent Friend Gifts - none in return yet"},
+        {Player::checkFriendsText(0, 1, 1), "Friend Gifts received - return the favor with your Daily Bonus"},
+        {Player::checkFriendsText(1, 1, 1), "You sent Friend Gifts & received some in return"},
+        {findTokenOption(blackoutOptionId)->texts.title(), "Technology - Type Blackout"},
+        {findTokenOption(moreWorldsOptionId)->texts.title(), "Join Multiplayer Worlds"},
+        {findTokenOption(moreWorldsOptionId)->texts.description(),
+         "Play in up to 3 worlds at a time.\r\nAlso included:\r\n+ More World Options"},
+        {News::generalNewsText(NewsType::ResourceDestroyed, 1234),
+         "An earthquake struck your country. The toll:\r\n1,234 Resources Type Wood lost"},
+        {News::generalNewsText(NewsType::FactoriesDestroyed, 12),
+         "An earthquake struck your country. The toll:\r\n12 Factories Type Wood lost"},
+    };
+    for (const auto& [composed, english] : cases) EXPECT_EQ(composed, english);
 }
 
 }  // namespace

@@ -120,6 +120,21 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
     for (const auto& [composed, expected] : cases) EXPECT_EQ(composed, expected);
 }
 
+// Inside a sentence a leader's title is a word of that sentence (French "le président"), while the title list keeps
+// the capitalised title; a title that the language has not given so is said as the title.
+TEST_F(OwnOrderJoinsTest, ALeadersTitleInsideASentenceIsTheTitlesOwnWord) {
+    test::giveText(device.assets, "fr", "leadertitle1", "Président");
+    test::giveText(device.assets, "fr", "leader_title_word1", "président");
+    test::giveText(device.assets, "fr", "leadertitle2", "Premier ministre");
+    test::giveText(device.assets, "fr", "phrase_leader_of_country", "%1$s %2$s (%4$s)");
+    Language::Instance->SetLangugae(LanguageId::French);
+    EXPECT_EQ(Map::leaderTitleText(1), "Président");
+    EXPECT_EQ(Map::leaderOfCountryText(1, "Ada", "Norland"), "président Ada (Norland)");
+    EXPECT_THAT(Map::honorableTitleText(1, "Ada"), HasSubstr("président"));
+    EXPECT_THAT(Map::honorableLeaderText(1, "Ada", "Norland", Map::NameOrder::TitleFirst), HasSubstr("président du"));
+    EXPECT_THAT(Map::honorableTitleText(2, "Ada"), HasSubstr("Premier ministre"));
+}
+
 TEST_F(OwnOrderJoinsTest, ARefusalCountsItsFigureInTheLanguagesOrder) {
     game.turnsNeed = 12;
     game.TechUrbanizationX = 300;

@@ -66,6 +66,22 @@ TEST_F(Home, TheJoinFormsTitlesAreTheLanguagesOwnPhrases) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// Inside "Enter ..." a name entry's label is a word within a sentence, which a language may write otherwise than the
+// label that stands alone (Vietnamese in lower case); a language without it says the label.
+TEST_F(Home, ANameEntrysTitleTakesTheLabelsInSentenceWord) {
+    giveText(device.assets, "vi", "phrase_enter", "%1$s %2$s");
+    giveText(device.assets, "vi", "GAMEUPDATE1402", "Nhập");
+    giveText(device.assets, "vi", "multiplayer116", "Tên quốc gia");
+    giveText(device.assets, "vi", "multiplayer11", "Thủ đô");
+    giveText(device.assets, "vi", "entered_country_name", "tên quốc gia");
+    Language::Instance->SetLangugae(LanguageId::Vietnamese);
+    show(ScreenId::popJoinWorldEnterCountryName);
+    EXPECT_EQ(read("popTitle"), "Nhập tên quốc gia");
+    show(ScreenId::popJoinWorldEnterCapitalName);
+    EXPECT_EQ(read("popTitle"), "Nhập Thủ đô");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(Home, TheCooldownsAreNamedInTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_change_what", "%2$s/%1$s");
     giveText(device.assets, "de", "phrase_missile_launch_cooldown", "%2$s|%1$s");
