@@ -6,6 +6,8 @@ PlainText {
     id: caption
 
     required property QtObject of
+    // What it shows of its widget's text: all of it, unless a layout that splits the text gives a part.
+    property string source: of.text
     property bool centered: false
     // Leaves out the blank lines around the text and the blanks that its lines start with, behind any direction mark.
     property bool trimmed: false
@@ -20,7 +22,7 @@ PlainText {
     // The game holds a short figure to its label and its unit with no-break spaces. Where such a piece is wider than
     // the caption, which would break it in the middle, it may break at them after all: first between a label and its
     // figure, and only where that is not enough between the figure and its unit.
-    readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
+    readonly property string kept: trimmed ? source.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : source
     // How far it is loosened: not at all, between labels and figures, or everywhere. Set after the width or the text
     // changes, since the width of a caption follows its text.
     property int loosened: 0
