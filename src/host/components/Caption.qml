@@ -42,8 +42,22 @@ PlainText {
             return figureFirst || unitFirst ? space : " "
         })
     }
+    // A name before its price, "Send Economic Aid to the Country - $100 million", that is wider than the line breaks
+    // as a reader expects: its price takes a line of its own, as a shorter row's does, and a short word in lower
+    // case, as "to" and "the", goes to the next line with the word after it rather than end a line.
+    readonly property var nameBeforePrice: /^([^\n:]*[^\s:]) (-[\u2060\u00A0 ]*\$\d)/gm
+    readonly property int shortWord: 3
+    function bindingShortWords(name) {
+        const words = name.split(" ")
+        const isShort = word => word.length <= shortWord && word === word.toLowerCase() && word !== word.toUpperCase()
+        return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
+    }
+    function partingNamesFromPrices(text) {
+        return text.replace(nameBeforePrice, (row, name, price) =>
+                            metrics.advanceWidth(name) > width ? bindingShortWords(name) + "\n" + price : row)
+    }
     function loosen(level) {
-        return level === 0 ? kept : level === 1 ? keepingUnits(kept) : kept.replace(/\u00A0/g, " ")
+        return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
     }
     function widestPiece(text) {
         return text.split(/[ \n]/).reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
