@@ -79,7 +79,7 @@ Item {
                 id: name
                 of: page.title
                 visible: true
-                text: heading.parts[0]
+                source: heading.parts[0]
             }
             Caption {
                 id: figureLine
