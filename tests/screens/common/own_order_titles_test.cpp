@@ -79,5 +79,28 @@ TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
                 HasSubstr(lineBreak + News::WarHeadText(5) + "|" + text(Key::attack_results7)));
 }
 
+// A language whose word for a million is an abbreviation ends the bank's sentence with the abbreviation's own stop.
+TEST_F(OwnOrderTitlesTest, AnAbbreviationAtASentencesEndIsItsStop) {
+    Language::Instance->SetLangugae(LanguageId::Czech);
+    game.allianceName = "TheDawn";
+    game.PlayerAllianceX = 3;
+    show(ScreenId::menuSelectAlliance);
+    press("options/Bank/choose");
+    const nlohmann::json deposit = {
+        {"dPlayerID", 7}, {"dLeaderName", "Ada"}, {"dLeaderTitle", 3}, {"dCountryName", "Norland"},
+        {"dMoney", 650},  {"dTime", 1700000000},  {"dType", 1}};
+    answerWithPayload("alliance_get_money_pool", {{"totalData", 1},
+                                                  {"howManyShowingNow", 1},
+                                                  {"allianceLeaderID", 7},
+                                                  {"allianceLeaderName", "Ada"},
+                                                  {"allianceLeaderTitle", 3},
+                                                  {"allianceLeaderCountry", "Norland"},
+                                                  {"allianceJoin", 0},
+                                                  {"allianceName", "TheDawn"},
+                                                  {"allianceBank", 650},
+                                                  {"PackageData", {deposit}}});
+    EXPECT_THAT(read("rows/0/body"), testing::AllOf(testing::EndsWith("mil."), testing::Not(HasSubstr(".."))));
+}
+
 }  // namespace
 }  // namespace taldris::test
