@@ -49,7 +49,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[41] = {
+    const std::pair<const char*, const char*> patterns[44] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -91,6 +91,9 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_writes_message", "%2$s (%1$s)"},
         {"phrase_warhead_level", "%5$s|%1$s"},
         {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
+        {"phrase_build_weapon", "%2$s|%1$s"},
+        {"phrase_protection_active", "%2$s|%1$s"},
+        {"phrase_send_commando", "%2$s|%1$s"},
     };
 };
 
@@ -248,6 +251,15 @@ TEST_F(OwnOrderJoinsTest, TheUrbanizationLimitsAndTheTokensTitleTakeTheLanguages
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
     EXPECT_THAT(Diplomacy::messageText(801), HasSubstr(t(Key::daily_bonus) + "/" + t(Key::MULTIPL187)));
+}
+
+TEST_F(OwnOrderJoinsTest, AnOrderedWeaponAndAnActiveProtectionTakeTheLanguagesOrder) {
+    constexpr int tanks = 3;
+    EXPECT_EQ(Map::weaponBuildTypeText(tanks), t(Key::GAMEDETX659) + "|" + t(Key::resource46));
+    EXPECT_EQ(said(Message::TargetProtected), t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
+    const SpyReport blackedOut{.SpyIndex = static_cast<int>(SpyResult::SatelliteFailed), .TargetBlackOut = 1};
+    EXPECT_EQ(Spy::withProtection("", blackedOut), lineBreak + t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
+    EXPECT_EQ(Spy::sendCommandoText(), t(Key::GAMEDETX519) + "|" + t(Key::send));
 }
 
 TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
