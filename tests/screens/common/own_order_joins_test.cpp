@@ -19,7 +19,9 @@
 #include "presentation/news/war_texts.h"
 #include "presentation/player.h"
 #include "presentation/wording.h"
+#include "screens/base/option_catalogue.h"
 #include "screens/common/message_catalogue.h"
+#include "screens/common/option_explanations.h"
 #include "social/gift_texts.h"
 #include "support/language_scene.h"
 #include "support/language_texts.h"
@@ -260,6 +262,17 @@ TEST_F(OwnOrderJoinsTest, AnOrderedWeaponAndAnActiveProtectionTakeTheLanguagesOr
     const SpyReport blackedOut{.SpyIndex = static_cast<int>(SpyResult::SatelliteFailed), .TargetBlackOut = 1};
     EXPECT_EQ(Spy::withProtection("", blackedOut), lineBreak + t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
     EXPECT_EQ(Spy::sendCommandoText(), t(Key::GAMEDETX519) + "|" + t(Key::send));
+}
+
+// A spy mission's cooldown counts its minutes in the language's plural forms.
+TEST_F(OwnOrderJoinsTest, ASpyMissionsCooldownIsCounted) {
+    test::givePlurals(device.assets, "de", "time_minutes", "Minuten",
+                      "<item quantity=\"one\">%s Minute</item><item quantity=\"other\">%s Min.</item>");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.optionInformationScreen = codeOf(OptionCatalogue::SpyMissions);
+    game.optionInformationType = static_cast<int>(SpyMission::MilitaryIntelligence);
+    const std::string message = explainOption(game).value().message;
+    EXPECT_THAT(message, HasSubstr(" Min." + std::string(lineBreak)));
 }
 
 TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
