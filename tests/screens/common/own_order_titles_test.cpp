@@ -33,7 +33,8 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
         "phrase_war_operations",  "phrase_united_nations_list", "phrase_election_votes",
         "phrase_send_invitation", "phrase_research_rating",     "phrase_alliance_bank",
         "phrase_bonus_video",     "phrase_price_and_turns",     "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",
+        "phrase_warhead_kind",    "phrase_information_about",   "phrase_back_to",
+        "phrase_deposits_of",     "phrase_factories_of",        "phrase_start_over_confirmation",
     };
 };
 
@@ -59,6 +60,28 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         show(screen);
         EXPECT_THAT(read(path), HasSubstr(expected)) << path;
     }
+}
+
+// A title of two keys, a row's kind and a spoken hint that names its screen.
+TEST_F(OwnOrderTitlesTest, ATitleARowAndASpokenHintTakeTheirKeysInTheLanguagesOrder) {
+    game.FactoryID = 1;
+    const struct {
+        ScreenId screen;
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {ScreenId::showGameLandExploreScreen, "rows/Wood/type", reversed(Key::resource29, Key::resource_type1)},
+        {ScreenId::popDestroyFactories, "popTitle", reversed(Key::resource5, Key::resource_type1)},
+        {ScreenId::popResetPlayerConfirm, "popTitle", reversed(Key::multiplayer501, Key::GAMEUPDATE1444)},
+    };
+    for (const auto& [screen, path, expected] : cases) {
+        show(screen);
+        EXPECT_EQ(read(path), expected) << path;
+    }
+    show(ScreenId::showGameSettings);
+    EXPECT_EQ(widget<Button>("backButton").spoken(), reversed(Key::BACK, Key::game_instructions54));
+    show(ScreenId::popSetNotificationsOptions);
+    EXPECT_EQ(widget<Button>("HelpIcon").spoken(), reversed(Key::MULTIPL175, Key::GAMEDETX51));
 }
 
 TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
