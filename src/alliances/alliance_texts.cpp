@@ -25,8 +25,8 @@ std::string playerText(int leaderTitle, const std::string& leaderName, const std
 }
 
 std::string ledByText(const GameState& game) {
-    return words(Key::multiplayer241,
-                 Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry));
+    return phrase(Key::phrase_done_by, Key::multiplayer241,
+                  Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry));
 }
 
 std::string memberCountText(int members) {
@@ -64,7 +64,7 @@ std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& a
         Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName, attack.jSenderCountryName);
     return lines(phrase(Key::phrase_joint_attack_within, Key::multiplayer320, Map::setShipmentTimeText(left),
                         Key::MULTIPL31, *aim, withNumber(attack.jTargetName, attack.jTargetID)),
-                 words(Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
+                 phrase(Key::phrase_done_by, Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
                  words(Key::multiplayer329, N0(attack.jointMembers)));
 }
 

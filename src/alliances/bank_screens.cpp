@@ -75,8 +75,9 @@ private:
         const std::string amount = (isDeposit ? "+$" : "-$") + N0(entry.dMoney);
         row.picture.setSprite(transactionImage(entry.dType));
         row.heading.setText(playerText(entry.dLeaderTitle, entry.dLeaderName, entry.dCountryName, entry.dPlayerID));
-        row.body.setText(endedByStop(words(isDeposit ? Key::multiplayer291 : Key::multiplayer292,
-                                           counted(Key::million, amount, static_cast<double>(entry.dMoney), 0))));
+        row.body.setText(
+            endedByStop(phrase(Key::phrase_bank_transfer, isDeposit ? Key::multiplayer291 : Key::multiplayer292,
+                               counted(Key::million, amount, static_cast<double>(entry.dMoney), 0))));
         row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(entry.dTime)));
         offerCard(row, entry.dPlayerID, CardOrigin::AllianceBank, ReturnTo::AllianceBank);
     }
@@ -126,10 +127,14 @@ private:
     }
 
     std::string transferText() const {
-        if (isDeposit(game)) return words(Key::multiplayer357, amount());
+        if (isDeposit(game)) return phrase(Key::phrase_about_to_deposit, Key::multiplayer357, amount());
         if (!isWithdrawal()) return "";
+        // Until a member is chosen, the sentence trails off where the member will stand.
+        const bool hasMember = game.targetID >= 1;
+        const std::string member = hasMember ? withNumber(game.countryNameZ, game.targetID) : "...";
         const std::string payment = words(Key::multiplayer358, amount(), Key::multiplayer359);
-        return game.targetID < 1 ? payment + "..." : words(payment, withNumber(game.countryNameZ, game.targetID));
+        return phraseOr(Key::phrase_bank_will_pay, hasMember ? words(payment, member) : payment + member,
+                        Key::multiplayer358, amount(), Key::multiplayer359, member);
     }
 
     void openSelectPlayerNumber() {
@@ -190,7 +195,9 @@ private:
 
     std::int64_t largestAmount() override { return saturate64(transferLimit(game)); }
     bool offersAll(std::int64_t /*largest*/) const override { return false; }
-    std::string rungLabel(Rung rung) const override { return words(rung.inMillions(), Key::money); }
+    std::string rungLabel(Rung rung) const override {
+        return phrase(Key::phrase_sum_of_money, rung.inMillions(), Key::money);
+    }
 
     void onChoose(Rung rung) override {
         game.moneyAmount = saturate(rung.amount);

@@ -58,8 +58,9 @@ private:
     void redraw() override {
         AllianceForm::redraw();
         picture.setSprite(Map::CountryLeaderImage(game.selectedFlag < 1 ? flagBeforeChoice : game.selectedFlag));
-        subTitle.setText(words(Key::multiplayer249, "-", Key::GAMEUPDATE1431,
-                               counted(Key::extra_package1, Constants::TokensNeedForCreateAlliance)));
+        subTitle.setText(words(Key::multiplayer249, "-",
+                               phrase(Key::phrase_costs_tokens, Key::GAMEUPDATE1431,
+                                      counted(Key::extra_package1, Constants::TokensNeedForCreateAlliance))));
     }
 
     void selectAllianceFlag() {

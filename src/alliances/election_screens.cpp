@@ -52,7 +52,7 @@ private:
         offerCard(row, playerNumber, CardOrigin::ElectionNominees, here);
         if (game.allianceElectionVote != 0) return;
         row.offer(text(Key::multiplayer559), [this, playerNumber] { voteFor(playerNumber); })
-            .setSpoken(words(Key::multiplayer562, row.heading.text()));
+            .setSpoken(phrase(Key::phrase_vote_cast_for, Key::multiplayer562, row.heading.text()));
     }
 
     void voteFor(int playerNumber) {
@@ -88,7 +88,8 @@ private:
             Diplomacy::leaderText(vote.voteForLeaderTitle, vote.voteForLeaderName, vote.voteForLeaderCountry);
         row.picture.setSprite("alliance_votes");
         row.heading.setText(memberText(vote));
-        row.body.setText(words(Key::multiplayer562, withNumber(nominee, vote.voteForLeaderID)));
+        row.body.setText(
+            phrase(Key::phrase_vote_cast_for, Key::multiplayer562, withNumber(nominee, vote.voteForLeaderID)));
         offerCard(row, vote.allianceLeaderID, CardOrigin::ElectionVotes, ReturnTo::ElectionVotes);
     }
 };

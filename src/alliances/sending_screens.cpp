@@ -204,9 +204,9 @@ private:
     }
 
     std::string preview() const {
-        const std::string head =
-            lines(words(Key::MULTIPL140, address(), withNumber(game.allianceName, game.allianceID)),
-                  Diplomacy::messageText(game.mMessage));
+        const std::string head = lines(phrase(Key::phrase_send_message_to, Key::MULTIPL140, address(),
+                                              withNumber(game.allianceName, game.allianceID)),
+                                       Diplomacy::messageText(game.mMessage));
         if (game.targetID < 1) return game.targetID == 0 ? head : "";
         if (targetKind() == Subject::Alliance) return words(head, withNumber(game.targetAllianceName, game.targetID));
         return game.mMessage < Catalogue::firstReward ? "" : words(head, withNumber(game.countryNameZ, game.targetID));

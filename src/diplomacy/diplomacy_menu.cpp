@@ -54,8 +54,9 @@ private:
     void addMailbox(const char* name, Mailbox mailbox, const char* sprite) {
         const int filter = codeOf(mailbox);
         add(
-            name, [filter] { return words(Key::GAMEUPDATE1417, Diplomacy::mailboxText(filter)); }, sprite,
-            [this, filter] { load(messages, filter); });
+            name,
+            [filter] { return phrase(Key::phrase_show_mailbox, Key::GAMEUPDATE1417, Diplomacy::mailboxText(filter)); },
+            sprite, [this, filter] { load(messages, filter); });
     }
 
     void addFilters(const char* name, Key listName, const ListTarget& list, std::string (*imageOf)(int)) {
@@ -63,8 +64,10 @@ private:
             const PartnershipInfo* info = findPartnership(kind);
             add(
                 std::string(name) + (info ? info->stem : "All"),
-                [listName, kind] { return words(listName, Diplomacy::partnershipTypeText(kind)); }, imageOf(kind),
-                [this, &list, kind] { load(list, kind); });
+                [listName, kind] {
+                    return phrase(Key::phrase_partnership_list, listName, Diplomacy::partnershipTypeText(kind));
+                },
+                imageOf(kind), [this, &list, kind] { load(list, kind); });
         }
     }
 

@@ -34,7 +34,7 @@ std::string partnerHeading(int uID, const TblPartners& pair) {
                          pair.receiverID)
             : withNumber(leaderText(pair.senderLeaderTitle, pair.senderLeaderName, pair.senderCountryName),
                          pair.senderID);
-    return words(Key::multiplayer146, other);
+    return phrase(Key::phrase_partner_with, Key::multiplayer146, other);
 }
 
 bool isResource(int shipmentType) {
@@ -53,17 +53,22 @@ std::string cargoText(int shipmentType, int quantity) {
 std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
     const std::string cargo = cargoText(shipment.shipmentType, shipment.shipmentQuantity);
     const std::string receiver = withNumber(shipment.receiverCountryName, shipment.receiverID);
+    const std::string sender = withNumber(shipment.senderCountryName, shipment.senderID);
     const std::string senderSent =
-        phrase(Key::phrase_country_shipped, Key::thecountry, withNumber(shipment.senderCountryName, shipment.senderID),
-               Key::multiplayer165, cargo);
+        phrase(Key::phrase_country_shipped, Key::thecountry, sender, Key::multiplayer165, cargo);
     const std::string escort = labelled(Key::multiplayer375, std::to_string(shipment.shipmentTroops));
     switch (view) {
         case ShipmentView::Sender:
-            return words(Key::multiplayer163, cargo, Key::multiplayer164, receiver, "-", escort);
+            return words(phrase(Key::phrase_you_shipped, Key::multiplayer163, cargo, Key::multiplayer164, receiver),
+                         "-", escort);
         case ShipmentView::Receiver:
-            return words(senderSent, Key::multiplayer166, "-", escort);
+            return words(phraseOr(Key::phrase_shipped_to_you, words(senderSent, Key::multiplayer166), Key::thecountry,
+                                  sender, Key::multiplayer165, cargo, Key::multiplayer166),
+                         "-", escort);
         case ShipmentView::Observer:
-            return words(senderSent, Key::multiplayer379, receiver, "-", escort);
+            return words(phraseOr(Key::phrase_shipped_to, words(senderSent, Key::multiplayer379, receiver),
+                                  Key::thecountry, sender, Key::multiplayer165, cargo, Key::multiplayer379, receiver),
+                         "-", escort);
     }
     return " ";
 }
@@ -163,13 +168,13 @@ std::string shipmentText(const Clock& clock, const TblShipments& shipment, Shipm
 }
 
 std::string shipmentTextShow(const GameState& game) {
-    return words(Key::multiplayer174, cargoText(game.shipmentType, game.shipmentQuantity), Key::multiplayer164,
-                 game.receiverCountryName, "-", std::to_string(game.shipmentCountryID));
+    return phrase(Key::phrase_about_to_ship, Key::multiplayer174, cargoText(game.shipmentType, game.shipmentQuantity),
+                  Key::multiplayer164, words(game.receiverCountryName, "-", std::to_string(game.shipmentCountryID)));
 }
 
 std::string shipmentSentTextShow(const GameState& game) {
-    return words(Key::multiplayer226, cargoText(game.shipmentType, game.shipmentQuantity), Key::multiplayer164,
-                 withNumber(game.receiverCountryName, game.shipmentCountryID));
+    return phrase(Key::phrase_you_sent_cargo, Key::multiplayer226, cargoText(game.shipmentType, game.shipmentQuantity),
+                  Key::multiplayer164, withNumber(game.receiverCountryName, game.shipmentCountryID));
 }
 
 }  // namespace taldris::Diplomacy

@@ -15,7 +15,8 @@ class showGameDiplomacyMessages : public DiplomacyList<TblMessages> {
 public:
     explicit showGameDiplomacyMessages(Stage& sharedStage)
         : DiplomacyList(sharedStage, ScreenId::showGameDiplomacyMessages,
-                        {"PagedList", "ui_diplomacy", [] { return words(Key::relations, Key::GAMEUPDATE1418); },
+                        {"PagedList", "ui_diplomacy",
+                         [] { return phrase(Key::phrase_diplomacy_messages, Key::relations, Key::GAMEUPDATE1418); },
                          ScreenNumber::Messages, OtherSound::Diplomacy},
                         {.request = requests::DiplomacyGetMessages,
                          .total = &GameState::totalMessages,
@@ -66,8 +67,9 @@ private:
     bool hasReceiver() const { return game.sendMessageToPlayerID >= 1; }
 
     std::string titleText() const {
-        return hasReceiver() ? words(Key::MULTIPL140, Key::MULTIPL148, game.receiverCountryName)
-                             : text(Key::MULTIPL140);
+        return hasReceiver()
+                   ? phrase(Key::phrase_send_message_to, Key::MULTIPL140, Key::MULTIPL148, game.receiverCountryName)
+                   : text(Key::MULTIPL140);
     }
 
     std::string summaryText() const override {

@@ -30,7 +30,9 @@ public:
 
 private:
     std::string subTitleText() const {
-        return words(Key::multiplayer147, Diplomacy::partnershipTypeText(game.partnersType)) + ": " + N0(total());
+        return phrase(Key::phrase_partnership_list, Key::multiplayer147,
+                      Diplomacy::partnershipTypeText(game.partnersType)) +
+               ": " + N0(total());
     }
 
     void fillRow(ListRow& row, const TblPartners& pair) override {

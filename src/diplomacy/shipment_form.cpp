@@ -6,6 +6,7 @@
 #include "diplomacy/diplomacy_texts.h"
 #include "diplomacy/shipment_rules.h"
 #include "presentation/animations.h"
+#include "presentation/map_leaders.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_sheet_player.h"
 #include "screens/base/amount_ladder.h"
@@ -46,7 +47,8 @@ private:
     std::string quantityText() const {
         if (game.shipmentQuantity < 1) return text(Key::GAMEDETX699);
         const std::string amount = N2(game.shipmentQuantity);
-        return labelled(Key::GAMEDETX699, shipsMoney(game) ? words("$" + amount, Key::money) : amount);
+        return labelled(Key::GAMEDETX699,
+                        shipsMoney(game) ? phrase(Key::phrase_sum_of_money, "$" + amount, Key::money) : amount);
     }
 
     std::string capText() const {
@@ -66,7 +68,9 @@ private:
         if (isComplete()) return Diplomacy::shipmentTextShow(game);
         const bool hasOnlyReceiver =
             game.shipmentType == 0 && game.shipmentQuantity == 0 && game.shipmentCountryID >= 1;
-        return hasOnlyReceiver ? words(Key::multiplayer182, Diplomacy::receiverText(game)) : "";
+        return hasOnlyReceiver ? Map::honorableLeaderText(game.receiverLeaderTitle, game.receiverLeaderName,
+                                                          game.receiverCountryName)
+                               : "";
     }
 
     void redraw() override {
@@ -158,8 +162,9 @@ private:
     }
 
     std::string rungLabel(Rung rung) const override {
-        const std::string amount = shipsMoney(game) ? words(rung.inMillions(), Key::money) : rung.inUnits();
-        return rung.isAll ? words(Key::max, amount) : amount;
+        const std::string amount =
+            shipsMoney(game) ? phrase(Key::phrase_sum_of_money, rung.inMillions(), Key::money) : rung.inUnits();
+        return rung.isAll ? phrase(Key::phrase_rung_max, Key::max, amount) : amount;
     }
 
     void onChoose(Rung rung) override {

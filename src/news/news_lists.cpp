@@ -118,7 +118,7 @@ protected:
         report.setInteractable(WarOperation{news.missionType} != WarOperation::CommandoAttack);
         Button& card =
             row.offer(news.defenderCountryName, [this, id = news.defenderID] { link_.openByNumber(*this, id); });
-        card.setSpoken(words(view, news.defenderCountryName));
+        card.setSpoken(phrase(Key::phrase_spoken_button_for, view, news.defenderCountryName));
     }
 
 private:

@@ -23,9 +23,9 @@ protected:
 
     void redraw() override {
         PageScreen::redraw();
-        cornerButton.setSpoken(words(Key::select, Key::news));
+        cornerButton.setSpoken(phrase(Key::phrase_spoken_select, Key::select, Key::news));
         imageNewsTop.setText(text(Key::BACK));
-        imageNewsTop.setSpoken(words(Key::BACK, backTo_));
+        imageNewsTop.setSpoken(phrase(Key::phrase_back_to, Key::BACK, backTo_));
     }
 
 private:

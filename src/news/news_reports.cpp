@@ -79,9 +79,11 @@ private:
     std::string findings(bool spyWasFound) const {
         constexpr Key caseClosed = Key::new_update24;
         if (!spyWasFound) return lines(Key::new_update17, caseClosed);
-        return lines(words(Key::new_update16, Key::new_update18, news().attackerCountryName, "(",
-                           numberText(news().attackerID), ") "),
-                     caseClosed);
+        const std::string number = numberText(news().attackerID);
+        const std::string origin = phraseOr(Key::phrase_orders_came_from,
+                                            words(Key::new_update18, news().attackerCountryName, "(", number, ") "),
+                                            Key::new_update18, news().attackerCountryName, number);
+        return lines(words(Key::new_update16, origin), caseClosed);
     }
 
     void spyInvestigate() {

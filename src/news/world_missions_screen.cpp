@@ -96,7 +96,7 @@ private:
 
     void showState(MissionRow& row, const WorldMissionInfo& mission) const {
         const auto show = [&row](std::string caption, const char* dot) {
-            row.missionStart.setSpoken(words(caption, row.missionTitle.text()));
+            row.missionStart.setSpoken(phrase(Key::phrase_spoken_button_for, caption, row.missionTitle.text()));
             row.missionStart.setText(std::move(caption));
             row.missionStartIcon.setSprite(dot);
         };

@@ -24,8 +24,8 @@ std::string descriptionOf(const AchievementInfo& achievement) {
     const std::string condition = achievement.landNeeded > 0 ? phrase(Key::phrase_reach_land, Key::achievements23,
                                                                       counted(Key::rpland, achievement.landNeeded))
                                                              : text(Key::achievements26);
-    return lines(words(Key::achievements22, std::to_string(achievement.number)), condition,
-                 words(Key::achievements24, counted(Key::achievements25, achievement.reward)));
+    return lines(phrase(Key::phrase_achievement_number, Key::achievements22, std::to_string(achievement.number)),
+                 condition, words(Key::achievements24, counted(Key::achievements25, achievement.reward)));
 }
 
 struct AchievementRow : Row {

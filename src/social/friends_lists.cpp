@@ -155,7 +155,7 @@ private:
         std::string wholeText;
         row.picture.setSprite("icon_gift_requests");
         if (const auto other = introduceOther(request, game.uID)) {
-            row.heading.setText(words(*other, Key::friend_request_sent));
+            row.heading.setText(phrase(Key::phrase_request_sent_by, *other, Key::friend_request_sent));
             row.body.setText(phrase(Key::phrase_friend_request_offer, Key::multiplayer191,
                                     phrase(Key::phrase_friends_daily_bonus, Key::MULTIPL187, Key::daily_bonus), "-",
                                     giftKinds()));

@@ -29,7 +29,7 @@ std::string sentenceOf(Exchange exchange) {
         case Exchange::None:
             break;
     }
-    return endedByStop(words(Key::daily_bonus, Key::multiplayer530));
+    return endedByStop(phrase(Key::phrase_bonus_not_sent, Key::daily_bonus, Key::multiplayer530));
 }
 
 }  // namespace
@@ -44,9 +44,10 @@ std::string checkFriendsText(int allowGiftsSend, int allowGiftsGot, int typeGift
     const std::string sentence = sentenceOf(exchangeOf(allowGiftsSend, allowGiftsGot));
     const auto* gift = FriendGifts::find(typeGiftGot);
     if (allowGiftsGot < 1 || !gift) return sentence;
-    return lines(sentence, words(Key::daily_bonus,
-                                 labelled(Key::gifts_received,
-                                          counted(gift->unit, "+" + std::to_string(gift->amount), gift->amount, 0))));
+    const std::string amount = counted(gift->unit, "+" + std::to_string(gift->amount), gift->amount, 0);
+    return lines(sentence,
+                 phraseOr(Key::phrase_bonus_received, words(Key::daily_bonus, labelled(Key::gifts_received, amount)),
+                          Key::daily_bonus, Key::gifts_received, amount));
 }
 
 }  // namespace taldris::Player

@@ -19,7 +19,7 @@ constexpr int bribeRates[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 25
 
 // A fixed amount has commas in every language.
 std::string priceText(int amount) {
-    return words(fmt::format("${}", fmt::group_digits(amount)), Key::million);
+    return counted(Key::million, fmt::format("${}", fmt::group_digits(amount)), amount, 0);
 }
 
 class FilingMenu : public OptionMenu {
@@ -67,7 +67,7 @@ private:
             row.choose.setInteractable(isUnlocked);
             row.sign.setSprite(isUnlocked ? "" : "ui_lock");
             row.explain.setActive(game.playerSettings().gameHelp);
-            row.explain.setSpoken(words(requestTypes[index].demand, Key::GAMEDETX51));
+            row.explain.setSpoken(phrase(Key::phrase_information_about, requestTypes[index].demand, Key::GAMEDETX51));
         }
     }
 

@@ -18,14 +18,16 @@ namespace {
 using namespace UnitedNations;
 
 std::string targetSummary(const GameState& game) {
-    std::string summary = lines(words(Key::united_nations_30, requestTypeText1(game.selectedUNType), game.CountryNameY,
-                                      "-", numberText(game.PlayerIDY)),
-                                labelled(Key::multiplayer9, game.LeaderNameY),
+    const std::string demand = phrase(Key::phrase_request_demand, requestTypeText1(game.selectedUNType),
+                                      game.CountryNameY, "-", numberText(game.PlayerIDY));
+    std::string summary = lines(words(Key::united_nations_30, demand), labelled(Key::multiplayer9, game.LeaderNameY),
                                 labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY)),
                                 labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)));
     if (game.GovernmentTypeY == codeOf(GovernmentType::Fascism)) {
         // A paragraph that says why this country cannot be a target.
-        summary = lines(summary, "", words(Key::multiplayer12, Key::multiplayer45, Key::multiplayer47));
+        summary =
+            lines(summary, "",
+                  phrase(Key::phrase_government_fascist, Key::multiplayer12, Key::multiplayer45, Key::multiplayer47));
     }
     if (game.PlayerAllianceY >= 1) summary = lines(summary, labelled(Key::multiplayer230, game.PlayerAllianceNameY));
     summary = lines(

@@ -120,7 +120,7 @@ private:
         offerCard(check_player_y_btn, request.receiverCountryName, request.receiverID);
 
         un_list_img.setText(text(Key::BACK));
-        un_list_img.setSpoken(words(Key::BACK, Key::united_nations_1));
+        un_list_img.setSpoken(phrase(Key::phrase_back_to, Key::BACK, Key::united_nations_1));
     }
 
     // The vote and its bribe are applied at once, and a refusal does not undo them.

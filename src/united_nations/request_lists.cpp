@@ -217,7 +217,10 @@ private:
         std::string voter =
             leaderText(vote.voteLeaderTitle, vote.voteLeaderName, vote.voteCountryName, vote.votePlayerID);
         if (vote.voteAllianceID >= 1) {
-            voter = words(voter, Key::multiplayer133, vote.voteAllianceName, "-", numberText(vote.voteAllianceID));
+            const std::string alliance =
+                phraseOr(Key::phrase_alliance_title, words(Key::multiplayer133, vote.voteAllianceName),
+                         vote.voteAllianceName, Key::multiplayer133);
+            voter = words(voter, alliance, "-", numberText(vote.voteAllianceID));
         }
         row.picture.setSprite(requestVoteTypeImage(vote.voteType));
         row.body.setText(std::move(voter));

@@ -15,8 +15,8 @@ std::string leaderText(int title, const std::string& leader, const std::string& 
 std::string filerText(const Motion& request) {
     const std::string filer =
         leaderText(request.senderLeaderTitle, request.senderLeaderName, request.senderCountryName, request.senderID);
-    if (isOpen(request)) return words(filer, Key::united_nations_50);  // "has sent a request"
-    return lines(Key::united_nations_54, words(filer, Key::multiplayer407));
+    if (isOpen(request)) return phrase(Key::phrase_request_sent_by, filer, Key::united_nations_50);
+    return lines(Key::united_nations_54, phrase(Key::phrase_brought_to_vote, filer, Key::multiplayer407));
 }
 
 std::string demandText(const Motion& request) {

@@ -69,7 +69,7 @@ const UnitLosses unitLosses[] = {
 
 // "Tanks Losses Northland"
 std::string lossesOf(Key subject, const std::string& country) {
-    return words(subject, Key::attack_results23, country);
+    return phrase(Key::phrase_losses_of, subject, Key::attack_results23, country);
 }
 
 Cell lost(const std::string& lead, int amount) {
@@ -166,7 +166,8 @@ std::string moneyReport(WarOperation operation, const WarResult& result) {
     };
     for (const auto& [holds, loser, money] : rules) {
         if (holds && money >= 1)
-            return lines(words(loser, Key::country_lost), words(Key::spoils_label, wholeMillions(money)));
+            return lines(phrase(Key::phrase_spoils_to_victor, loser, Key::country_lost),
+                         words(Key::spoils_label, wholeMillions(money)));
     }
     return {};
 }

@@ -82,9 +82,9 @@ private:
 
     void redraw() override {
         PageScreen::redraw();
-        imageViewTop.setSpoken(words(Key::select, Key::news));
+        imageViewTop.setSpoken(phrase(Key::phrase_spoken_select, Key::select, Key::news));
         imageNewsTop.setText(text(Key::BACK));
-        imageNewsTop.setSpoken(words(Key::BACK, Key::war_news_title));
+        imageNewsTop.setSpoken(phrase(Key::phrase_back_to, Key::BACK, Key::war_news_title));
 
         const bool againstRebels = operation() == FightRebels;
         const std::string defender = againstRebels ? text(Key::GAMEDETX3) : game.CountryNameY;

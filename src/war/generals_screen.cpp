@@ -32,10 +32,13 @@ struct General {
     Key threePercent;
 
     std::string bonuses() const {
-        return lines(Key::GAMEUPDATE1183,
-                     joinedBy(listComma(), " +" + percent(10) + " " + operationName(tenPercent),
-                              phrase(Key::phrase_general_bonus, "+" + percent(5), fivePercent, Key::GAMEUPDATE1185),
-                              phrase(Key::phrase_general_bonus, "+" + percent(3), threePercent, Key::GAMEUPDATE1185)));
+        const std::string gain = "+" + percent(10);
+        const std::string operation = operationName(tenPercent);
+        return lines(
+            Key::GAMEUPDATE1183,
+            joinedBy(listComma(), " " + phraseOr(Key::phrase_operation_bonus, gain + " " + operation, gain, operation),
+                     phrase(Key::phrase_general_bonus, "+" + percent(5), fivePercent, Key::GAMEUPDATE1185),
+                     phrase(Key::phrase_general_bonus, "+" + percent(3), threePercent, Key::GAMEUPDATE1185)));
     }
 };
 
@@ -114,7 +117,7 @@ private:
 
     void redraw() override {
         PageScreen::redraw();
-        imageBack.setSpoken(words(Key::BACK, Key::war_room));
+        imageBack.setSpoken(phrase(Key::phrase_back_to, Key::BACK, Key::war_room));
         warPeace.setText(text(Key::GAMEDETX400));
         warCommitText_generals.setText(lines(Key::GAMEUPDATE1079, Key::GAMEUPDATE1184) + countdown());
         for (std::size_t index = 0; index < generals.size(); ++index) {
@@ -132,7 +135,7 @@ private:
         row.mGeneralName.setText(text(general.name));
         row.mGeneralInfo_txt.setText(general.bonuses());
         row.mGeneralBuy.setText(text(isAppointed ? Key::GAMEUPDATE1186 : Key::select));
-        row.mGeneralBuy.setSpoken(words(row.mGeneralBuy.text(), general.name));
+        row.mGeneralBuy.setSpoken(phrase(Key::phrase_spoken_button_for, row.mGeneralBuy.text(), general.name));
         row.mGeneralBuyBtn.setColor(isAppointed ? appointedColor : availableColor);
         row.mGeneralBuy.setInteractable(game.coolDownType24 < 1);
         row.mGeneralBuyIcon.setSprite(isAppointed ? "icon_greendot_btn" : "icon_reddot_btn");

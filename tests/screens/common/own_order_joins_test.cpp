@@ -8,7 +8,9 @@
 #include "combat/operation_texts.h"
 #include "core/constants.h"
 #include "core/war_operation.h"
+#include "diplomacy/catalogue.h"
 #include "diplomacy/diplomacy_texts.h"
+#include "diplomacy/friend_gifts.h"
 #include "espionage/intelligence.h"
 #include "espionage/spy_names.h"
 #include "presentation/language_id.h"
@@ -288,6 +290,69 @@ TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
         std::tuple(15, "Northland", 1, 7);
     EXPECT_THAT(Diplomacy::messageRowText(message),
                 HasSubstr(lineBreak + Diplomacy::messageText(7) + " (" + t(Key::multiplayer183) + ")"));
+}
+
+// A sentence that names who did what, or a shipment's cargo and receiver, is given whole where the language orders
+// its pieces otherwise.
+TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsThem) {
+    const std::pair<const char*, const char*> sentences[] = {
+        {"phrase_you_shipped", "%4$s|%2$s|%1$s"},
+        {"phrase_shipped_to_you", "%5$s|%4$s|%2$s"},
+        {"phrase_shipped_to", "%6$s|%4$s|%2$s"},
+        {"phrase_about_to_ship", "%4$s|%2$s|%1$s"},
+        {"phrase_you_sent_cargo", "%4$s|%2$s|%1$s"},
+        {"phrase_partner_with", "%2$s|%1$s"},
+        {"phrase_done_by", "%2$s|%1$s"},
+        {"phrase_request_sent_by", "%2$s|%1$s"},
+        {"phrase_brought_to_vote", "%2$s|%1$s"},
+        {"phrase_bonus_not_sent", "%2$s|%1$s"},
+        {"phrase_bonus_received", "%3$s|%2$s|%1$s"},
+    };
+    // In French, whose table is read after these are given.
+    for (const auto& [key, pattern] : sentences) test::giveText(device.assets, "fr", key, pattern);
+    Language::Instance->SetLangugae(LanguageId::French);
+
+    TblShipments shipment;
+    std::tie(shipment.senderID, shipment.senderCountryName) = std::tuple(37, "Serravia");
+    std::tie(shipment.receiverID, shipment.receiverCountryName) = std::tuple(5, "Norland");
+    std::tie(shipment.shipmentType, shipment.shipmentQuantity) = std::tuple(7, 20);
+    const std::string cargo = Diplomacy::countedGoods(7, "20", 20);
+    const auto headline = [&](Diplomacy::ShipmentView view) {
+        return Diplomacy::shipmentText(device.clock, shipment, view);
+    };
+    EXPECT_THAT(headline(Diplomacy::ShipmentView::Sender),
+                StartsWith("Norland (5)|" + cargo + "|" + t(Key::multiplayer163) + " - "));
+    EXPECT_THAT(headline(Diplomacy::ShipmentView::Receiver),
+                StartsWith(t(Key::multiplayer166) + "|" + cargo + "|Serravia (37) - "));
+    EXPECT_THAT(headline(Diplomacy::ShipmentView::Observer), StartsWith("Norland (5)|" + cargo + "|Serravia (37) - "));
+    std::tie(game.shipmentType, game.shipmentQuantity) = std::tuple(7, 20);
+    std::tie(game.receiverCountryName, game.shipmentCountryID) = std::tuple("Norland", 5);
+    EXPECT_EQ(Diplomacy::shipmentTextShow(game), "Norland - 5|" + cargo + "|" + t(Key::multiplayer174));
+    EXPECT_EQ(Diplomacy::shipmentSentTextShow(game), "Norland (5)|" + cargo + "|" + t(Key::multiplayer226));
+
+    TblPartners pair;
+    std::tie(pair.senderID, pair.senderLeaderName, pair.senderLeaderTitle, pair.senderCountryName) =
+        std::tuple(42, "Ada", 1, "Norland");
+    pair.receiverID = 7;
+    EXPECT_THAT(Diplomacy::partnersText(7, pair), HasSubstr("(42)|" + t(Key::multiplayer146)));
+
+    std::tie(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry) =
+        std::tuple(1, "Ada", "Norland");
+    EXPECT_EQ(Alliance::ledByText(game), Diplomacy::leaderText(1, "Ada", "Norland") + "|" + t(Key::multiplayer241));
+
+    TblUnitedNationsList request;
+    std::tie(request.senderID, request.senderLeaderName, request.senderLeaderTitle, request.senderCountryName) =
+        std::tuple(42, "Ada", 1, "Norland");
+    const std::string filer = UnitedNations::leaderText(1, "Ada", "Norland", 42);
+    request.unStatus = 1;
+    EXPECT_EQ(UnitedNations::filerText(request), t(Key::united_nations_50) + "|" + filer);
+    request.unStatus = 2;
+    EXPECT_EQ(UnitedNations::filerText(request), lines(Key::united_nations_54, t(Key::multiplayer407) + "|" + filer));
+
+    EXPECT_EQ(Player::checkFriendsText(0, 0, 0), t(Key::multiplayer530) + "|" + t(Key::daily_bonus) + ".");
+    const std::string gift = counted(FriendGifts::find(Catalogue::firstReward)->unit, "+1", 1, 0);
+    EXPECT_THAT(Player::checkFriendsText(0, 1, Catalogue::firstReward),
+                EndsWith(lineBreak + gift + "|" + t(Key::gifts_received) + "|" + t(Key::daily_bonus)));
 }
 
 }  // namespace

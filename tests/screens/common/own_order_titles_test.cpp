@@ -2,6 +2,8 @@
 // German with its places reversed, must receive its pieces by their numbers.
 #include <gmock/gmock.h>
 
+#include "diplomacy/diplomacy_requests.h"
+#include "diplomacy/diplomacy_texts.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/news/war_texts.h"
@@ -30,11 +32,13 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
     static std::string reversed(Key first, Key second) { return text(second) + "|" + text(first); }
 
     static constexpr const char* patterns[] = {
-        "phrase_war_operations",  "phrase_united_nations_list", "phrase_election_votes",
-        "phrase_send_invitation", "phrase_research_rating",     "phrase_alliance_bank",
-        "phrase_bonus_video",     "phrase_price_and_turns",     "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",    "phrase_information_about",   "phrase_back_to",
-        "phrase_deposits_of",     "phrase_factories_of",        "phrase_start_over_confirmation",
+        "phrase_war_operations",     "phrase_united_nations_list", "phrase_election_votes",
+        "phrase_send_invitation",    "phrase_research_rating",     "phrase_alliance_bank",
+        "phrase_bonus_video",        "phrase_price_and_turns",     "phrase_partners_at_united_nations",
+        "phrase_warhead_kind",       "phrase_information_about",   "phrase_back_to",
+        "phrase_deposits_of",        "phrase_factories_of",        "phrase_start_over_confirmation",
+        "phrase_diplomacy_messages", "phrase_show_mailbox",        "phrase_partnership_list",
+        "phrase_spoken_select",
     };
 };
 
@@ -55,6 +59,11 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         {ScreenId::menuFreeTokens, "options/777/choose", reversed(Key::daily_bonus, Key::GAMEDETX732) + " + "},
         {ScreenId::showGameLandExploreScreen, "subTitle_txt", labelled(Key::GAMEDETX49, text(Key::money) + "|$")},
         {ScreenId::popEnterGameMessage, "popupText", reversed(Key::multiplayer119, Key::multiplayer131) + ": "},
+        {ScreenId::showGameDiplomacyMessages, "title", reversed(Key::relations, Key::GAMEUPDATE1418)},
+        {ScreenId::menuSelectDiplomacy, "options/UnreadMessages/choose",
+         Diplomacy::mailboxText(codeOf(Mailbox::Unread)) + "|" + text(Key::GAMEUPDATE1417)},
+        {ScreenId::menuSelectDiplomacy, "options/PartnersAll/choose",
+         Diplomacy::partnershipTypeText(0) + "|" + text(Key::multiplayer119)},
     };
     for (const auto& [screen, path, expected] : cases) {
         show(screen);
@@ -82,6 +91,25 @@ TEST_F(OwnOrderTitlesTest, ATitleARowAndASpokenHintTakeTheirKeysInTheLanguagesOr
     EXPECT_EQ(widget<Button>("backButton").spoken(), reversed(Key::BACK, Key::game_instructions54));
     show(ScreenId::popSetNotificationsOptions);
     EXPECT_EQ(widget<Button>("HelpIcon").spoken(), reversed(Key::MULTIPL175, Key::GAMEDETX51));
+}
+
+// What the screen reader says on a button that leads back or opens a choice: the verb where the language puts it.
+TEST_F(OwnOrderTitlesTest, ASpokenHintTakesItsVerbAndItsPlaceInTheLanguagesOrder) {
+    const struct {
+        ScreenId screen;
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {ScreenId::showGameWarRoomGenerals, "imageBack", reversed(Key::BACK, Key::war_room)},
+        {ScreenId::showGameWarRoomResults, "imageViewTop", reversed(Key::select, Key::news)},
+        {ScreenId::showGameWarRoomResults, "imageNewsTop", reversed(Key::BACK, Key::war_news_title)},
+        {ScreenId::showGameNewsReward, "cornerButton", reversed(Key::select, Key::news)},
+    };
+    armForWar(game);
+    for (const auto& [screen, path, expected] : cases) {
+        show(screen);
+        EXPECT_EQ(widget(path).spoken(), expected) << path;
+    }
 }
 
 TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
