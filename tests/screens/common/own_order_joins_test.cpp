@@ -49,7 +49,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[41] = {
+    const std::pair<const char*, const char*> patterns[42] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -91,6 +91,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_writes_message", "%2$s (%1$s)"},
         {"phrase_warhead_level", "%5$s|%1$s"},
         {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
+        {"phrase_request_filed", "%4$s|%3$s|%1$s"},
     };
 };
 
@@ -173,6 +174,13 @@ TEST_F(OwnOrderJoinsTest, AUnitedNationsRequestSaysItsPartsInTheLanguagesOrder) 
     EXPECT_THAT(UnitedNations::tallyText(request, device.clock),
                 HasSubstr(" (" + t(Key::multiplayer370) + ")|" + labelled(Key::united_nations_55, "0")));
     EXPECT_EQ(UnitedNations::demandText(request), "6|Norland|" + UnitedNations::requestTypeText1(1));
+    std::tie(request.senderLeaderTitle, request.senderLeaderName, request.senderCountryName, request.senderID) =
+        std::tuple(1, "Ada", "Norland", 42);
+    const std::string filer = "42|" + Map::honorableLeaderText(1, "Ada", "Norland");
+    request.unStatus = static_cast<int>(UnitedNations::RequestStatus::Open);
+    EXPECT_EQ(UnitedNations::filerText(request), t(Key::united_nations_50) + "|" + filer);
+    request.unStatus = static_cast<int>(UnitedNations::RequestStatus::Closed);
+    EXPECT_EQ(UnitedNations::filerText(request), lines(Key::united_nations_54, t(Key::multiplayer407) + "|" + filer));
     EXPECT_EQ(said(Message::CheckUnitedNationsRules),
               t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + ": " + t(Key::united_nations_73));
 }
