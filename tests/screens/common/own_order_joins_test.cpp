@@ -49,7 +49,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[42] = {
+    const std::pair<const char*, const char*> patterns[45] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -92,6 +92,9 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_warhead_level", "%5$s|%1$s"},
         {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
         {"phrase_request_filed", "%4$s|%3$s|%1$s"},
+        {"phrase_contact_members", "%2$s|%1$s"},
+        {"phrase_contact_allies", "%4$s|%1$s"},
+        {"phrase_contact_members_and_allies", "%6$s|%2$s|%1$s"},
     };
 };
 
@@ -161,7 +164,11 @@ TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {
 }
 
 TEST_F(OwnOrderJoinsTest, TheAlliesContactChoiceAndTheMissileLimitTakeTheirOwnWords) {
-    EXPECT_THAT(Player::getContactAllowText(static_cast<int>(ContactAllow::Allies)), EndsWith(" - Verbündete"));
+    const auto contact = [](ContactAllow whom) { return Player::getContactAllowText(static_cast<int>(whom)); };
+    EXPECT_EQ(contact(ContactAllow::AllianceMembers), t(Key::multiplayer253) + "|" + t(Key::MULTIPL199));
+    EXPECT_EQ(contact(ContactAllow::Allies), "Verbündete|" + t(Key::MULTIPL199));
+    EXPECT_EQ(contact(ContactAllow::AllianceMembersAndAllies),
+              "Verbündete|" + t(Key::multiplayer253) + "|" + t(Key::MULTIPL199));
     game.canFireMissilesAllowed = 1250;
     EXPECT_THAT(said(Message::MissileLimitExceeded),
                 StartsWith(counted(Key::GAMEDETX62, 1250) + " (" + t(Key::max) + ")"));
