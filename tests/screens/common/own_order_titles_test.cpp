@@ -30,10 +30,10 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
     static std::string reversed(Key first, Key second) { return text(second) + "|" + text(first); }
 
     static constexpr const char* patterns[] = {
-        "phrase_war_operations",  "phrase_united_nations_list", "phrase_election_votes",
-        "phrase_send_invitation", "phrase_research_rating",     "phrase_alliance_bank",
-        "phrase_bonus_video",     "phrase_price_and_turns",     "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",
+        "phrase_war_operations",  "phrase_united_nations_list",   "phrase_election_votes",
+        "phrase_send_invitation", "phrase_research_rating",       "phrase_alliance_bank",
+        "phrase_bonus_video",     "phrase_price_and_turns",       "phrase_partners_at_united_nations",
+        "phrase_warhead_kind",    "phrase_united_nations_agenda", "phrase_update_partnerships",
     };
 };
 
@@ -54,6 +54,9 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         {ScreenId::menuFreeTokens, "options/777/choose", reversed(Key::daily_bonus, Key::GAMEDETX732) + " + "},
         {ScreenId::showGameLandExploreScreen, "subTitle_txt", labelled(Key::GAMEDETX49, text(Key::money) + "|$")},
         {ScreenId::popEnterGameMessage, "popupText", reversed(Key::multiplayer119, Key::multiplayer131) + ": "},
+        {ScreenId::showGameUnitedNations, "links/Menu/choose", reversed(Key::united_nations_1, Key::united_nations_60)},
+        {ScreenId::menuSelectDiplomacyChangePartnership, "menuTitle",
+         reversed(Key::multiplayer147, Key::multiplayer309)},
     };
     for (const auto& [screen, path, expected] : cases) {
         show(screen);
