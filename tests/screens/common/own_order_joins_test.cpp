@@ -42,6 +42,10 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
                           "<item quantity=\"one\">%s Rohstoff</item><item quantity=\"other\">%s Rohstoffe</item>");
         test::givePlurals(device.assets, "de", "extra_package1", "Token",
                           "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
+        for (const char* jets : {"spy_multi_actiontext2_7", "spy_actionnews2_7"}) {
+            test::givePlurals(device.assets, "de", jets, "Jets",
+                              "<item quantity=\"one\">%s Jet</item><item quantity=\"other\">%s Jets</item>");
+        }
         Language::Instance->SetLangugae(LanguageId::German);
     }
     ~OwnOrderJoinsTest() override { Language::Instance->SetLangugae(LanguageId::English); }
@@ -222,6 +226,8 @@ TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
 }
 
 TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
+    EXPECT_EQ(News::GetSpyText2ByOP(SpyResult::AirbaseBombed, {.amount = 1}), "1 Jet");
+    EXPECT_EQ(News::GetSpyText4ByOP(SpyResult::AirbaseBombed, {.amount = 1234}), "1,234 Jets");
     EXPECT_THAT(News::generalNewsText(NewsType::TokensGained, 1), EndsWith(" 1 Marke"));
     EXPECT_THAT(News::generalNewsText(NewsType::ResourceDestroyed, 1),
                 EndsWith(lineBreak + t(Key::resource_type1) + ": 1 Rohstoff (" + t(Key::multiplayer540) + ")"));
