@@ -53,7 +53,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[45] = {
+    const std::pair<const char*, const char*> patterns[58] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -99,6 +99,19 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_contact_members", "%2$s|%1$s"},
         {"phrase_contact_allies", "%4$s|%1$s"},
         {"phrase_contact_members_and_allies", "%6$s|%2$s|%1$s"},
+        {"phrase_air_raid_news", "%2$s|%1$s"},
+        {"phrase_air_raid_repelled", "%2$s|%1$s"},
+        {"phrase_air_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_industry_raid", "%2$s|%1$s"},
+        {"phrase_industry_raid_news", "%2$s|%1$s %6$s"},
+        {"phrase_industry_raid_repelled", "%2$s|%1$s"},
+        {"phrase_industry_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_civilian_raid", "%2$s|%1$s"},
+        {"phrase_civilian_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_warhead_raid", "%2$s|%1$s"},
+        {"phrase_warhead_raid_repelled", "%2$s|%1$s"},
+        {"phrase_warhead_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_civilian_raid_repelled", "%3$s|%1$s\\n%2$s"},
     };
 };
 
@@ -223,6 +236,40 @@ TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
     EXPECT_EQ(News::TitleTextAttacker(story), "Norland|Lima|" + t(Key::GAMEDETX262));
     story.operation = WarOperation::StealthAttack;
     EXPECT_THAT(News::TitleTextWarShow(story), StartsWith("Unbekannte U-Boote " + t(Key::GAMEDETX548) + " Lima"));
+}
+
+TEST_F(OwnOrderJoinsTest, EveryRaidsHeadlineTakesTheLanguagesOrder) {
+    using enum WarOperation;
+    const struct {
+        WarOperation operation;
+        int WarWin;
+        bool inNews;
+        const char* pattern;
+        Key first;  // the piece that the pattern sets after the attacker
+    } cases[] = {
+        {BombMilitary, 1, true, "phrase_air_raid_news", Key::GAMEDETX243},
+        {BombMilitary, 0, false, "phrase_air_raid_repelled", Key::GAMEDETX307},
+        {BombMilitary, 0, true, "phrase_air_raid_repelled_news", Key::GAMEDETX243},
+        {BombIndustry, 1, false, "phrase_industry_raid", Key::GAMEDETX243},
+        {BombIndustry, 1, true, "phrase_industry_raid_news", Key::GAMEDETX243},
+        {BombIndustry, 0, false, "phrase_industry_raid_repelled", Key::GAMEDETX307},
+        {BombIndustry, 0, true, "phrase_industry_raid_repelled_news", Key::GAMEDETX243},
+        {BombCivilians, 1, true, "phrase_civilian_raid", Key::GAMEDETX243},
+        {BombCivilians, 0, true, "phrase_civilian_raid_repelled_news", Key::GAMEDETX243},
+        {BombWarheadPrograms, 1, true, "phrase_warhead_raid", Key::GAMEDETX243},
+        {BombWarheadPrograms, 0, false, "phrase_warhead_raid_repelled", Key::GAMEDETX307},
+        {BombWarheadPrograms, 0, true, "phrase_warhead_raid_repelled_news", Key::GAMEDETX243},
+    };
+    for (const auto& raid : cases) {
+        const News::WarStory story{
+            .operation = raid.operation, .CountryNameX = "Norland", .CapitalNameY = "Lima", .WarWin = raid.WarWin};
+        EXPECT_THAT(raid.inNews ? News::TitleTextWarShow(story) : News::TitleTextAttacker(story),
+                    StartsWith("Norland|" + t(raid.first)))
+            << raid.pattern;
+    }
+    // A line break of the English is no place: the language writes its own.
+    const News::WarStory repelled{.operation = BombCivilians, .CapitalNameY = "Lima", .WarWin = 0};
+    EXPECT_EQ(News::TitleTextAttacker(repelled), "Lima|" + t(Key::GAMEDETX250) + "\n" + t(Key::GAMEDETX301));
 }
 
 TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {

@@ -2,6 +2,8 @@
 // German with its places reversed, must receive its pieces by their numbers.
 #include <gmock/gmock.h>
 
+#include "core/government_type.h"
+#include "core/governments.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/news/war_texts.h"
@@ -34,6 +36,7 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
         "phrase_send_invitation", "phrase_research_rating",       "phrase_alliance_bank",
         "phrase_bonus_video",     "phrase_price_and_turns",       "phrase_partners_at_united_nations",
         "phrase_warhead_kind",    "phrase_united_nations_agenda", "phrase_update_partnerships",
+        "phrase_rating_bonus",
     };
 };
 
@@ -55,6 +58,8 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         {ScreenId::showGameLandExploreScreen, "subTitle_txt", labelled(Key::GAMEDETX49, text(Key::money) + "|$")},
         {ScreenId::popEnterGameMessage, "popupText", reversed(Key::multiplayer119, Key::multiplayer131) + ": "},
         {ScreenId::showGameUnitedNations, "links/Menu/choose", reversed(Key::united_nations_1, Key::united_nations_60)},
+        {ScreenId::menuSelectDiplomacy, "options/PartnersUnitedNations/choose",
+         reversed(Key::multiplayer119, Key::multiplayer131)},
         {ScreenId::menuSelectDiplomacyChangePartnership, "menuTitle",
          reversed(Key::multiplayer147, Key::multiplayer309)},
     };
@@ -73,6 +78,10 @@ TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
     game.optionInformationType = 1;
     show(ScreenId::popOptionInformation);
     EXPECT_THAT(read("popMessage"), HasSubstr(text(Key::multiplayer34) + "|"));
+    game.optionInformationType = codeOf(GovernmentType::Fascism);
+    show(ScreenId::popOptionInformation);
+    const int spyBonus = findGovernment(game.optionInformationType)->spyBonus;
+    EXPECT_THAT(read("popMessage"), HasSubstr(text(Key::multiplayer41) + "|+" + percent(spyBonus)));
 
     armForWar(game);
     game.selectedMission = missileAttack;
