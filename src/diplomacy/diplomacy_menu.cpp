@@ -59,15 +59,21 @@ private:
             sprite, [this, filter] { load(messages, filter); });
     }
 
+    // "Offers Trade"; the partners at the United Nations are named as the welcome's row names them.
+    static std::string filterCaption(Key listName, int kind) {
+        if (listName == Key::multiplayer119 && kind == codeOf(PartnershipKind::UnitedNations)) {
+            return phrase(Key::phrase_partners_at_united_nations, listName, Diplomacy::partnershipTypeText(kind));
+        }
+        return phrase(Key::phrase_partnership_list, listName, Diplomacy::partnershipTypeText(kind));
+    }
+
     void addFilters(const char* name, Key listName, const ListTarget& list, std::string (*imageOf)(int)) {
         for (int kind = codeOf(PartnershipKind::All); kind <= codeOf(PartnershipKind::Allies); ++kind) {
             const PartnershipInfo* info = findPartnership(kind);
             add(
                 std::string(name) + (info ? info->stem : "All"),
-                [listName, kind] {
-                    return phrase(Key::phrase_partnership_list, listName, Diplomacy::partnershipTypeText(kind));
-                },
-                imageOf(kind), [this, &list, kind] { load(list, kind); });
+                [listName, kind] { return filterCaption(listName, kind); }, imageOf(kind),
+                [this, &list, kind] { load(list, kind); });
         }
     }
 

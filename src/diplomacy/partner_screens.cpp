@@ -10,7 +10,7 @@ namespace taldris {
 namespace {
 
 std::string changeCaption() {
-    return words(Key::multiplayer147, Key::multiplayer309);
+    return phrase(Key::phrase_update_partnerships, Key::multiplayer147, Key::multiplayer309);
 }
 
 class showGameDiplomacyPartners : public DiplomacyList<TblPartners> {

@@ -85,13 +85,17 @@ private:
         const std::string land = N0(std::int64_t{factories} * Constants::factoryResourcesLandNeed);
 
         row.type.setText(name);
+        // English sets a comma after "Factories", which a language's pattern gives as it writes one.
         show(row.own, N0(factories) + "/" + deposits,
-             words(Key::GAMEDETX106, N0(factories), name, Key::resource5 + ",", Key::multiplayer515, deposits));
-        show(row.output, N0(output), words(Key::resource11, N0(output), name));
-        show(row.stock, N0(stock), words(Key::GAMEDETX106, Key::resource1, N2(stock), name));
+             phraseOr(Key::phrase_factories_owned,
+                      words(Key::GAMEDETX106, N0(factories), name, Key::resource5 + ",", Key::multiplayer515, deposits),
+                      Key::GAMEDETX106, N0(factories), name, Key::resource5, Key::multiplayer515, deposits));
+        show(row.output, N0(output), phrase(Key::phrase_factory_output, Key::resource11, N0(output), name));
+        show(row.stock, N0(stock),
+             phrase(Key::phrase_resources_owned, Key::GAMEDETX106, Key::resource1, N2(stock), name));
         show(row.price, "$" + N0(resource.factoryPrice),
-             words(Key::price, Key::resource5, name, wholeMillions(resource.factoryPrice)));
-        show(row.land, land, words(Key::resource27, name, land));
+             phrase(Key::phrase_factory_price, Key::price, Key::resource5, name, wholeMillions(resource.factoryPrice)));
+        show(row.land, land, phrase(Key::phrase_factory_land, Key::resource27, name, land));
 
         // A lack of turns and the limit on factories leave the button enabled, so that a notice can explain them.
         const bool canBuild = game.totalFreeLandCanUse >= Constants::factoryResourcesLandNeed &&

@@ -116,8 +116,8 @@ private:
         txt_country.setText(words(Key::multiplayer378, numbered(game.SenderCountryName, game.SenderID),
                                   Key::multiplayer379, numbered(game.ReceiverCountryName, game.ReceiverID), outcome));
         spyText1.setText(lines(
-            words(Key::multiplayer173, Diplomacy::shipmentTypeText(game.shipmentType), Key::GAMEDETX699,
-                  N0(game.shipmentQuantity)),
+            phrase(Key::phrase_shipment_cargo, Key::multiplayer173, Diplomacy::shipmentTypeText(game.shipmentType),
+                   Key::GAMEDETX699, N0(game.shipmentQuantity)),
             phrase(Key::phrase_troops_lost_by, counted(Key::multiplayer382, game.TroopsLostX), game.CountryNameX)));
         spyText2.setText(lines(
             phrase(Key::phrase_troops_lost_by, counted(Key::multiplayer382, game.TroopsLostY), game.SenderCountryName),

@@ -46,18 +46,19 @@ std::string GameScoreText(std::int64_t RankTotalPowerX, int LandX, std::int64_t 
 }
 
 std::string getContactAllowText(int contactAllow) {
-    const std::string& all = text(Key::MULTIPL199);
-    const std::string& members = text(Key::multiplayer253);
-    const std::string allies = text(Key::multiplayer147) + " - " + text(Key::ally_partnership);
+    // "All" agrees with the members or partners that it stands over, so each choice is a phrase of its own.
+    const Key all = Key::MULTIPL199;
+    const Key members = Key::multiplayer253;
     switch (ContactAllow{contactAllow}) {
         case ContactAllow::Everyone:
-            return all;
+            return text(all);
         case ContactAllow::AllianceMembers:
-            return words(all, members);
+            return phrase(Key::phrase_contact_members, all, members);
         case ContactAllow::Allies:
-            return words(all, allies);
+            return phrase(Key::phrase_contact_allies, all, Key::multiplayer147, "-", Key::ally_partnership);
         case ContactAllow::AllianceMembersAndAllies:
-            return words(all, members, "&", allies);
+            return phrase(Key::phrase_contact_members_and_allies, all, members, "&", Key::multiplayer147, "-",
+                          Key::ally_partnership);
         default:
             return text(Key::none);
     }

@@ -127,7 +127,7 @@ private:
                 lines(Key::multiplayer102, labelled(Key::multiplayer510, Map::setShipmentTimeText(timeLeft)));
         } else if (Container.size() == 1) {
             subTitleOfPage_ =
-                lines(Key::multiplayer102, labelled(Key::MULTIPL214, words(N0(total()), Key::multiplayer372)));
+                lines(Key::multiplayer102, labelled(Key::MULTIPL214, counted(Key::active_players, total())));
         }
         fillPlayerRow(*this, row, player, CardOrigin::Rankings);
     }

@@ -59,7 +59,11 @@ public:
         choices.addOption({"Bribe", [this] { return bribeCaption(); }, "un_bribe_pool",
                            [this] { showSelectBribePoolMenu(); }, [this] { return takesBribe(game.selectedUNType); }});
         links.addOption({.name = "Menu",
-                         .label = [] { return words(Key::united_nations_1, Key::united_nations_60); },
+                         .label =
+                             [] {
+                                 return phrase(Key::phrase_united_nations_agenda, Key::united_nations_1,
+                                               Key::united_nations_60);
+                             },
                          .sprite = "un_agenda",
                          .choose = [this] { showUnitedNationsMenu(); },
                          .detail = Key::multiplayer401});

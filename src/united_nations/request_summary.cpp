@@ -12,11 +12,22 @@ std::string leaderText(int title, const std::string& leader, const std::string& 
     return words(Map::honorableLeaderText(title, leader, country), "-", numberText(playerId));
 }
 
+namespace {
+
+// "The Honorable President Ada of Norland - 42 has sent a request": the player's number is a piece of its own, so that
+// a language can say it where its sentence has room for it.
+std::string filedBy(const Motion& request, Key verb) {
+    return phrase(
+        Key::phrase_request_filed,
+        Map::honorableLeaderText(request.senderLeaderTitle, request.senderLeaderName, request.senderCountryName), "-",
+        numberText(request.senderID), verb);
+}
+
+}  // namespace
+
 std::string filerText(const Motion& request) {
-    const std::string filer =
-        leaderText(request.senderLeaderTitle, request.senderLeaderName, request.senderCountryName, request.senderID);
-    if (isOpen(request)) return phrase(Key::phrase_request_sent_by, filer, Key::united_nations_50);
-    return lines(Key::united_nations_54, phrase(Key::phrase_brought_to_vote, filer, Key::multiplayer407));
+    if (isOpen(request)) return filedBy(request, Key::united_nations_50);         // "has sent a request"
+    return lines(Key::united_nations_54, filedBy(request, Key::multiplayer407));  // "brought this to a vote"
 }
 
 std::string demandText(const Motion& request) {

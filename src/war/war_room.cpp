@@ -134,8 +134,10 @@ private:
     std::string quantityCaption() const {
         const bool isChosen = game.selectedQuantity >= 1;
         if (!isReaderOn()) return isChosen ? N0(game.selectedQuantity) : words(Key::select, Key::GAMEDETX699);
-        return isChosen ? words(counted(Key::ballistic, game.selectedQuantity), Key::launch_spoken)
-                        : words(Key::select, Key::ballistic, Key::GAMEDETX699, Key::launch_spoken);
+        return isChosen ? phrase(Key::phrase_launch_spoken, counted(Key::ballistic, game.selectedQuantity),
+                                 Key::launch_spoken)
+                        : phrase(Key::phrase_select_launch, Key::select, Key::ballistic, Key::GAMEDETX699,
+                                 Key::launch_spoken);
     }
 
     void openSelectTargetCountry() {

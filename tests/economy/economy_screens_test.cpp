@@ -99,6 +99,13 @@ TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_no_free_factories", "%4$s|%3$s|%2$s");
     giveText(device.assets, "de", "phrase_no_factories", "%3$s|%1$s");
     giveText(device.assets, "de", "phrase_price_unchanged", "%2$s|%4$s|%3$s");
+    giveText(device.assets, "de", "phrase_price_change", "%4$s|%3$s");
+    const std::pair<const char*, const char*> rows[] = {
+        {"phrase_factories_owned", "%3$s|%2$s|%6$s"}, {"phrase_factory_output", "%3$s|%1$s"},
+        {"phrase_resources_owned", "%4$s|%2$s"},      {"phrase_factory_price", "%4$s|%3$s"},
+        {"phrase_factory_land", "%3$s|%2$s"},
+    };
+    for (const auto& [key, pattern] : rows) giveText(device.assets, "de", key, pattern);
     Language::Instance->SetLangugae(LanguageId::German);
     device.reader.on = true;
     game.MoneyX = 0;
@@ -106,8 +113,17 @@ TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
     const std::string gold = read("rows/Gold/type");
     EXPECT_EQ(read("rows/Gold/build"), gold + "|" + text(Key::resource5) + "|" + text(Key::none));
     EXPECT_EQ(read("rows/Gold/manage"), text(Key::none) + "|" + gold);
+    const std::string titanium = read("rows/Titanium/type");
+    EXPECT_EQ(read("rows/Titanium/own"), titanium + "|3|(5)");
+    EXPECT_EQ(read("rows/Titanium/output"), titanium + "|" + text(Key::resource11));
+    EXPECT_EQ(read("rows/Titanium/stock"), titanium + "|" + text(Key::resource1));
+    EXPECT_EQ(read("rows/Titanium/price"), wholeMillions(Constants::factoryPriceTitanium) + "|" + titanium);
+    EXPECT_EQ(read("rows/Titanium/land"), N0(3 * Constants::factoryResourcesLandNeed) + "|" + titanium);
     show(ScreenId::showGameResourcesBourseScreen);
     EXPECT_EQ(read("rows/Gold/change"), gold + "|" + text(Key::resource12) + "|" + text(Key::none));
+    game.sTitanium = -1.5;
+    show(ScreenId::showGameResourcesBourseScreen);
+    EXPECT_EQ(read("rows/Titanium/change"), counted(Key::million, "-$1.5", 1.5, 1) + "|" + read("rows/Titanium/type"));
     Language::Instance->SetLangugae(LanguageId::English);
 }
 

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/save_data.h"
+#include "diplomacy/diplomacy_texts.h"
 #include "espionage/spy_admission.h"
 #include "espionage/spy_report.h"
+#include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 #include "war/target_rules.h"
 
@@ -252,6 +257,15 @@ TEST_F(SpyCenter, CommandosGoAfterAShipmentThatIsStillOnItsWay) {
     EXPECT_EQ(std::tuple(game.SpyIndex, game.TroopsX, game.MoneyX), std::tuple(71, 44, 1008));
     EXPECT_THAT(read("spyText1"), EndsWith("6 Troops were lost by Northland"));
     EXPECT_THAT(read("spyText2"), HasSubstr("40 Troops were lost by Farland"));
+}
+
+TEST_F(SpyCenter, ACommandoReportNamesTheCargoInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_shipment_cargo", "%4$s|%2$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    std::tie(game.shipmentType, game.shipmentQuantity) = std::tuple(7, 100);
+    showResult(SpyResult::CommandoSucceeded);
+    EXPECT_THAT(read("spyText1"), testing::StartsWith("100|" + Diplomacy::shipmentTypeText(7) + lineBreak));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(SpyCenter, ACommandoRefusalReturnsToTheSameRows) {

@@ -107,6 +107,26 @@ TEST(ApprovedFriends, TheHeadingAndTheLimitTakeTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST(Rankings, TheActivePlayersAreCountedInTheLanguagesForm) {
+    TestGame play;
+    givePlurals(play.device.assets, "de", "active_players", "Aktiv",
+                "<item quantity=\"one\">%s aktiver Spieler</item><item quantity=\"other\">%s aktive Spieler</item>");
+    Language::Instance->SetLangugae(LanguageId::German);
+    TblRanksAndPower player;
+    std::tie(player.uIDZ, player.countryNameZ, player.worldRankZ) = std::tuple(9, "Norland", 2);
+    nlohmann::json row;
+    forEachValue(player, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
+    nlohmann::json reply = {{"totalPlayers", 41}, {"howManyShowingNow", 1}, {"PackageData", {row}}};
+    for (const char* season : {"registerActive", "timeEnterHallOfFame", "resetDate", "worldRewardsPool",
+                               "worldRewardsNow", "worldRewardsGive", "worldSeason"})
+        reply[season] = 0;
+    play.game.launch(requests::PowerGetData);
+    play.answerWithPayload("power_get_data", reply);
+    play.show(ScreenId::showGameRanksAndPower);
+    EXPECT_THAT(play.read("subTitle"), testing::EndsWith(labelled(Key::MULTIPL214, "41 aktive Spieler")));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {
     TestGame play;
     play.game.offerSelectedType = 5;

@@ -163,6 +163,8 @@ TEST_F(WarRoom, HelpModeExplainsAnOperationInsteadOfChoosingIt) {
 TEST_F(WarRoom, TheMissileLadderAndTheStrikeOnTroopsLaunchInTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_launch_missiles", "%2$s|%1$s");
     giveText(device.assets, "de", "phrase_launch_operation", "%2$s/%1$s");
+    giveText(device.assets, "de", "phrase_launch_spoken", "%2$s|%1$s");
+    giveText(device.assets, "de", "phrase_select_launch", "%4$s|%2$s");
     Language::Instance->SetLangugae(LanguageId::German);
     game.windowType = 2;
     game.BallisticMissilesX = 1500;
@@ -171,6 +173,14 @@ TEST_F(WarRoom, TheMissileLadderAndTheStrikeOnTroopsLaunchInTheLanguagesOrder) {
     EXPECT_EQ(read("options/1500/choose"), counted(Key::GAMEDETX701, 1500) + "|" + text(Key::GAMEDETX700));
     EXPECT_THAT(describeWarOperation(WarOperation::MissilesOnTroops)->message,
                 StartsWith(text(Key::new_update1) + "/" + text(Key::GAMEDETX700) + lineBreak));
+
+    device.reader.on = true;
+    game.selectedQuantity = 0;
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(read("choices/Quantity/choose"), text(Key::launch_spoken) + "|" + text(Key::ballistic));
+    game.selectedQuantity = 12;
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(read("choices/Quantity/choose"), text(Key::launch_spoken) + "|" + counted(Key::ballistic, 12));
     Language::Instance->SetLangugae(LanguageId::English);
 }
 

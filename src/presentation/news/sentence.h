@@ -27,6 +27,8 @@ enum class Blank {
     Tokens,           // "100 Tokens", counted
     Toll,             // what an earthquake destroyed, with its amount counted
     LevelsLost,       // "Damage: 2  Nuclear Warhead level(s)"
+    JetsBurned,       // "12 of its Jets went up in flames.", counted
+    OwnJetsBurned,    // "1,234 of your Jets went up in flames.", counted
     Stop,             // the language's full stop before another sentence; never filled by the caller
 };
 

@@ -48,8 +48,8 @@ const std::vector<Story> stories{
      {{Key::spy_multi_actiontext1_6}, {Key::spy_multi_actiontext2_6}},
      {{Key::spy_actiontext1_6}, {Key::spy_actionnews2_6}}},
     {AirbaseBombed, success,
-     {{Key::spy_multi_actiontext1_7}, {Digits, SP, Key::spy_multi_actiontext2_7}},
-     {{Key::spy_actiontext1_7}, {Amount, SP, Key::spy_actionnews2_7}}},
+     {{Key::spy_multi_actiontext1_7}, {JetsBurned}},
+     {{Key::spy_actiontext1_7}, {OwnJetsBurned}}},
     {AirbaseBombingFailed, failure,
      {{Key::spy_multi_actiontext1_8}, {Key::spy_multi_actiontext2_8}},
      {{Key::spy_actiontext1_8}, {Key::spy_actionnews2_8}}},
@@ -178,9 +178,13 @@ std::string levelsLost(SpyResult result, SpyEffect effect) {
 }
 
 std::string detailLine(const View& view, SpyResult result, SpyEffect effect) {
-    return compose(view.detail, {{Amount, Functions::getFormatedAmount(effect.amount)},
-                                 {Digits, std::to_string(effect.amount)},
-                                 {LevelsLost, levelsLost(result, effect)}});
+    const std::string amount = Functions::getFormatedAmount(effect.amount);
+    const std::string digits = std::to_string(effect.amount);
+    return compose(view.detail, {{Amount, amount},
+                                 {Digits, digits},
+                                 {LevelsLost, levelsLost(result, effect)},
+                                 {JetsBurned, counted(Key::spy_multi_actiontext2_7, digits, effect.amount, 0)},
+                                 {OwnJetsBurned, counted(Key::spy_actionnews2_7, amount, effect.amount, 0)}});
 }
 
 }  // namespace

@@ -97,27 +97,34 @@ const std::vector<Headline> headlines{
     {{BombMilitary}, Won,
      {jetsFrom, SP, Attacker, SP, Key::GAMEDETX262, SP, Key::GAMEDETX684, SP, Capital},
      Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX310, SP, Capital},
-     Key::phrase_air_raid},
+     Key::phrase_air_raid, Key::phrase_air_raid_news},
     {{BombMilitary}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff}},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX311, SP, Capital, CRLF, drivenOff},
+     Key::phrase_air_raid_repelled, Key::phrase_air_raid_repelled_news},
     {{BombIndustry}, Won,
      {jetsFrom, SP, Attacker, SP, Key::GAMEDETX303, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost}},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX423, SP, Capital, SP, Key::GAMEDETX304, SP, LevelsLost},
+     Key::phrase_industry_raid, Key::phrase_industry_raid_news},
     {{BombIndustry}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX308, SP, Capital, CRLF, drivenOff},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX424, SP, Capital, CRLF, Key::GAMEDETX425}},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX424, SP, Capital, CRLF, Key::GAMEDETX425},
+     Key::phrase_industry_raid_repelled, Key::phrase_industry_raid_repelled_news},
     {{BombCivilians}, Won,
-     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX244, SP, Capital}},
+     {jetsFrom, SP, Attacker, SP, Key::GAMEDETX244, SP, Capital},
+     std::nullopt, Key::phrase_civilian_raid},
     {{BombCivilians}, Lost,
      {Key::GAMEDETX250, CRLF, SP, Key::GAMEDETX301, SP, Capital, SP, Key::GAMEDETX302},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX421, SP, Capital, SP, Key::GAMEDETX422}},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX421, SP, Capital, SP, Key::GAMEDETX422},
+     Key::phrase_civilian_raid_repelled, Key::phrase_civilian_raid_repelled_news},
     {{BombWarheadPrograms}, Won,
      {jetsFrom, SP, Attacker, SP, Key::GAMEDETX315, SP, Subject, SP, Key::GAMEDETX316, SP, Capital, CRLF,
-      Key::GAMEDETX320}},
+      Key::GAMEDETX320},
+     std::nullopt, Key::phrase_warhead_raid},
     {{BombWarheadPrograms}, Lost,
      {squadronsOf, SP, Attacker, SP, Key::GAMEDETX317, SP, Capital, CRLF, Key::GAMEDETX318},
-     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX317, SP, Capital, CRLF, Key::GAMEDETX318}},
+     Sentence{jetsFrom, SP, Attacker, SP, Key::GAMEDETX317, SP, Capital, CRLF, Key::GAMEDETX318},
+     Key::phrase_warhead_raid_repelled, Key::phrase_warhead_raid_repelled_news},
 
     {{ConventionalMissiles, ChemicalMissiles, BiologicalMissiles, NuclearMissiles, MissilesOnTroops}, Any,
      {Key::attack_results5, SP, Target},
@@ -213,14 +220,14 @@ Fillings fillingsOf(const WarStory& story) {
             {UnknownAttacker, phrase(Key::phrase_unknown_submarines, submarinesFrom, Key::GAMEDETX549)}};
 }
 
-// Where the language gives the headline's pattern, its places are the sentence's pieces in order, less the blanks
-// between them.
+// Where the language gives the headline's pattern, its places are the sentence's pieces in order, less the blanks and
+// line breaks between them: a pattern writes its own line break where its language parts the headline.
 std::string tell(const Told& headline, const WarStory& story) {
     const Fillings fillings = fillingsOf(story);
     if (!headline.pattern || text(*headline.pattern).empty()) return compose(headline.sentence, fillings);
     std::vector<std::string> pieces;
     for (const Piece& piece : headline.sentence) {
-        if (piece != Piece{SP}) pieces.push_back(compose({piece}, fillings));
+        if (piece != Piece{SP} && piece != Piece{CRLF}) pieces.push_back(compose({piece}, fillings));
     }
     return fillPlaces(text(*headline.pattern), pieces);
 }

@@ -4,6 +4,15 @@
 #include "presentation/map_time.h"
 
 namespace taldris {
+namespace {
+
+// The digits after the point of a plain figure, so that "$1.5" is counted as one and a half.
+int fractionDigits(std::string_view figure) {
+    const std::size_t point = figure.find_last_of(".,");
+    return point == std::string_view::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+}
+
+}  // namespace
 
 MarketScreen::MarketScreen(Stage& sharedStage, const Market& market, Setup setup)
     : GoodsScreen(sharedStage, market.screen, std::move(setup)), market_(market) {
@@ -66,7 +75,11 @@ void MarketScreen::showChange(Label& label, double change, const std::string& na
     }
     const std::string figure = (change > 0 ? "+" : "-") + size;
     label.setColor(change > 0 ? colors::green : colors::red);
-    show(label, figure, words(Key::price, Key::resource12, name + figure, Key::million));
+    const std::string spoken = counted(Key::million, figure, std::abs(change), fractionDigits(size));
+    // English sets the change right after the goods: "Price Change Wood+$1.5 million".
+    show(label, figure,
+         phraseOr(Key::phrase_price_change, words(Key::price, Key::resource12, name + spoken), Key::price,
+                  Key::resource12, name, spoken));
 }
 
 }  // namespace taldris

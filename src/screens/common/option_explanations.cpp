@@ -53,8 +53,8 @@ std::optional<Description> explainGovernment(int number) {
     if (info->spyBonus > 0) {
         // A dictatorship owns up to less counter-espionage than it has.
         const int antiSpyShown = type == GovernmentType::Dictatorship ? info->spyBonus : info->antiSpyBonus;
-        message = lines(message, words("+" + percent(info->spyBonus), Key::multiplayer41),
-                        words("+" + percent(antiSpyShown), Key::multiplayer42));
+        message = lines(message, phrase(Key::phrase_rating_bonus, "+" + percent(info->spyBonus), Key::multiplayer41),
+                        phrase(Key::phrase_rating_bonus, "+" + percent(antiSpyShown), Key::multiplayer42));
     }
     return Description{title, emblems[number - 1], lines(message, nothing)};
 }

@@ -10,6 +10,14 @@
 namespace taldris {
 namespace {
 
+// "Change Leader Title": a cooldown's own pattern, as a language gives it for that cooldown, or else the "Change"
+// pattern that the cooldowns shared before, which a language may already give.
+Phrase changeCooldown(Key own, Key what) {
+    return [own, what] {
+        return phraseOr(own, phrase(Key::phrase_change_what, Key::resource12, what), Key::resource12, what);
+    };
+}
+
 const std::pair<CooldownSlot, Phrase> cooldownNames[] = {
     {CooldownSlot::Satellite, Key::GAMEDETX673},
     {CooldownSlot::UAV, Key::GAMEDETX674},
@@ -32,8 +40,8 @@ const std::pair<CooldownSlot, Phrase> cooldownNames[] = {
     {CooldownSlot::WeatherControl, Key::GAMEDETX586},
     {CooldownSlot::UnitedNationsRequest, Key::multiplayer348},
     {CooldownSlot::JoinAlliance, Key::multiplayer244},
-    {CooldownSlot::LeaderTitle, [] { return phrase(Key::phrase_change_what, Key::resource12, Key::multiplayer10); }},
-    {CooldownSlot::LeaderFlag, [] { return phrase(Key::phrase_change_what, Key::resource12, Key::MULTIPL202); }},
+    {CooldownSlot::LeaderTitle, changeCooldown(Key::phrase_change_title, Key::multiplayer10)},
+    {CooldownSlot::LeaderFlag, changeCooldown(Key::phrase_change_flag, Key::MULTIPL202)},
     {CooldownSlot::CyberAttack, Key::new_update3},
     {CooldownSlot::General, Key::GAMEUPDATE1009},
     {CooldownSlot::SwarmUAV, Key::GAMEUPDATE1027},

@@ -46,6 +46,10 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
                           "<item quantity=\"one\">%s Rohstoff</item><item quantity=\"other\">%s Rohstoffe</item>");
         test::givePlurals(device.assets, "de", "extra_package1", "Token",
                           "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
+        for (const char* jets : {"spy_multi_actiontext2_7", "spy_actionnews2_7"}) {
+            test::givePlurals(device.assets, "de", jets, "Jets",
+                              "<item quantity=\"one\">%s Jet</item><item quantity=\"other\">%s Jets</item>");
+        }
         Language::Instance->SetLangugae(LanguageId::German);
     }
     ~OwnOrderJoinsTest() override { Language::Instance->SetLangugae(LanguageId::English); }
@@ -53,7 +57,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[44] = {
+    const std::pair<const char*, const char*> patterns[61] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -98,6 +102,23 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_build_weapon", "%2$s|%1$s"},
         {"phrase_protection_active", "%2$s|%1$s"},
         {"phrase_send_commando", "%2$s|%1$s"},
+        {"phrase_request_filed", "%4$s|%3$s|%1$s"},
+        {"phrase_contact_members", "%2$s|%1$s"},
+        {"phrase_contact_allies", "%4$s|%1$s"},
+        {"phrase_contact_members_and_allies", "%6$s|%2$s|%1$s"},
+        {"phrase_air_raid_news", "%2$s|%1$s"},
+        {"phrase_air_raid_repelled", "%2$s|%1$s"},
+        {"phrase_air_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_industry_raid", "%2$s|%1$s"},
+        {"phrase_industry_raid_news", "%2$s|%1$s %6$s"},
+        {"phrase_industry_raid_repelled", "%2$s|%1$s"},
+        {"phrase_industry_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_civilian_raid", "%2$s|%1$s"},
+        {"phrase_civilian_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_warhead_raid", "%2$s|%1$s"},
+        {"phrase_warhead_raid_repelled", "%2$s|%1$s"},
+        {"phrase_warhead_raid_repelled_news", "%2$s|%1$s"},
+        {"phrase_civilian_raid_repelled", "%3$s|%1$s\\n%2$s"},
     };
 };
 
@@ -182,7 +203,11 @@ TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {
 }
 
 TEST_F(OwnOrderJoinsTest, TheAlliesContactChoiceAndTheMissileLimitTakeTheirOwnWords) {
-    EXPECT_THAT(Player::getContactAllowText(static_cast<int>(ContactAllow::Allies)), EndsWith(" - Verbündete"));
+    const auto contact = [](ContactAllow whom) { return Player::getContactAllowText(static_cast<int>(whom)); };
+    EXPECT_EQ(contact(ContactAllow::AllianceMembers), t(Key::multiplayer253) + "|" + t(Key::MULTIPL199));
+    EXPECT_EQ(contact(ContactAllow::Allies), "Verbündete|" + t(Key::MULTIPL199));
+    EXPECT_EQ(contact(ContactAllow::AllianceMembersAndAllies),
+              "Verbündete|" + t(Key::multiplayer253) + "|" + t(Key::MULTIPL199));
     game.canFireMissilesAllowed = 1250;
     EXPECT_THAT(said(Message::MissileLimitExceeded),
                 StartsWith(counted(Key::GAMEDETX62, 1250) + " (" + t(Key::max) + ")"));
@@ -195,6 +220,13 @@ TEST_F(OwnOrderJoinsTest, AUnitedNationsRequestSaysItsPartsInTheLanguagesOrder) 
     EXPECT_THAT(UnitedNations::tallyText(request, device.clock),
                 HasSubstr(" (" + t(Key::multiplayer370) + ")|" + labelled(Key::united_nations_55, "0")));
     EXPECT_EQ(UnitedNations::demandText(request), "6|Norland|" + UnitedNations::requestTypeText1(1));
+    std::tie(request.senderLeaderTitle, request.senderLeaderName, request.senderCountryName, request.senderID) =
+        std::tuple(1, "Ada", "Norland", 42);
+    const std::string filer = "42|" + Map::honorableLeaderText(1, "Ada", "Norland");
+    request.unStatus = static_cast<int>(UnitedNations::RequestStatus::Open);
+    EXPECT_EQ(UnitedNations::filerText(request), t(Key::united_nations_50) + "|" + filer);
+    request.unStatus = static_cast<int>(UnitedNations::RequestStatus::Closed);
+    EXPECT_EQ(UnitedNations::filerText(request), lines(Key::united_nations_54, t(Key::multiplayer407) + "|" + filer));
     EXPECT_EQ(said(Message::CheckUnitedNationsRules),
               t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + ": " + t(Key::united_nations_73));
 }
@@ -228,7 +260,43 @@ TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
     EXPECT_THAT(News::TitleTextWarShow(story), StartsWith("Unbekannte U-Boote " + t(Key::GAMEDETX548) + " Lima"));
 }
 
+TEST_F(OwnOrderJoinsTest, EveryRaidsHeadlineTakesTheLanguagesOrder) {
+    using enum WarOperation;
+    const struct {
+        WarOperation operation;
+        int WarWin;
+        bool inNews;
+        const char* pattern;
+        Key first;  // the piece that the pattern sets after the attacker
+    } cases[] = {
+        {BombMilitary, 1, true, "phrase_air_raid_news", Key::GAMEDETX243},
+        {BombMilitary, 0, false, "phrase_air_raid_repelled", Key::GAMEDETX307},
+        {BombMilitary, 0, true, "phrase_air_raid_repelled_news", Key::GAMEDETX243},
+        {BombIndustry, 1, false, "phrase_industry_raid", Key::GAMEDETX243},
+        {BombIndustry, 1, true, "phrase_industry_raid_news", Key::GAMEDETX243},
+        {BombIndustry, 0, false, "phrase_industry_raid_repelled", Key::GAMEDETX307},
+        {BombIndustry, 0, true, "phrase_industry_raid_repelled_news", Key::GAMEDETX243},
+        {BombCivilians, 1, true, "phrase_civilian_raid", Key::GAMEDETX243},
+        {BombCivilians, 0, true, "phrase_civilian_raid_repelled_news", Key::GAMEDETX243},
+        {BombWarheadPrograms, 1, true, "phrase_warhead_raid", Key::GAMEDETX243},
+        {BombWarheadPrograms, 0, false, "phrase_warhead_raid_repelled", Key::GAMEDETX307},
+        {BombWarheadPrograms, 0, true, "phrase_warhead_raid_repelled_news", Key::GAMEDETX243},
+    };
+    for (const auto& raid : cases) {
+        const News::WarStory story{
+            .operation = raid.operation, .CountryNameX = "Norland", .CapitalNameY = "Lima", .WarWin = raid.WarWin};
+        EXPECT_THAT(raid.inNews ? News::TitleTextWarShow(story) : News::TitleTextAttacker(story),
+                    StartsWith("Norland|" + t(raid.first)))
+            << raid.pattern;
+    }
+    // A line break of the English is no place: the language writes its own.
+    const News::WarStory repelled{.operation = BombCivilians, .CapitalNameY = "Lima", .WarWin = 0};
+    EXPECT_EQ(News::TitleTextAttacker(repelled), "Lima|" + t(Key::GAMEDETX250) + "\n" + t(Key::GAMEDETX301));
+}
+
 TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
+    EXPECT_EQ(News::GetSpyText2ByOP(SpyResult::AirbaseBombed, {.amount = 1}), "1 Jet");
+    EXPECT_EQ(News::GetSpyText4ByOP(SpyResult::AirbaseBombed, {.amount = 1234}), "1,234 Jets");
     EXPECT_THAT(News::generalNewsText(NewsType::TokensGained, 1), EndsWith(" 1 Marke"));
     EXPECT_THAT(News::generalNewsText(NewsType::ResourceDestroyed, 1),
                 EndsWith(lineBreak + t(Key::resource_type1) + ": 1 Rohstoff (" + t(Key::multiplayer540) + ")"));
@@ -304,7 +372,6 @@ TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsT
         {"phrase_partner_with", "%2$s|%1$s"},
         {"phrase_done_by", "%2$s|%1$s"},
         {"phrase_request_sent_by", "%2$s|%1$s"},
-        {"phrase_brought_to_vote", "%2$s|%1$s"},
         {"phrase_bonus_not_sent", "%2$s|%1$s"},
         {"phrase_bonus_received", "%3$s|%2$s|%1$s"},
     };
@@ -339,15 +406,6 @@ TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsT
     std::tie(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry) =
         std::tuple(1, "Ada", "Norland");
     EXPECT_EQ(Alliance::ledByText(game), Diplomacy::leaderText(1, "Ada", "Norland") + "|" + t(Key::multiplayer241));
-
-    TblUnitedNationsList request;
-    std::tie(request.senderID, request.senderLeaderName, request.senderLeaderTitle, request.senderCountryName) =
-        std::tuple(42, "Ada", 1, "Norland");
-    const std::string filer = UnitedNations::leaderText(1, "Ada", "Norland", 42);
-    request.unStatus = 1;
-    EXPECT_EQ(UnitedNations::filerText(request), t(Key::united_nations_50) + "|" + filer);
-    request.unStatus = 2;
-    EXPECT_EQ(UnitedNations::filerText(request), lines(Key::united_nations_54, t(Key::multiplayer407) + "|" + filer));
 
     EXPECT_EQ(Player::checkFriendsText(0, 0, 0), t(Key::multiplayer530) + "|" + t(Key::daily_bonus) + ".");
     const std::string gift = counted(FriendGifts::find(Catalogue::firstReward)->unit, "+1", 1, 0);

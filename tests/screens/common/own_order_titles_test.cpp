@@ -2,6 +2,8 @@
 // German with its places reversed, must receive its pieces by their numbers.
 #include <gmock/gmock.h>
 
+#include "core/government_type.h"
+#include "core/governments.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "presentation/language.h"
@@ -32,13 +34,14 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
     static std::string reversed(Key first, Key second) { return text(second) + "|" + text(first); }
 
     static constexpr const char* patterns[] = {
-        "phrase_war_operations",     "phrase_united_nations_list", "phrase_election_votes",
-        "phrase_send_invitation",    "phrase_research_rating",     "phrase_alliance_bank",
-        "phrase_bonus_video",        "phrase_price_and_turns",     "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",       "phrase_information_about",   "phrase_back_to",
-        "phrase_deposits_of",        "phrase_factories_of",        "phrase_start_over_confirmation",
-        "phrase_diplomacy_messages", "phrase_show_mailbox",        "phrase_partnership_list",
-        "phrase_spoken_select",
+        "phrase_war_operations",     "phrase_united_nations_list",   "phrase_election_votes",
+        "phrase_send_invitation",    "phrase_research_rating",       "phrase_alliance_bank",
+        "phrase_bonus_video",        "phrase_price_and_turns",       "phrase_partners_at_united_nations",
+        "phrase_warhead_kind",       "phrase_information_about",     "phrase_back_to",
+        "phrase_deposits_of",        "phrase_factories_of",          "phrase_start_over_confirmation",
+        "phrase_diplomacy_messages", "phrase_show_mailbox",          "phrase_partnership_list",
+        "phrase_spoken_select",      "phrase_united_nations_agenda", "phrase_update_partnerships",
+        "phrase_rating_bonus",
     };
 };
 
@@ -64,6 +67,11 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
          Diplomacy::mailboxText(codeOf(Mailbox::Unread)) + "|" + text(Key::GAMEUPDATE1417)},
         {ScreenId::menuSelectDiplomacy, "options/PartnersAll/choose",
          Diplomacy::partnershipTypeText(0) + "|" + text(Key::multiplayer119)},
+        {ScreenId::showGameUnitedNations, "links/Menu/choose", reversed(Key::united_nations_1, Key::united_nations_60)},
+        {ScreenId::menuSelectDiplomacy, "options/PartnersUnitedNations/choose",
+         reversed(Key::multiplayer119, Key::multiplayer131)},
+        {ScreenId::menuSelectDiplomacyChangePartnership, "menuTitle",
+         reversed(Key::multiplayer147, Key::multiplayer309)},
     };
     for (const auto& [screen, path, expected] : cases) {
         show(screen);
@@ -121,6 +129,10 @@ TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
     game.optionInformationType = 1;
     show(ScreenId::popOptionInformation);
     EXPECT_THAT(read("popMessage"), HasSubstr(text(Key::multiplayer34) + "|"));
+    game.optionInformationType = codeOf(GovernmentType::Fascism);
+    show(ScreenId::popOptionInformation);
+    const int spyBonus = findGovernment(game.optionInformationType)->spyBonus;
+    EXPECT_THAT(read("popMessage"), HasSubstr(text(Key::multiplayer41) + "|+" + percent(spyBonus)));
 
     armForWar(game);
     game.selectedMission = missileAttack;

@@ -85,13 +85,17 @@ TEST_F(Home, ANameEntrysTitleTakesTheLabelsInSentenceWord) {
 TEST_F(Home, TheCooldownsAreNamedInTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_change_what", "%2$s/%1$s");
     giveText(device.assets, "de", "phrase_missile_launch_cooldown", "%2$s|%1$s");
+    giveText(device.assets, "de", "phrase_change_flag", "%2$s!");
     Language::Instance->SetLangugae(LanguageId::German);
     startCooldown(game, CooldownSlot::LeaderTitle, device.clock.now);
+    startCooldown(game, CooldownSlot::LeaderFlag, device.clock.now);
     startCooldown(game, CooldownSlot::BallisticMissiles, device.clock.now);
     show(ScreenId::showGamePlayerCountry);
     EXPECT_THAT(read("coolDownInformationTxt"),
                 HasSubstr(text(Key::multiplayer10) + "/" + text(Key::resource12) + ": "));
     EXPECT_THAT(read("coolDownInformationTxt"), HasSubstr(text(Key::GAMEDETX62) + "|" + text(Key::GAMEDETX700) + ": "));
+    // A cooldown that has a pattern of its own takes it, and one without keeps the shared "Change" pattern.
+    EXPECT_THAT(read("coolDownInformationTxt"), HasSubstr(text(Key::MULTIPL202) + "!: "));
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
