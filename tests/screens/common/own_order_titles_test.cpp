@@ -30,10 +30,13 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
     static std::string reversed(Key first, Key second) { return text(second) + "|" + text(first); }
 
     static constexpr const char* patterns[] = {
-        "phrase_war_operations",  "phrase_united_nations_list", "phrase_election_votes",
-        "phrase_send_invitation", "phrase_research_rating",     "phrase_alliance_bank",
-        "phrase_bonus_video",     "phrase_price_and_turns",     "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",
+        "phrase_attack_operations",   "phrase_missile_operations",
+        "phrase_united_nations_list", "phrase_election_votes",
+        "phrase_send_invitation",     "phrase_research_rating",
+        "phrase_alliance_bank",       "phrase_bonus_video",
+        "phrase_price_and_turns",     "phrase_partners_at_united_nations",
+        "phrase_warhead_kind",        "phrase_send_tokens",
+        "phrase_select_tokens",
     };
 };
 
@@ -54,6 +57,10 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         {ScreenId::menuFreeTokens, "options/777/choose", reversed(Key::daily_bonus, Key::GAMEDETX732) + " + "},
         {ScreenId::showGameLandExploreScreen, "subTitle_txt", labelled(Key::GAMEDETX49, text(Key::money) + "|$")},
         {ScreenId::popEnterGameMessage, "popupText", reversed(Key::multiplayer119, Key::multiplayer131) + ": "},
+        {ScreenId::showGameTokensSend, "title", reversed(Key::send, Key::tokens_object)},
+        {ScreenId::showGameTokensSend, "choices/Tokens/detail", reversed(Key::select, Key::tokens_object)},
+        {ScreenId::popSendTokensNumber, "popTitle", reversed(Key::send, Key::tokens_object)},
+        {ScreenId::menuFreeTokens, "options/888/choose", reversed(Key::send, Key::tokens_object)},
     };
     for (const auto& [screen, path, expected] : cases) {
         show(screen);
