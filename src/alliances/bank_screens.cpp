@@ -75,9 +75,8 @@ private:
         const std::string amount = (isDeposit ? "+$" : "-$") + N0(entry.dMoney);
         row.picture.setSprite(transactionImage(entry.dType));
         row.heading.setText(playerText(entry.dLeaderTitle, entry.dLeaderName, entry.dCountryName, entry.dPlayerID));
-        row.body.setText(words(isDeposit ? Key::multiplayer291 : Key::multiplayer292,
-                               counted(Key::million, amount, static_cast<double>(entry.dMoney), 0)) +
-                         fullStop());
+        row.body.setText(endedByStop(words(isDeposit ? Key::multiplayer291 : Key::multiplayer292,
+                                           counted(Key::million, amount, static_cast<double>(entry.dMoney), 0))));
         row.footnote.setText(labelled(Key::GAMEDETX345, Functions::getDate(entry.dTime)));
         offerCard(row, entry.dPlayerID, CardOrigin::AllianceBank, ReturnTo::AllianceBank);
     }

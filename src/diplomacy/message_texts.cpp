@@ -110,7 +110,7 @@ std::string messageRowText(const TblMessages& message) {
                                                               message.senderCountryName, Map::NameOrder::NameFirst),
                                      "-", std::to_string(message.senderID));
     const std::string body =
-        phraseJoinedBy(Key::phrase_writes_message, "... ", Key::multiplayer183, *said) + fullStop();
+        endedByStop(phraseJoinedBy(Key::phrase_writes_message, "... ", Key::multiplayer183, *said));
     return datedRowText(lines(sender + " ", body), message.mNewsTime);
 }
 

@@ -135,7 +135,11 @@ class popDestroyFactories : public NumberPopup {
 public:
     explicit popDestroyFactories(Stage& sharedStage)
         : NumberPopup(sharedStage, ScreenId::popDestroyFactories,
-                      {.title = [this] { return words(Key::resource5, Map::factoryTypeText(game.FactoryID)); },
+                      {.title =
+                           [this] {
+                               return phrase(Key::phrase_factories_of, Key::resource5,
+                                             Map::factoryTypeText(game.FactoryID));
+                           },
                        .hint = Key::GAMEUPDATE1265,
                        .message = [] { return lines(Key::resource39, Key::resource40); },
                        .confirm = Key::resource41,

@@ -104,7 +104,7 @@ private:
 
         for (const ResourceInfo& resource : resources) {
             DepositRow& row = rows[resource.number() - 1];
-            row.type.setText(words(Key::resource29, Map::factoryTypeText(resource.number())));
+            row.type.setText(phrase(Key::phrase_deposits_of, Key::resource29, Map::factoryTypeText(resource.number())));
             row.counts.setText(words(labelled(Key::GAMEUPDATE1412, N0(game.*resource.deposits)), "/",
                                      labelled(Key::GAMEUPDATE1413, N0(game.*resource.factories))));
         }

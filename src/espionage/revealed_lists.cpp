@@ -91,7 +91,7 @@ private:
         row.picture.setSprite(Diplomacy::shipmentTypeImage(shipment.shipmentType));
         row.body.setText(" " + Diplomacy::shipmentText(services().clock, shipment, Diplomacy::ShipmentView::Observer));
         row.commando.setActive(true);
-        row.commando.setText(words(Key::send, Key::GAMEDETX519));
+        row.commando.setText(Spy::sendCommandoText());
         row.commando.setOnClick([this, &row, shipment] {
             if (showChance(row.commando, shipment)) attack(shipment);
         });

@@ -35,7 +35,8 @@ private:
         game.getTokensInformation();
         OptionMenu::redraw();
         for (std::size_t index = 0; index < spyMissions.size(); ++index) {
-            options[index].choose.setSpoken(words(Spy::CheckSpyType(spyMissions[index].success), Key::GAMEDETX51));
+            options[index].choose.setSpoken(
+                phrase(Key::phrase_information_about, Spy::CheckSpyType(spyMissions[index].success), Key::GAMEDETX51));
         }
     }
 

@@ -49,9 +49,13 @@ std::string withProtection(std::string detail, const SpyReport& report) {
     };
     for (const auto& [against, wasActive, name] : defenses) {
         if (report.result() == against && report.*wasActive == 1)
-            return lines(detail, words(name, Key::multiplayer372));
+            return lines(detail, phrase(Key::phrase_protection_active, name, Key::multiplayer372));
     }
     return detail;
+}
+
+std::string sendCommandoText() {
+    return phrase(Key::phrase_send_commando, Key::send, Key::GAMEDETX519);
 }
 
 }  // namespace taldris::Spy

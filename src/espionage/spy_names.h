@@ -19,4 +19,7 @@ std::string_view CheckSpyMissionImage(SpyMission selectedMission);
 // A detail line, and below it the target's protection if one stood against the mission that failed.
 std::string withProtection(std::string detail, const SpyReport& report);
 
+// The button that sends commandos after a shipment that a UAV has seen: "Send Commando Attack".
+std::string sendCommandoText();
+
 }  // namespace taldris::Spy

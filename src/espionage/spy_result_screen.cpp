@@ -89,7 +89,7 @@ private:
     void redraw() override {
         AreaScreen::redraw();
         gobackSpyCenter.setText(text(Key::spy_center));
-        gobackSpyCenter.setSpoken(words(Key::BACK, Key::spy_center));
+        gobackSpyCenter.setSpoken(phrase(Key::phrase_back_to, Key::BACK, Key::spy_center));
         img_country.setSprite(Spy::CheckSpyImage(result()));
         if (isCommandoResult(result())) {
             tellOfCommandoAttack();

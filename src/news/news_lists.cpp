@@ -72,7 +72,7 @@ private:
         const NewsType type{news.newsType};
         const std::string sentence = News::generalNewsText(type, parseInt(news.newsData).value_or(0));
         row.body.setText(
-            withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : sentence + fullStop()));
+            withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : endedByStop(sentence)));
         // The date keeps its stops: a region may write 14.11.2023.
         row.footnote.setText(dateLine(news.timeSent));
         row.picture.setSprite(News::generalNewsImage(type));
@@ -89,7 +89,7 @@ private:
     void fillRow(ListRow& row, const TblSpyNews& news) override {
         const SpyResult result = spyReportOf(news, game.cipher).result();
         row.picture.setSprite(Spy::CheckSpyImage(result));
-        row.body.setText(words(Spy::CheckSpyType(result), "-", News::CheckSpyNewsStatus(result)) + fullStop());
+        row.body.setText(endedByStop(words(Spy::CheckSpyType(result), "-", News::CheckSpyNewsStatus(result))));
         row.footnote.setText(dateLine(news.timeSent));
         row.offer(text(view), [this, news] {
             opened_->spy = news;

@@ -29,6 +29,12 @@ Punctuation punctuationOf(int languageId);
 inline std::string fullStop() {
     return std::string(punctuationOf(Language::GlobalLanguageVariable).fullStop);
 }
+// A sentence with its stop, unless it already ends in one: a language's abbreviation ("mil.") ends it already.
+inline std::string endedByStop(std::string sentence) {
+    const std::string stop = fullStop();
+    if (!sentence.ends_with(stop)) sentence += stop;
+    return sentence;
+}
 // A stop that another sentence follows.
 inline std::string stopBeforeSentence() {
     const Punctuation marks = punctuationOf(Language::GlobalLanguageVariable);

@@ -111,7 +111,7 @@ std::string weaponBuildTypeText(int weaponType) {
     const std::string& name = text(lookOf(weaponType, buildLooks, anyUnit).name);
     // "Build Tanks". Troops come first, and their text has a verb of its own.
     const bool isWeapon = weaponType > 1 && weaponType <= std::ssize(buildLooks);
-    return isWeapon ? words(Key::resource46, name) : name;
+    return isWeapon ? phrase(Key::phrase_build_weapon, Key::resource46, name) : name;
 }
 
 std::string weaponBuildImage(int weaponType) {

@@ -29,7 +29,7 @@ std::string sentenceOf(Exchange exchange) {
         case Exchange::None:
             break;
     }
-    return words(Key::daily_bonus, Key::multiplayer530) + fullStop();
+    return endedByStop(words(Key::daily_bonus, Key::multiplayer530));
 }
 
 }  // namespace

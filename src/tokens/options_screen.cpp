@@ -149,7 +149,7 @@ private:
             summary = words(summary, "-", isOn ? Key::multiplayer372 : Key::multiplayer373);  // (not) active
         }
         row.explain.setText(summary);
-        row.explain.setSpoken(words(summary, Key::information));
+        row.explain.setSpoken(phrase(Key::phrase_information_about, summary, Key::information));
         row.tokensCost.setText(N0(option.price));
         row.buy.setText(text(isOn ? Key::on : isOff ? Key::off : Key::buy));
         row.buy.setSpoken(words(option.texts.title(), row.buy.text()));

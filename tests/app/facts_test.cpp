@@ -43,6 +43,12 @@ TEST(Facts, ALabelledLineIsSplitAtTheSeparatorAndEveryOtherLineStaysWhole) {
         {u"Vaši žetoni: 1500 \u2013 Ukupna teritorija: 1700"_qs,
          {{u"Vaši žetoni"_qs, u"1500"_qs}, {u"Ukupna teritorija"_qs, u"1700"_qs}}},
         {u"Država: Norland \u2013 napad je počeo"_qs, {{u"Država"_qs, u"Norland \u2013 napad je počeo"_qs}}},
+        // A label alone on its line has its value on the next one; a heading over labelled lines stays whole.
+        {u"Flag: Algeria\nWho may contact you:\nAll Alliance Members\nContact Address: the.leader@example.com"_qs,
+         {{u"Flag"_qs, u"Algeria"_qs},
+          {u"Who may contact you"_qs, u"All Alliance Members"_qs},
+          {u"Contact Address"_qs, u"the.leader@example.com"_qs}}},
+        {u"Resources:\nWood: 5"_qs, {whole(u"Resources:"_qs), {u"Wood"_qs, u"5"_qs}}},
     };
     for (const auto& [text, facts] : cases) EXPECT_EQ(factsOf(text, u": "_qs), facts) << text.toStdString();
 }
@@ -66,6 +72,9 @@ TEST(Facts, ALanguageSplitsAtItsOwnSeparator) {
     EXPECT_EQ(factsOf(u"国家名称：北方\n时间：12:30"_qs, u"："_qs),
               Facts({{u"国家名称"_qs, u"北方"_qs}, {u"时间"_qs, u"12:30"_qs}}));
     EXPECT_EQ(factsOf(u"Land: 5"_qs, u"："_qs), Facts({whole(u"Land: 5"_qs)}));
+    // French sets a blank before its colon, also after a label alone on its line.
+    EXPECT_EQ(factsOf(u"Qui peut vous contacter :\nAucun"_qs, u" : "_qs),
+              Facts({{u"Qui peut vous contacter"_qs, u"Aucun"_qs}}));
     EXPECT_EQ(factsOf(u"Land: 5"_qs, u""_qs), Facts({whole(u"Land: 5"_qs)}));
 }
 

@@ -174,8 +174,12 @@ struct PageTitle : ClientTest {
         driver.settle();
         QQuickItem* title = nullptr;
         QQuickItem* below = nullptr;
+        // A title of two lines is broken by a line feed where a blank stood.
+        const auto unbroken = [](const QQuickItem& item) {
+            return QString::fromStdString(read(item)).replace(u'\n', u' ').toStdString();
+        };
         forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Title") && item.isVisible() && text.starts_with(read(item))) title = &item;
+            if (isA(item, "Title") && item.isVisible() && text.starts_with(unbroken(item))) title = &item;
         });
         if (title) {
             const auto siblings = title->parentItem()->childItems();
@@ -213,6 +217,22 @@ TEST_F(PageTitle, ShrinksToTheFloorBeforeItTakesASecondLine) {
     const auto [wrapped, ___] = titled("Requests and Resolutions of the Assembly");
     EXPECT_EQ(size(*wrapped), titleFloor);
     EXPECT_EQ(lines(*wrapped), 2);
+
+    // Just too wide at the floor, it breaks where its two lines come out most even, rather than leave its last word
+    // alone on the second line.
+    font.setPixelSize(titleFloor);
+    std::string justTooWide = "Concord";
+    for (const char* word : {" Joint", " Attacks", " of", " the", " Northern", " Alliance", " Now", " Playing"}) {
+        if (QFontMetricsF(font).horizontalAdvance(QString::fromStdString(justTooWide)) > room) break;
+        justTooWide += word;
+    }
+    const auto [balanced, ____] = titled(justTooWide);
+    ASSERT_NE(balanced, nullptr) << justTooWide;
+    EXPECT_EQ(lines(*balanced), 2) << justTooWide;
+    // Broken before its last word, its first line would be all the rest; an even break makes both lines narrower.
+    const QString allButLast = QString::fromStdString(justTooWide.substr(0, justTooWide.rfind(' ')));
+    EXPECT_LT(balanced->property("contentWidth").toReal(), QFontMetricsF(font).horizontalAdvance(allButLast))
+        << read(*balanced);
 }
 
 // The Thai face keeps more of its line for the marks above and below its letters than the Latin one does, so that

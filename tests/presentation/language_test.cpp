@@ -215,6 +215,10 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
         EXPECT_EQ(fullStop(), stop) << languageId;
         EXPECT_EQ(listComma(), comma) << languageId;
     }
+    // An abbreviation at a sentence's end is its stop.
+    Language::GlobalLanguageVariable = LanguageId::Czech;
+    EXPECT_EQ(endedByStop("Vklad +$650 mil."), "Vklad +$650 mil.");
+    EXPECT_EQ(endedByStop("Vklad +$650"), "Vklad +$650.");
     Language::GlobalLanguageVariable = LanguageId::ChineseS;
     EXPECT_EQ(bracketed("\u4EE3\u5E01"), "\uFF08\u4EE3\u5E01\uFF09");
     EXPECT_THAT(

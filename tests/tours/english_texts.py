@@ -23,6 +23,12 @@ CLOCK_TEXTS = [
     (re.compile(r"(Next Turn: )\d+ Minutes"), r"\1<n> Minutes"),
 ]
 
+# What the window puts into a text: its size, which TALDRIS_WINDOW chooses, so that the fixture holds at every size.
+WINDOW_TEXTS = [
+    (re.compile(r"\b(ScreenHeight|ScreenWidth): \d+"), r"\1: <n>"),
+    (re.compile(r"\b(Screen Size: )\d+ x \d+"), r"\1<width> x <height>"),
+]
+
 
 # Qt's own lines, which depend on the machine and not on the game.
 QT_LINES = re.compile(r"^\s*(OpenType support missing|QStandardPaths:)")
@@ -37,8 +43,8 @@ def with_looks(tour):
             yield "look"
 
 
-def without_clock(text):
-    for pattern, stand_in in CLOCK_TEXTS:
+def without_clock_and_window(text):
+    for pattern, stand_in in CLOCK_TEXTS + WINDOW_TEXTS:
         text = pattern.sub(stand_in, text)
     return text
 
@@ -67,7 +73,7 @@ def texts_of(drive, tour_file):
                 texts.add("%s\t%s" % (widget["path"], widget["text"]))
     texts.update("log\t" + line for line in played.stderr.splitlines()
                  if line.strip() and not QT_LINES.match(line))
-    return sorted({without_clock(text).replace("\n", "\\n").replace("\r", "\\r") for text in texts})
+    return sorted({without_clock_and_window(text).replace("\n", "\\n").replace("\r", "\\r") for text in texts})
 
 
 def main():

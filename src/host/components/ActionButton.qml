@@ -16,6 +16,9 @@ Pressable {
     // A caption whose lines are one answer, as "Yes" and what it does, rather than a name over its details: they stand
     // on one line, at one size, where the button is wide enough.
     property bool joined: false
+    // A layout that draws the details beside the button, where they would crowd a narrow one, turns this off.
+    property bool detailed: true
+    readonly property string details: joined ? "" : captionLines.slice(1).join(" ")
     readonly property color fill: ({main: Theme.main, plain: Theme.plain, harmful: Theme.harmful})[tone]
 
     // A caption of several lines is the button's name over its details, which run on below it in a smaller font.
@@ -56,7 +59,7 @@ Pressable {
             id: detail
             width: parent.width
             visible: text !== ""
-            text: button.joined ? "" : button.captionLines.slice(1).join(" ")
+            text: button.detailed ? button.details : ""
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.smallText
             color: button.ink

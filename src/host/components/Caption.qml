@@ -6,6 +6,8 @@ PlainText {
     id: caption
 
     required property QtObject of
+    // What it shows of its widget's text: all of it, unless a layout that splits the text gives a part.
+    property string source: of.text
     property bool centered: false
     // Leaves out the blank lines around the text and the blanks that its lines start with, behind any direction mark.
     property bool trimmed: false
@@ -20,7 +22,7 @@ PlainText {
     // The game holds a short figure to its label and its unit with no-break spaces. Where such a piece is wider than
     // the caption, which would break it in the middle, it may break at them after all: first between a label and its
     // figure, and only where that is not enough between the figure and its unit.
-    readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
+    readonly property string kept: trimmed ? source.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : source
     // How far it is loosened: not at all, between labels and figures, or everywhere. Set after the width or the text
     // changes, since the width of a caption follows its text.
     property int loosened: 0
@@ -40,8 +42,22 @@ PlainText {
             return figureFirst || unitFirst ? space : " "
         })
     }
+    // A name before its price, "Send Economic Aid to the Country - $100 million", that is wider than the line breaks
+    // as a reader expects: its price takes a line of its own, as a shorter row's does, and a short word in lower
+    // case, as "to" and "the", goes to the next line with the word after it rather than end a line.
+    readonly property var nameBeforePrice: /^([^\n:]*[^\s:]) (-[\u2060\u00A0 ]*\$\d)/gm
+    readonly property int shortWord: 3
+    function bindingShortWords(name) {
+        const words = name.split(" ")
+        const isShort = word => word.length <= shortWord && word === word.toLowerCase() && word !== word.toUpperCase()
+        return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
+    }
+    function partingNamesFromPrices(text) {
+        return text.replace(nameBeforePrice, (row, name, price) =>
+                            metrics.advanceWidth(name) > width ? bindingShortWords(name) + "\n" + price : row)
+    }
     function loosen(level) {
-        return level === 0 ? kept : level === 1 ? keepingUnits(kept) : kept.replace(/\u00A0/g, " ")
+        return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
     }
     function widestPiece(text) {
         return text.split(/[ \n]/).reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")

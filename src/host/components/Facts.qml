@@ -36,9 +36,21 @@ Item {
         }
         return Math.ceil(widest)
     }
+    // The widest word of a value, as an address, which the values' column keeps room for where the labels can
+    // wrap between their words instead. A value that the window holds together may break, so its words count.
+    readonly property real widestValueWord: {
+        let widest = 0
+        for (const line of lines) {
+            if (line.label === "")
+                continue
+            for (const word of line.value.split(/[ \n\u00A0]/))
+                widest = Math.max(widest, valueMetrics.advanceWidth(word))
+        }
+        return Math.ceil(widest)
+    }
     // Grids that stand below each other align where they share this.
     property real labelWidth: Math.min(Math.max(width * labelShare, Math.min(widestWord, width * widestWordShare)),
-                                       widestLabel)
+                                       widestLabel, Math.max(widestWord, width - Theme.gap - widestValueWord))
     readonly property color valueColor: Theme.inkFor(of.color, ordinaryColor)
 
     Layout.fillWidth: true

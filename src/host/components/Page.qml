@@ -43,17 +43,33 @@ Item {
             // In a right-to-left language each line is already in the order it is drawn, so the figures run leftwards.
             readonly property var figures: [parts[1]].concat(lines.slice(1)).filter(line => line !== "")
 
-            // A name's figure after " - ", as in "Alliances - Now Playing 12", belongs on the dim line. A line turned
-            // right to left starts with its direction mark and has the figure first.
+            // What parts a title's name from its figure, in the order that they are looked for: a dash, as in
+            // "Alliances - Now Playing 12" or a language's "Allianzen – Im Spiel: 12", or else the colon of a
+            // language that labels the figure, as in "活跃联盟: 12". The dim line takes the figure's piece whichever
+            // a language writes, so that the name alone stays on the title's line.
+            readonly property var partings: [/[ \u00A0][-\u2013\u2014][ \u00A0]/g, /[ \u00A0]?[:\uFF1A][ \u00A0]?/g]
+
+            // The name and the figure of a title's first line, or the line and nothing where it has no figure. In a
+            // line whose figure comes first, as in "12 - Alliances", the name is what follows it. The direction mark
+            // that a right-to-left line starts with stays with both.
             function nameAndFigure(line) {
                 const hasFigure = part => /[0-9\u0660-\u0669\u06F0-\u06F9]/.test(part)
-                const mark = /^[\u202D\u202E]/.test(line) ? line[0] : ""
+                const mark = line.match(/^[\u202A-\u202E\u2066-\u2069]*/)[0]
                 const bare = line.slice(mark.length)
-                const last = bare.lastIndexOf(" - "), first = bare.indexOf(" - ")
-                if (last > 0 && hasFigure(bare.slice(last + 3)) && !hasFigure(bare.slice(0, last)))
-                    return [mark + bare.slice(0, last), mark + bare.slice(last + 3)]
-                if (first > 0 && hasFigure(bare.slice(0, first)) && !hasFigure(bare.slice(first + 3)))
-                    return [mark + bare.slice(first + 3), mark + bare.slice(0, first)]
+                for (const parting of partings) {
+                    let figureLast = null, figureFirst = null
+                    parting.lastIndex = 0
+                    for (let found = parting.exec(bare); found; found = parting.exec(bare)) {
+                        const before = bare.slice(0, found.index).trim(), after = bare.slice(parting.lastIndex).trim()
+                        if (before !== "" && !hasFigure(before) && hasFigure(after))
+                            figureLast = [before, after]
+                        else if (figureFirst === null && hasFigure(before) && after !== "" && !hasFigure(after))
+                            figureFirst = [after, before]
+                    }
+                    const parts = figureLast ?? figureFirst
+                    if (parts)
+                        return parts.map(part => mark + part)
+                }
                 return [line, ""]
             }
 
@@ -63,13 +79,19 @@ Item {
                 id: name
                 of: page.title
                 visible: true
-                text: heading.parts[0]
+                source: heading.parts[0]
             }
             Caption {
+                id: figureLine
+
+                // Each figure is held whole, so that the line breaks between them where it can. A separator never
+                // ends or starts a line: where the figures do not fit on one, each takes its own.
+                readonly property var held: (Host.rightToLeft ? heading.figures.slice().reverse() : heading.figures)
+                                            .map(figure => figure.replace(/ /g, "\u00A0"))
+                readonly property string oneLine: held.join(" \u00B7 ")
+
                 of: page.title
-                // Each figure is held whole, so that the line breaks between them where it can.
-                text: (Host.rightToLeft ? heading.figures.slice().reverse() : heading.figures)
-                      .map(figure => figure.replace(/ /g, "\u00A0")).join(" \u00B7 ")
+                text: metrics.advanceWidth(oneLine) <= width ? oneLine : held.join("\n")
                 ordinaryColor: Theme.dim
                 font.pixelSize: Theme.smallText
                 // The title above speaks for both.

@@ -9,9 +9,34 @@ Caption {
 
     readonly property real faceScale: Theme.titleScales[Host.fontFamily] ?? 1
     readonly property int fullSize: Math.round(Theme.titleText * faceScale)
+    readonly property string unbalanced: loosened === 0 ? kept : loosen(loosened)
+    // A line may start, but never end, with the dash between a title's parts.
+    readonly property var endsWithDash: /[ \u00A0][-\u2013\u2014]$/
 
+    // A title of two lines at the floor breaks where its lines come out most even, so that no word stands alone
+    // under the rest: "Concord / Joint Attacks" rather than "Concord Joint / Attacks". A longer one wraps as a text
+    // does. The direction mark that a right-to-left title starts with starts its second line too.
+    function balanced(line) {
+        const room = width - 1
+        if (line.includes("\n") || atFloor.advanceWidth(line) <= room)
+            return line
+        const mark = line.match(/^[\u202A-\u202E]?/)[0]
+        let best = null, narrowest = room
+        for (let at = line.indexOf(" "); at > 0; at = line.indexOf(" ", at + 1)) {
+            const first = line.slice(0, at), second = line.slice(at + 1)
+            const widest = Math.max(atFloor.advanceWidth(first), atFloor.advanceWidth(second))
+            if (!endsWithDash.test(first) && widest <= narrowest) {
+                best = first + "\n" + mark + second
+                narrowest = widest
+            }
+        }
+        return best ?? line
+    }
+
+    text: balanced(unbalanced)
     font.bold: true
     font.pixelSize: Math.max(Theme.titleFloor, Math.min(fullSize, Math.floor(fullSize * (width - 1) / Math.max(1, atTitle.advanceWidth))))
 
-    TextMetrics { id: atTitle; font { family: title.font.family; bold: true; pixelSize: title.fullSize } text: title.text }
+    TextMetrics { id: atTitle; font { family: title.font.family; bold: true; pixelSize: title.fullSize } text: title.unbalanced }
+    FontMetrics { id: atFloor; font { family: title.font.family; bold: true; pixelSize: Theme.titleFloor } }
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 namespace taldris {
 namespace {
@@ -82,12 +83,32 @@ Fact factOf(const Direction& direction, const QString& piece, const QRegularExpr
             .value = direction.around(piece.sliced(found.capturedEnd()))};
 }
 
+// A line that is only a label, as "Who may contact you:", whose value stands on the line after it. A longer line, or
+// one that holds a label already, is a sentence or a heading.
+std::optional<QString> bareLabel(const QString& line, const QString& separator, const QRegularExpression& inText) {
+    const QString mark = separator.trimmed();
+    if (mark.isEmpty() || !line.endsWith(mark)) return std::nullopt;
+    const QString label = line.chopped(mark.size()).trimmed();
+    if (label.isEmpty() || label.size() > longestLabel || inText.match(label).hasMatch()) return std::nullopt;
+    return label;
+}
+
+// The label's value: the next line, where that is neither empty nor labelled itself.
+std::optional<Fact> withValueBelow(const Direction& direction, const QString& label, QString next,
+                                   const QRegularExpression& separator) {
+    const Direction nextDirection = takeDirection(next);
+    if (next.isEmpty() || separator.match(next).hasMatch()) return std::nullopt;
+    return Fact{.label = direction.around(label), .value = nextDirection.around(next)};
+}
+
 }  // namespace
 
 QList<Fact> factsOf(const QString& text, const QString& separator) {
     const QRegularExpression separatorInText = separatorPattern(separator);
     QList<Fact> facts;
-    for (QString line : text.split(u'\n')) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        QString line = lines[at];
         const Direction direction = takeDirection(line);
         if (line.isEmpty()) {
             // Only between two groups.
@@ -97,6 +118,13 @@ QList<Fact> factsOf(const QString& text, const QString& separator) {
         if (separator.isEmpty()) {
             facts.append({.label = {}, .value = direction.around(line)});
             continue;
+        }
+        if (const auto label = bareLabel(line, separator, separatorInText); label && at + 1 < lines.size()) {
+            if (const auto fact = withValueBelow(direction, *label, lines[at + 1], separatorInText)) {
+                facts.append(*fact);
+                ++at;
+                continue;
+            }
         }
         for (const QString& piece : labelledPieces(line, separatorInText))
             facts.append(factOf(direction, piece, separatorInText));

@@ -24,7 +24,8 @@ void OptionList::redraw() {
         row.setActive(!option.isOffered || option.isOffered());
         row.choose.setText(option.label());
         row.detail.setText(option.detail());
-        if (option.explain) row.explain.setSpoken(words(row.choose.text(), Key::information));
+        if (option.explain)
+            row.explain.setSpoken(phrase(Key::phrase_information_about, row.choose.text(), Key::information));
     }
 }
 

@@ -248,9 +248,8 @@ std::string fascismBarsRequests() {
 // "Maximum Factories: 25."
 std::string urbanizationLimit(Key what, int perLevel, const GameState& game) {
     const std::string limit = N0(saturate(std::int64_t{perLevel} * game.TechUrbanizationX));
-    return phraseOr(Key::phrase_urbanization_limit, words(Key::resource48, labelled(what, limit)), Key::resource48,
-                    what, limit) +
-           fullStop();
+    return endedByStop(phraseOr(Key::phrase_urbanization_limit, words(Key::resource48, labelled(what, limit)),
+                                Key::resource48, what, limit));
 }
 
 // "Urbanization Technology"
@@ -280,8 +279,8 @@ std::string missileLimit(const GameState& game) {
     const std::string limit =
         phrase(Key::phrase_missile_limit, Key::max, counted(Key::GAMEDETX62, game.canFireMissilesAllowed));
     const std::string perLevel = counted(Key::missile_limit_step, AllowFireBallisticMissilesPerLevel);
-    return words(limit, "-", technologyName(Key::GAMEDETX16), Key::new_update33, perLevel, Key::new_update34) +
-           fullStop();
+    return endedByStop(
+        words(limit, "-", technologyName(Key::GAMEDETX16), Key::new_update33, perLevel, Key::new_update34));
 }
 
 // What went wrong with the connection: in the player's language where the game knows it, or else the transport's own.
@@ -427,7 +426,7 @@ std::optional<std::string> composedText(Message message) {
         case TargetHasNuclearShelter:   return protectionActive(Key::GAMEUPDATE1019);
         case TargetHasGuards:           return protectionActive(Key::GAMEUPDATE1021);
         case TargetHasSafeBank:         return protectionActive(Key::GAMEUPDATE1023);
-        case TargetProtected:           return words(Key::multiplayer68, Key::multiplayer372);
+        case TargetProtected:           return phrase(Key::phrase_protection_active, Key::multiplayer68, Key::multiplayer372);
         case TargetInSameAlliance:      return lines(Key::GAMEDETX294, Key::multiplayer353);
 
         case TooManyPartners:           return words(Key::GAMEUPDATE1420, counted(maxPartnersSizeLimit, maximum));

@@ -23,10 +23,11 @@ std::optional<Description> explainSpyMission(SpyMission mission) {
     if (!description || !info) return description;
 
     const int minutes = cooldownInfo(info->cooldown).baseSeconds / secondsPerMinute;
-    description->message = lines(description->message, nothing, Key::GAMEDETX49,
-                                 labelled(Key::money, words(to_string(info->price), Key::million)),
-                                 labelled(Key::MULTIPL138, to_string(info->turns)),
-                                 labelled(Key::GAMEUPDATE1458, words(to_string(minutes), Key::MULTIPL29)), nothing);
+    description->message =
+        lines(description->message, nothing, Key::GAMEDETX49,
+              labelled(Key::money, words(to_string(info->price), Key::million)),
+              labelled(Key::MULTIPL138, to_string(info->turns)),
+              labelled(Key::GAMEUPDATE1458, counted(Key::time_minutes, to_string(minutes), minutes, 0)), nothing);
     return description;
 }
 

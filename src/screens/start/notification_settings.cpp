@@ -100,7 +100,7 @@ private:
     void redraw() override {
         PageScreen::redraw();
         switches.redraw();
-        HelpIcon.setSpoken(words(Key::MULTIPL175, Key::GAMEDETX51));
+        HelpIcon.setSpoken(phrase(Key::phrase_information_about, Key::MULTIPL175, Key::GAMEDETX51));
         updateButton.setText(text(Key::multiplayer309));
         bottomMessage.setText(text(Key::new_update28));
         ReloadIcon.setText(text(Key::MULTIPL173));

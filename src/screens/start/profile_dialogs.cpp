@@ -104,13 +104,15 @@ private:
 class popResetPlayerConfirm : public NumberPopup {
 public:
     explicit popResetPlayerConfirm(Stage& sharedStage)
-        : NumberPopup(sharedStage, ScreenId::popResetPlayerConfirm,
-                      {.sprite = "ui_warning",
-                       .title = [] { return words(Key::multiplayer501, Key::GAMEUPDATE1444); },
-                       .hint = Key::MULTIPL14,
-                       .message = [] { return labelled(Key::MULTIPL20, std::to_string(resetConfirmation)); },
-                       .confirm = Key::multiplayer501,
-                       .layout = "HarmfulEntry"}) {}
+        : NumberPopup(
+              sharedStage, ScreenId::popResetPlayerConfirm,
+              {.sprite = "ui_warning",
+               .title =
+                   [] { return phrase(Key::phrase_start_over_confirmation, Key::multiplayer501, Key::GAMEUPDATE1444); },
+               .hint = Key::MULTIPL14,
+               .message = [] { return labelled(Key::MULTIPL20, std::to_string(resetConfirmation)); },
+               .confirm = Key::multiplayer501,
+               .layout = "HarmfulEntry"}) {}
 
 private:
     void onBack() override { leaveFor(ownCard); }

@@ -75,7 +75,7 @@ private:
         switches.redraw();
         options.redraw();
         backButton.setText(text(Key::BACK));
-        backButton.setSpoken(words(Key::BACK, Key::game_instructions54));
+        backButton.setSpoken(phrase(Key::phrase_back_to, Key::BACK, Key::game_instructions54));
     }
 
     Label PlayerID_txt{this, "PlayerID_txt"};

@@ -15,13 +15,30 @@ AreaFrame {
         Facts { id: tallyFacts; of: screen.tally }
     }
     // The votes follow the request rather than stay fixed below it, which would hide the buttons under them in a
-    // small window.
+    // small window. The bribe offered for a yes stands under its button, which a third of a narrow window would
+    // otherwise wrap to four lines in some languages; the three buttons keep one height.
     Line {
         of: screen.vote_tr1
 
-        ActionButton { of: screen.vote_yes; tone: "main"; Layout.fillHeight: true }
-        ActionButton { of: screen.vote_no; tone: "plain"; Layout.fillHeight: true }
-        ActionButton { of: screen.vote_abstain; tone: "plain"; Layout.fillHeight: true }
+        readonly property real buttonHeight: Math.max(yes.implicitHeight, no.implicitHeight, abstain.implicitHeight)
+
+        Section {
+            spacing: 4
+            // As wide as the other two, whatever the width of the bribe's line.
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+
+            ActionButton { id: yes; of: screen.vote_yes; tone: "main"; detailed: false; Layout.preferredHeight: parent.parent.buttonHeight }
+            Note { of: screen.vote_yes; source: yes.details; centered: true; ordinaryColor: Theme.accent }
+        }
+        ActionButton {
+            id: no
+            of: screen.vote_no; tone: "plain"; Layout.alignment: Qt.AlignTop; Layout.preferredHeight: parent.buttonHeight
+        }
+        ActionButton {
+            id: abstain
+            of: screen.vote_abstain; tone: "plain"; Layout.alignment: Qt.AlignTop; Layout.preferredHeight: parent.buttonHeight
+        }
     }
     Line {
         of: screen.vote_tr2

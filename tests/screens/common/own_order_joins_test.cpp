@@ -19,7 +19,9 @@
 #include "presentation/news/war_texts.h"
 #include "presentation/player.h"
 #include "presentation/wording.h"
+#include "screens/base/option_catalogue.h"
 #include "screens/common/message_catalogue.h"
+#include "screens/common/option_explanations.h"
 #include "social/gift_texts.h"
 #include "support/language_scene.h"
 #include "support/language_texts.h"
@@ -49,7 +51,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[47] = {
+    const std::pair<const char*, const char*> patterns[50] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -97,6 +99,9 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_check_borders", "%2$s / %1$s"},
         {"phrase_check_settings", "%2$s! %1$s"},
         {"phrase_check_united_nations_rules", "%2$s|%1$s"},
+        {"phrase_build_weapon", "%2$s|%1$s"},
+        {"phrase_protection_active", "%2$s|%1$s"},
+        {"phrase_send_commando", "%2$s|%1$s"},
     };
 };
 
@@ -265,6 +270,26 @@ TEST_F(OwnOrderJoinsTest, TheUrbanizationLimitsAndTheTokensTitleTakeTheLanguages
 
 TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
     EXPECT_THAT(Diplomacy::messageText(801), HasSubstr(t(Key::daily_bonus) + "/" + t(Key::MULTIPL187)));
+}
+
+TEST_F(OwnOrderJoinsTest, AnOrderedWeaponAndAnActiveProtectionTakeTheLanguagesOrder) {
+    constexpr int tanks = 3;
+    EXPECT_EQ(Map::weaponBuildTypeText(tanks), t(Key::GAMEDETX659) + "|" + t(Key::resource46));
+    EXPECT_EQ(said(Message::TargetProtected), t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
+    const SpyReport blackedOut{.SpyIndex = static_cast<int>(SpyResult::SatelliteFailed), .TargetBlackOut = 1};
+    EXPECT_EQ(Spy::withProtection("", blackedOut), lineBreak + t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
+    EXPECT_EQ(Spy::sendCommandoText(), t(Key::GAMEDETX519) + "|" + t(Key::send));
+}
+
+// A spy mission's cooldown counts its minutes in the language's plural forms.
+TEST_F(OwnOrderJoinsTest, ASpyMissionsCooldownIsCounted) {
+    test::givePlurals(device.assets, "de", "time_minutes", "Minuten",
+                      "<item quantity=\"one\">%s Minute</item><item quantity=\"other\">%s Min.</item>");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.optionInformationScreen = codeOf(OptionCatalogue::SpyMissions);
+    game.optionInformationType = static_cast<int>(SpyMission::MilitaryIntelligence);
+    const std::string message = explainOption(game).value().message;
+    EXPECT_THAT(message, HasSubstr(" Min." + std::string(lineBreak)));
 }
 
 TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {

@@ -30,13 +30,24 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
     static std::string reversed(Key first, Key second) { return text(second) + "|" + text(first); }
 
     static constexpr const char* patterns[] = {
-        "phrase_attack_operations",   "phrase_missile_operations",
-        "phrase_united_nations_list", "phrase_election_votes",
-        "phrase_send_invitation",     "phrase_research_rating",
-        "phrase_alliance_bank",       "phrase_bonus_video",
-        "phrase_price_and_turns",     "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",        "phrase_send_tokens",
+        "phrase_attack_operations",
+        "phrase_missile_operations",
+        "phrase_united_nations_list",
+        "phrase_election_votes",
+        "phrase_send_invitation",
+        "phrase_research_rating",
+        "phrase_alliance_bank",
+        "phrase_bonus_video",
+        "phrase_price_and_turns",
+        "phrase_partners_at_united_nations",
+        "phrase_warhead_kind",
+        "phrase_send_tokens",
         "phrase_select_tokens",
+        "phrase_information_about",
+        "phrase_back_to",
+        "phrase_deposits_of",
+        "phrase_factories_of",
+        "phrase_start_over_confirmation",
     };
 };
 
@@ -68,6 +79,28 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
     }
 }
 
+// A title of two keys, a row's kind and a spoken hint that names its screen.
+TEST_F(OwnOrderTitlesTest, ATitleARowAndASpokenHintTakeTheirKeysInTheLanguagesOrder) {
+    game.FactoryID = 1;
+    const struct {
+        ScreenId screen;
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {ScreenId::showGameLandExploreScreen, "rows/Wood/type", reversed(Key::resource29, Key::resource_type1)},
+        {ScreenId::popDestroyFactories, "popTitle", reversed(Key::resource5, Key::resource_type1)},
+        {ScreenId::popResetPlayerConfirm, "popTitle", reversed(Key::multiplayer501, Key::GAMEUPDATE1444)},
+    };
+    for (const auto& [screen, path, expected] : cases) {
+        show(screen);
+        EXPECT_EQ(read(path), expected) << path;
+    }
+    show(ScreenId::showGameSettings);
+    EXPECT_EQ(widget<Button>("backButton").spoken(), reversed(Key::BACK, Key::game_instructions54));
+    show(ScreenId::popSetNotificationsOptions);
+    EXPECT_EQ(widget<Button>("HelpIcon").spoken(), reversed(Key::MULTIPL175, Key::GAMEDETX51));
+}
+
 TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
     game.allianceName = "TheDawn";
     show(ScreenId::showGameAllianceBank);
@@ -84,6 +117,29 @@ TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
     show(ScreenId::showGameWarRoomResults);
     EXPECT_THAT(read("txt_BallisticAttack"),
                 HasSubstr(lineBreak + News::WarHeadText(5) + "|" + text(Key::attack_results7)));
+}
+
+// A language whose word for a million is an abbreviation ends the bank's sentence with the abbreviation's own stop.
+TEST_F(OwnOrderTitlesTest, AnAbbreviationAtASentencesEndIsItsStop) {
+    Language::Instance->SetLangugae(LanguageId::Czech);
+    game.allianceName = "TheDawn";
+    game.PlayerAllianceX = 3;
+    show(ScreenId::menuSelectAlliance);
+    press("options/Bank/choose");
+    const nlohmann::json deposit = {
+        {"dPlayerID", 7}, {"dLeaderName", "Ada"}, {"dLeaderTitle", 3}, {"dCountryName", "Norland"},
+        {"dMoney", 650},  {"dTime", 1700000000},  {"dType", 1}};
+    answerWithPayload("alliance_get_money_pool", {{"totalData", 1},
+                                                  {"howManyShowingNow", 1},
+                                                  {"allianceLeaderID", 7},
+                                                  {"allianceLeaderName", "Ada"},
+                                                  {"allianceLeaderTitle", 3},
+                                                  {"allianceLeaderCountry", "Norland"},
+                                                  {"allianceJoin", 0},
+                                                  {"allianceName", "TheDawn"},
+                                                  {"allianceBank", 650},
+                                                  {"PackageData", {deposit}}});
+    EXPECT_THAT(read("rows/0/body"), testing::AllOf(testing::EndsWith("mil."), testing::Not(HasSubstr(".."))));
 }
 
 }  // namespace

@@ -16,6 +16,6 @@ Page {
     Card {
         visible: screen.popMessage.text !== ""
 
-        Caption { of: screen.popMessage; trimmed: true; lineSpread: 1.15 }
+        Paragraphs { of: screen.popMessage; trimmed: true; lineSpread: 1.15 }
     }
 }

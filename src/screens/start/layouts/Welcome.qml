@@ -5,6 +5,6 @@ Dialog {
     title: screen.popTitle
     icon: screen.menuIcon
 
-    Caption { of: screen.popupText; trimmed: true; lineSpread: 1.2 }
+    Paragraphs { of: screen.popupText; trimmed: true; lineSpread: 1.2 }
     buttons: ActionButton { of: screen.closeButton }
 }

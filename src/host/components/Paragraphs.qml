@@ -1,0 +1,67 @@
+import QtQuick
+import Taldris
+
+// A Caption of several paragraphs, of which some may be a list's items, each after a "•". An item hangs from its
+// bullet, as a list is set: its second line starts under its first word, not under the bullet. Each paragraph keeps
+// the Caption's ways of breaking, and the reader speaks the text whole.
+Item {
+    id: paragraphs
+
+    required property QtObject of
+    // As a Caption's.
+    property bool trimmed: false
+    property real lineSpread: 1
+
+    readonly property string bullet: "\u2022"
+    // The direction marks that a drawn line may start with stay with the item's words, after its bullet.
+    readonly property var itemStart: /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)\u2022[ \u00A0]*/
+    readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
+    readonly property var items: kept.split(/\r?\n/).map(line => {
+        const start = line.match(itemStart)
+        // An empty line parts two paragraphs, as it did within one text, by a line's height.
+        return start ? {bulleted: true, text: start[1] + line.slice(start[0].length)} : {bulleted: false, text: line || " "}
+    })
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight
+    visible: of.active && kept !== ""
+    activeFocusOnTab: Host.readerOn || activeFocus
+    Accessible.role: Accessible.StaticText
+    Accessible.name: of.spoken
+
+    Section {
+        id: column
+
+        width: parent.width
+        spacing: 0
+
+        Repeater {
+            model: paragraphs.items
+
+            Caption {
+                id: paragraph
+
+                required property var modelData
+                // The bullet's own width and half an em after it, which a blank of most faces is too narrow to part.
+                readonly property real indent: modelData.bulleted ? Math.ceil(metrics.advanceWidth(paragraphs.bullet) + font.pixelSize / 2) : 0
+
+                of: paragraphs.of
+                source: modelData.text
+                lineSpread: paragraphs.lineSpread
+                visible: paragraphs.of.active
+                leftPadding: LayoutMirroring.enabled ? 0 : indent
+                rightPadding: LayoutMirroring.enabled ? indent : 0
+                activeFocusOnTab: false
+                Accessible.ignored: true
+
+                PlainText {
+                    visible: paragraph.modelData.bulleted
+                    text: paragraphs.bullet
+                    anchors { left: parent.left; baseline: parent.baseline }
+                    font: paragraph.font
+                    color: paragraph.color
+                }
+            }
+        }
+    }
+}
