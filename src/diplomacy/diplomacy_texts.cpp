@@ -119,10 +119,16 @@ std::string partnersImage(int partnerType) {
     return info ? info->sprite : "relations_show_status";
 }
 
+// A language may name the sender in pieces, its honorific among them, or as one leader after the honorific.
 std::string offerMessageText(const TblOffers& offer) {
-    return phrase(Key::phrase_offer_sender, Key::multiplayer134,
-                  leaderText(offer.senderLeaderTitle, offer.senderLeaderName, offer.senderCountryName), "-",
-                  std::to_string(offer.senderID), kindText(offer.mOfferType, &PartnershipInfo::proposal, " "));
+    const std::string number = std::to_string(offer.senderID);
+    const std::string proposal = kindText(offer.mOfferType, &PartnershipInfo::proposal, " ");
+    const std::string asOneLeader = phrase(
+        Key::phrase_offer_sender, Key::multiplayer134,
+        leaderText(offer.senderLeaderTitle, offer.senderLeaderName, offer.senderCountryName), "-", number, proposal);
+    return phraseOr(Key::phrase_offer_from_leader, asOneLeader, Key::multiplayer134,
+                    Map::titleInSentence(offer.senderLeaderTitle), offer.senderLeaderName, Key::GAMEDETX695,
+                    offer.senderCountryName, "-", number, proposal);
 }
 
 std::string partnersText(int uID, const TblPartners& pair) {

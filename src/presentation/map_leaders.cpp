@@ -42,15 +42,10 @@ std::string leaderTitleText(int leaderTitle) {
     return text(numberedKey(Key::leadertitle1, leaderTitle - 1));
 }
 
-namespace {
-
-// The title as a word of the sentence that names the leader, which some languages write in lower case.
 std::string titleInSentence(int leaderTitle) {
     if (leaderTitle < 1 || leaderTitle > leaderTitleCount) return leaderTitleText(leaderTitle);
     return text(numberedKey(Key::leader_title_word1, leaderTitle - 1));
 }
-
-}  // namespace
 
 std::string governmentTypeText(int governmentType) {
     const GovernmentName& government = governmentOf(governmentType);

@@ -11,6 +11,8 @@ namespace taldris::Map {
 inline constexpr int leaderTitleCount = 35;
 
 std::string leaderTitleText(int leaderTitle);
+// The title as a word of the sentence that names the leader, which some languages write in lower case.
+std::string titleInSentence(int leaderTitle);
 
 // "The Honorable President Ada of Norland", which a language may give whole, with its article or without the
 // honorific. Diplomacy's message rows name the leader before the title in English.

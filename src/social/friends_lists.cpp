@@ -112,7 +112,10 @@ public:
 private:
     // "Player 7 gave: 3"
     static std::string giftCount(Key side, int playerNumber, int gifts) {
-        return words(side, std::to_string(playerNumber), labelled(Key::multiplayer535, std::to_string(gifts)));
+        const std::string number = std::to_string(playerNumber);
+        const std::string given = std::to_string(gifts);
+        return phraseOr(Key::phrase_gifts_given, words(side, number, labelled(Key::multiplayer535, given)), side,
+                        number, Key::multiplayer535, given);
     }
 
     void fillRow(ListRow& row, const TblFriendsApproved& pair) override {

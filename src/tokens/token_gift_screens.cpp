@@ -26,11 +26,12 @@ public:
                            .sprite = "ui_player",
                            .choose = [this] { openSelectPlayerNumber(); },
                            .detail = Key::multiplayer178});
-        choices.addOption({.name = "Tokens",
-                           .label = [this] { return hasAmount() ? amountLine() : text(Key::extra_package1); },
-                           .sprite = "ui_tokens",
-                           .choose = [this] { leaveFor(ScreenId::popSendTokensNumber); },
-                           .detail = [] { return words(Key::select, Key::tokens_object); }});
+        choices.addOption(
+            {.name = "Tokens",
+             .label = [this] { return hasAmount() ? amountLine() : text(Key::extra_package1); },
+             .sprite = "ui_tokens",
+             .choose = [this] { leaveFor(ScreenId::popSendTokensNumber); },
+             .detail = [] { return phrase(Key::phrase_select_tokens, Key::select, Key::tokens_object); }});
         links.addOption({"backToPackages", Key::game_instructions80, "ui_options",
                          [this] { leaveFor(ScreenId::showGamePackages); }});
     }

@@ -10,8 +10,9 @@ inline std::string tokensText(int tokens) {
     return counted(Key::extra_package1, tokens);
 }
 
+// "Send Tokens", the gift's title
 inline std::string sendTokensTitle() {
-    return words(Key::send, Key::tokens_object);
+    return phrase(Key::phrase_send_tokens, Key::send, Key::tokens_object);
 }
 
 // How many tokens may still be given away.

@@ -15,13 +15,14 @@ class menuSelectWar : public OptionMenu {
 public:
     explicit menuSelectWar(Stage& sharedStage)
         : OptionMenu(sharedStage, ScreenId::menuSelectWar, {.sprite = "icon_war", .title = Key::GAMEUPDATE1460}) {
-        options.addOption({"Attack",
-                           [] { return phrase(Key::phrase_war_operations, Key::attack_window, Key::GAMEUPDATE1475); },
-                           "war102", [this] { loadWarMenu(WarWindow::Conventional); }});
+        // Each row has a pattern of its own, as a language may give "Operations" another form after each word.
+        options.addOption(
+            {"Attack", [] { return phrase(Key::phrase_attack_operations, Key::attack_window, Key::GAMEUPDATE1475); },
+             "war102", [this] { loadWarMenu(WarWindow::Conventional); }});
         options.addOption(
             {"Missiles",
-             [] { return phrase(Key::phrase_war_operations, Key::game_instructions289, Key::GAMEUPDATE1475); }, "war5",
-             [this] { loadWarMenu(WarWindow::Missiles); }});
+             [] { return phrase(Key::phrase_missile_operations, Key::game_instructions289, Key::GAMEUPDATE1475); },
+             "war5", [this] { loadWarMenu(WarWindow::Missiles); }});
         options.addOption({"Generals", Key::GAMEUPDATE1009, "icon_generals",
                            [this] { loadWarMenu(WarWindow::Generals); }, [this] { return game.extraOption23 == 1; }});
     }

@@ -70,6 +70,20 @@ TEST_F(DiplomacyTexts, APartnershipNamesTheOtherCountryAndTheKindsWhoseFlagIsExa
     EXPECT_THAT(offerMessageText({parties, 1, 1}), EndsWith("Northland - 15  "));
 }
 
+// An offer's sender is named in pieces where a language gives them so (Hindi puts the honorific between the country
+// and the title), and else as one leader, as before.
+TEST_F(DiplomacyTexts, AnOffersSenderIsNamedInTheLanguagesPieces) {
+    giveText(device.assets, "hi", "phrase_offer_from_leader", "%5$s|%1$s|%2$s|%3$s (%7$s)");
+    giveText(device.assets, "hi", "leader_title_word1", "rashtrapati");
+    giveText(device.assets, "hi", "phrase_offer_sender", "%2$s (%4$s)");
+    giveText(device.assets, "ur", "phrase_offer_sender", "%2$s (%4$s)");
+    Language::Instance->SetLangugae(LanguageId::Hindi);
+    EXPECT_EQ(offerMessageText({parties, 1, 2}), "Northland|" + text(Key::multiplayer134) + "|rashtrapati|Ada (15)");
+    Language::Instance->SetLangugae(LanguageId::Urdu);
+    EXPECT_EQ(offerMessageText({parties, 1, 2}), leaderText(1, "Ada", "Northland") + " (15)");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(DiplomacyTexts, AShipmentReadsDifferentlyFromEachSide) {
     TblShipments shipment{parties, 1, 30, 1500, 0, static_cast<int>(device.clock.now) - 81'000, 1200};
     const auto seenBy = [&](ShipmentView view) { return shipmentText(device.clock, shipment, view); };

@@ -95,13 +95,18 @@ TEST(ApprovedFriends, TheGiftStateStandsBesideTheNameAndNotOnRemove) {
     EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "");
 }
 
-TEST(ApprovedFriends, TheHeadingAndTheLimitTakeTheLanguagesOrder) {
+TEST(ApprovedFriends, TheHeadingTheGiftsAndTheLimitTakeTheLanguagesOrder) {
     TestGame play;
     giveText(play.device.assets, "de", "phrase_friend_introduction", "%2$s: %1$s");
     giveText(play.device.assets, "de", "phrase_friends_maximum", "%2$s (%1$s)");
+    giveText(play.device.assets, "de", "phrase_gifts_given", "%4$s|%3$s|%1$s %2$s");
     Language::Instance->SetLangugae(LanguageId::German);
     showOneFriend(play, 0);
     EXPECT_EQ(play.read("rows/0/heading"), "7: " + Map::honorableLeaderText(1, "Ada", "Norland"));
+    const std::string gave = "|" + text(Key::multiplayer535) + "|";
+    EXPECT_EQ(play.read("rows/0/footnote"), "0" + gave + text(Key::multiplayer533) + " " +
+                                                std::to_string(TestGame::playerNumber) + " - 0" + gave +
+                                                text(Key::multiplayer534) + " 7");
     EXPECT_THAT(play.read("subTitle"),
                 testing::EndsWith(lineBreak + counted(Key::MULTIPL187, 7) + " (" + text(Key::resource48) + ")"));
     Language::Instance->SetLangugae(LanguageId::English);

@@ -203,6 +203,18 @@ TEST_F(WarRoom, TheMissileLadderAlwaysEndsWithTheWholeStock) {
     EXPECT_EQ(read("choices/Quantity/choose"), "1,500");
 }
 
+// With the reader on, the count of missiles is heard with the launch that it is for.
+TEST_F(WarRoom, TheReaderHearsTheMissilesBeforeTheirLaunch) {
+    device.reader.on = true;
+    game.windowType = 2;
+    game.BallisticMissilesX = 1500;
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(read("choices/Quantity/choose"), "Select Ballistic Missiles Quantity Launch");
+    game.selectedQuantity = 1500;
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(read("choices/Quantity/choose"), "1,500 Ballistic Missiles Launch");
+}
+
 // Back from a launch, the room offers the operation still chosen in its own window, with a count to choose anew.
 TEST_F(WarRoom, ABattleLeadsBackToTheWindowOfItsOperation) {
     for (const auto& [window, mission, title, send] :

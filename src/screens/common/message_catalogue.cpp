@@ -179,13 +179,18 @@ std::string counted(int number, Key what) {
     return counted(what, numberText(number), number, 0);
 }
 
-// "Please check", and what; alone, the lead of a sentence that goes on. A language gives the lead before a subject
-// as a pattern, and the error pop-up's title as a key of its own.
+// "Please check", and what; alone, the lead of a sentence that goes on. A language gives the lead before what to
+// check as a pattern, one for each kind of thing checked, which it may say in a case of its own ("the rules" as an
+// object, a field's name as a heading), and the error pop-up's title as a key of its own.
 std::string attention() {
     return text(Key::united_nations_73);
 }
-std::string attention(const auto&... subject) {
-    return phrase(Key::phrase_please_check, Key::united_nations_73, words(subject...));
+std::string attention(Key pattern, const std::string& what) {
+    return phrase(pattern, Key::united_nations_73, what);
+}
+// An empty field of a shipment: "Please check Quantity"
+std::string attention(Key field) {
+    return attention(Key::phrase_please_check, text(field));
 }
 
 // "the rules of the United Nations", whose name a language may put before or inside its own words
@@ -224,7 +229,8 @@ std::string targetHasNo(Key unit) {
 }
 
 std::string noSharedBorder() {
-    const std::string advice = attention(phrase(Key::phrase_relations_and_borders, Key::relations, "&", Key::borders));
+    const std::string advice = attention(Key::phrase_check_borders,
+                                         phrase(Key::phrase_relations_and_borders, Key::relations, "&", Key::borders));
     return joinedBy("\r\n\n", lines(Key::spywindow7, advice), Key::war_error133);
 }
 
@@ -252,7 +258,7 @@ std::string technologyName(Key name) {
 }
 
 std::string checkUrbanization() {
-    return attention(technologyName(Key::multiplayer61));
+    return attention(Key::phrase_check_technology, technologyName(Key::multiplayer61));
 }
 
 // "Max 7 Daily Bonus Friends": a language that gives the pattern counts its friends in their plural form.
@@ -445,15 +451,15 @@ std::optional<std::string> composedText(Message message) {
         case BribePoolClosed:           return words(Key::multiplayer412, "- 2");
 
         case NoCountryToAttack:         return lines(Key::spywindow7, Key::war_error2);
-        case NoAttackChosen:            return phrase(Key::phrase_select_what, Key::select, Key::send_attack);
+        case NoAttackChosen:            return phrase(Key::phrase_select_what, Key::select, Key::selected_attack);
         case NoSharedBorder:            return noSharedBorder();
         case JoinWithdrawn:             return phrase(Key::phrase_join_withdrawn, Key::license3, Key::MULTIPL2,
                                                       Key::MULTIPL22);
         case NoUprising:                return lines(Key::pass_turn12, Key::pass_turn13);
         case VoteImpossible:            return voteImpossible();
-        case NoDifficultyChosen:        return phrase(Key::phrase_select_what, Key::select, Key::sandbox_7);
-        case CheckSettings:             return attention(Key::GAMEUPDATE1212);
-        case CheckUnitedNationsRules:   return attention(unitedNationsRules());
+        case NoDifficultyChosen:        return phrase(Key::phrase_select_what, Key::select, Key::selected_difficulty);
+        case CheckSettings:             return attention(Key::phrase_check_settings, text(Key::GAMEUPDATE1212));
+        case CheckUnitedNationsRules:   return attention(Key::phrase_check_united_nations_rules, unitedNationsRules());
         default:                        return std::nullopt;
     }
     // clang-format on

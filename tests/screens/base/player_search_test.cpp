@@ -35,6 +35,18 @@ struct PlayerSearchTest : testing::TestWithParam<SearchedList>, TestGame {
     int asked() const { return device.http.count(GetParam().script); }
 };
 
+// The reader says what each input asks for.
+TEST(PlayerSearch, EachInputIsHeardAsWhatItAsksFor) {
+    TestGame play;
+    play.show(ScreenId::showGameDiplomacyMessages);
+    const std::pair<const char*, const char*> cases[] = {
+        {"PlayerNumberInputField", "Enter Player Number"},
+        {"CountryNameInputField", "Enter Country"},
+        {"PageNumberInputField", "Enter Page Number"},
+    };
+    for (const auto& [path, spoken] : cases) EXPECT_EQ(play.widget(path).spoken(), spoken) << path;
+}
+
 TEST_P(PlayerSearchTest, AnAcceptedSearchIsSentOnTheNextFrameAndOnceForTwoPresses) {
     type("CountryNameInputField", "Nordland");
     click("searchByCountryName");

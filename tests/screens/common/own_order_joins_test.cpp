@@ -57,7 +57,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[61] = {
+    const std::pair<const char*, const char*> patterns[67] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -99,6 +99,12 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_writes_message", "%2$s (%1$s)"},
         {"phrase_warhead_level", "%5$s|%1$s"},
         {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
+        {"selected_attack", "einen Angriff"},
+        {"selected_difficulty", "einen Schwierigkeitsgrad"},
+        {"phrase_check_technology", "%2$s (%1$s)"},
+        {"phrase_check_borders", "%2$s / %1$s"},
+        {"phrase_check_settings", "%2$s! %1$s"},
+        {"phrase_check_united_nations_rules", "%2$s|%1$s"},
         {"phrase_build_weapon", "%2$s|%1$s"},
         {"phrase_protection_active", "%2$s|%1$s"},
         {"phrase_send_commando", "%2$s|%1$s"},
@@ -228,17 +234,28 @@ TEST_F(OwnOrderJoinsTest, AUnitedNationsRequestSaysItsPartsInTheLanguagesOrder) 
     request.unStatus = static_cast<int>(UnitedNations::RequestStatus::Closed);
     EXPECT_EQ(UnitedNations::filerText(request), lines(Key::united_nations_54, t(Key::multiplayer407) + "|" + filer));
     EXPECT_EQ(said(Message::CheckUnitedNationsRules),
-              t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + ": " + t(Key::united_nations_73));
+              t(Key::united_nations_1) + "/" + t(Key::GAMEUPDATE1214) + "|" + t(Key::united_nations_73));
 }
 
 TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
     EXPECT_EQ(said(Message::JoinWithdrawn), t(Key::license3) + " (" + t(Key::MULTIPL22) + ")");
-    EXPECT_EQ(said(Message::NoDifficultyChosen), t(Key::sandbox_7) + " " + t(Key::select));
-    EXPECT_EQ(said(Message::NoAttackChosen), t(Key::send_attack) + " " + t(Key::select));
+    EXPECT_EQ(said(Message::NoDifficultyChosen), "einen Schwierigkeitsgrad " + t(Key::select));
+    EXPECT_EQ(said(Message::NoAttackChosen), "einen Angriff " + t(Key::select));
     EXPECT_EQ(said(Message::TargetIsFascist),
               t(Key::multiplayer47) + "|" + t(Key::multiplayer45) + "|" + t(Key::multiplayer180));
     EXPECT_EQ(said(Message::BuildLimitReached),
               t(Key::resource48) + ": " + t(Key::multiplayer86) + " - " + t(Key::united_nations_73));
+}
+
+// "Please check" leads a field's name, a technology, the borders, the settings and the rules, which a language may say
+// in different cases: each takes its own pattern, and a shipment's empty field the one that they all came from.
+TEST_F(OwnOrderJoinsTest, WhatToCheckTakesThePatternOfItsRole) {
+    const std::string check = t(Key::united_nations_73);
+    EXPECT_EQ(said(Message::NoShipmentQuantityChosen), t(Key::GAMEDETX699) + ": " + check);
+    EXPECT_THAT(said(Message::FactoryLimitReached),
+                EndsWith(" " + t(Key::technology) + "/" + t(Key::multiplayer61) + " (" + check + ")"));
+    EXPECT_THAT(said(Message::NoSharedBorder), HasSubstr(t(Key::borders) + " & " + t(Key::relations) + " / " + check));
+    EXPECT_EQ(said(Message::CheckSettings), t(Key::GAMEUPDATE1212) + "! " + check);
 }
 
 TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt) {

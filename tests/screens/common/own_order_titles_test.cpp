@@ -34,13 +34,30 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
     static std::string reversed(Key first, Key second) { return text(second) + "|" + text(first); }
 
     static constexpr const char* patterns[] = {
-        "phrase_war_operations",     "phrase_united_nations_list",   "phrase_election_votes",
-        "phrase_send_invitation",    "phrase_research_rating",       "phrase_alliance_bank",
-        "phrase_bonus_video",        "phrase_price_and_turns",       "phrase_partners_at_united_nations",
-        "phrase_warhead_kind",       "phrase_information_about",     "phrase_back_to",
-        "phrase_deposits_of",        "phrase_factories_of",          "phrase_start_over_confirmation",
-        "phrase_diplomacy_messages", "phrase_show_mailbox",          "phrase_partnership_list",
-        "phrase_spoken_select",      "phrase_united_nations_agenda", "phrase_update_partnerships",
+        "phrase_attack_operations",
+        "phrase_missile_operations",
+        "phrase_united_nations_list",
+        "phrase_election_votes",
+        "phrase_send_invitation",
+        "phrase_research_rating",
+        "phrase_alliance_bank",
+        "phrase_bonus_video",
+        "phrase_price_and_turns",
+        "phrase_partners_at_united_nations",
+        "phrase_warhead_kind",
+        "phrase_send_tokens",
+        "phrase_select_tokens",
+        "phrase_information_about",
+        "phrase_back_to",
+        "phrase_deposits_of",
+        "phrase_factories_of",
+        "phrase_start_over_confirmation",
+        "phrase_diplomacy_messages",
+        "phrase_show_mailbox",
+        "phrase_partnership_list",
+        "phrase_spoken_select",
+        "phrase_united_nations_agenda",
+        "phrase_update_partnerships",
         "phrase_rating_bonus",
     };
 };
@@ -72,6 +89,10 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
          reversed(Key::multiplayer119, Key::multiplayer131)},
         {ScreenId::menuSelectDiplomacyChangePartnership, "menuTitle",
          reversed(Key::multiplayer147, Key::multiplayer309)},
+        {ScreenId::showGameTokensSend, "title", reversed(Key::send, Key::tokens_object)},
+        {ScreenId::showGameTokensSend, "choices/Tokens/detail", reversed(Key::select, Key::tokens_object)},
+        {ScreenId::popSendTokensNumber, "popTitle", reversed(Key::send, Key::tokens_object)},
+        {ScreenId::menuFreeTokens, "options/888/choose", reversed(Key::send, Key::tokens_object)},
     };
     for (const auto& [screen, path, expected] : cases) {
         show(screen);

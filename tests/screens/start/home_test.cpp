@@ -82,6 +82,12 @@ TEST_F(Home, ANameEntrysTitleTakesTheLabelsInSentenceWord) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST_F(Home, TheMissilesCooldownIsNamedAfterTheirLaunch) {
+    startCooldown(game, CooldownSlot::BallisticMissiles, device.clock.now);
+    show(ScreenId::showGamePlayerCountry);
+    EXPECT_THAT(read("coolDownInformationTxt"), HasSubstr("\r\nLaunch Ballistic Missiles: Hours: "));
+}
+
 TEST_F(Home, TheCooldownsAreNamedInTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_change_what", "%2$s/%1$s");
     giveText(device.assets, "de", "phrase_missile_launch_cooldown", "%2$s|%1$s");
