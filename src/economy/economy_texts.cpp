@@ -7,6 +7,9 @@
 namespace taldris::Economy {
 namespace {
 
+// The digits after the point of a tax per civilian, a fraction of a million.
+constexpr int taxDigits = 6;
+
 std::string fixedOrZero(double value, int decimals) {
     return value == 0 ? "0" : Functions::getFixedNumber(value, decimals);
 }
@@ -14,12 +17,12 @@ std::string fixedOrZero(double value, int decimals) {
 }  // namespace
 
 std::string taxRateText(double rate) {
-    return Functions::getFixedNumber(rate, 6);
+    return Functions::getFixedNumber(rate, taxDigits);
 }
 
 std::string taxFigures(Key rateName, double rate, std::int64_t civilians) {
     return joinedBy(figureBreak, labelled(Key::GAMEDETX2, N0(civilians)),
-                    words(labelled(rateName, "$" + taxRateText(rate)), Key::multiplayer93),
+                    labelled(rateName, counted(Key::multiplayer93, "$" + taxRateText(rate), rate, taxDigits)),
                     labelled(Key::multiplayer88, "$" + N2(rate * static_cast<double>(civilians))));  // income
 }
 

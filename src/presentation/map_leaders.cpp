@@ -57,6 +57,14 @@ int governmentTypeCanJoinArmy(int GovernmentTypeX) {
     return government ? government->canJoinTheArmy : 0;
 }
 
+std::string armyShareText(std::int64_t share) {
+    return phrase(Key::phrase_army_share, percent(share), Key::multiplayer32);
+}
+
+std::string civilianTaxText(const std::string& tax) {
+    return phrase(Key::phrase_civilian_tax, Key::multiplayer30, "$" + tax, Key::multiplayer31);
+}
+
 std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t CiviliansX, int TechArmyUpkeepX) {
     return saturatingAdd(CiviliansX / 100 * governmentTypeCanJoinArmy(GovernmentTypeX),
                          std::int64_t{TechArmyUpkeepX} * Constants::ArmyUpkeepTroopsPerLevel);

@@ -27,6 +27,10 @@ std::string governmentTypeText(int governmentType);
 
 // The percentage of the civilians who may join the army.
 int governmentTypeCanJoinArmy(int GovernmentTypeX);
+// "40% of the civilians can join the army"
+std::string armyShareText(std::int64_t share);
+// "Each civilian pays $1.5 million in tax per turn", with the tax as written: "1.5"
+std::string civilianTaxText(const std::string& tax);
 // How many troops the civilians and the army-upkeep technology allow, however many there are already.
 std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t CiviliansX, int TechArmyUpkeepX);
 

@@ -84,8 +84,8 @@ std::string armyFigures(const GameState& country) {
     const std::int64_t limit =
         Map::governmentTypeTroopsJoinArmy(government, country.CiviliansX, country.TechArmyUpkeepX);
     return lines(words(Key::multiplayer12, Map::governmentTypeText(government)),
-                 percent(Map::governmentTypeCanJoinArmy(government)) + " " + Key::multiplayer32,
-                 labelled(Key::GAMENEW12, N0(limit)), labelled(Key::GAMEDETX54, N0(country.TroopsX)));
+                 Map::armyShareText(Map::governmentTypeCanJoinArmy(government)), labelled(Key::GAMENEW12, N0(limit)),
+                 labelled(Key::GAMEDETX54, N0(country.TroopsX)));
 }
 
 std::string protectionText(const Card& card, bool isRunning, std::string_view timeLeft) {
@@ -96,9 +96,14 @@ std::string protectionText(const Card& card, bool isRunning, std::string_view ti
     return lines(told, words(Key::GAMEUPDATE1025, std::string(timeLeft)));
 }
 
+// "Level 3/(25)", spoken on a card
+std::string levelOf(const std::string& figure) {
+    return phrase(Key::phrase_level_figure, Key::level, figure);
+}
+
 std::string energyLevelText(int level, bool isReaderOn) {
     const std::string step = "L" + numberText(level >= 1 && level <= Constants::MaxLevelsEnergy ? level : 0);
-    return isReaderOn ? words(Key::level, step) + " " : step;
+    return isReaderOn ? levelOf(step) + " " : step;
 }
 
 }  // namespace
@@ -116,7 +121,7 @@ std::string informationText(const GameState& country, const Card& card, std::str
     switch (card.id) {
         case Id::Education: {
             const std::string tax = Economy::GovernmentTaxByCivilian(country.GovernmentTypeX, country.TechEducationX);
-            return lines(description, words(Key::multiplayer30, "$" + tax, Key::multiplayer31));
+            return lines(description, Map::civilianTaxText(tax));
         }
         case Id::Agriculture:
             return lines(description, labelled(Key::GAMEDETX703, N0(birthsPerTurn(country))));
@@ -133,7 +138,8 @@ std::string informationText(const GameState& country, const Card& card, std::str
             return country.TechArmyUpkeepX < 1 ? text(description) : armyFigures(country);
         case Id::Factories:
             return lines(description,
-                         labelled(Key::multiplayer66, words(N0(country.TechFactoriesX), Key::multiplayer81)));
+                         labelled(Key::multiplayer66,
+                                  phrase(Key::phrase_times_base_rate, N0(country.TechFactoriesX), Key::multiplayer81)));
         case Id::Search: {
             const std::int64_t chance = std::int64_t{country.TechSearchX} + Constants::chanceToFindResource;
             return lines(description, words(Key::multiplayer85, percent(chance)));
@@ -158,7 +164,7 @@ std::string levelText(const GameState& country, const Card& card, bool isReaderO
     const std::string progress = N0(country.*technology->level) + "/(" + N0(technology->maxLevel) + ")";
     if (card.atCap == AtCap::Completed) return isComplete ? text(Key::completed) : progress;
     if (card.atCap == AtCap::HidesLevel && isComplete) return isReaderOn ? text(Key::resource48) : noFigure;
-    return isReaderOn ? words(Key::level, progress) : progress;
+    return isReaderOn ? levelOf(progress) : progress;
 }
 
 std::string priceText(const GameState& country, const Card& card, bool isReaderOn) {

@@ -152,7 +152,9 @@ private:
         row.explain.setSpoken(phrase(Key::phrase_information_about, summary, Key::information));
         row.tokensCost.setText(N0(option.price));
         row.buy.setText(text(isOn ? Key::on : isOff ? Key::off : Key::buy));
-        row.buy.setSpoken(words(option.texts.title(), row.buy.text()));
+        // "Buy" is a verb with the option as its object; "On" and "Off" are the option's state.
+        row.buy.setSpoken(isOn || isOff ? words(option.texts.title(), row.buy.text())
+                                        : phrase(Key::phrase_buy_option, option.texts.title(), Key::buy));
         row.buy.setColor(isOn ? colors::green : isOff ? colors::red : colors::black);
         row.buy.setInteractable(isPausable || !isOn);
     }

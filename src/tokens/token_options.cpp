@@ -92,7 +92,8 @@ Texts moreWorldsTexts() {
                               Key::GAMEUPDATE1326);
             },
             [] {
-                return lines(words(Key::GAMEUPDATE1346, Key::GAMEUPDATE1308), Key::GAMEUPDATE1401,
+                return lines(phrase(Key::phrase_worlds_at_a_time, Key::GAMEUPDATE1346, Key::GAMEUPDATE1308),
+                             Key::GAMEUPDATE1401,
                              phrase(Key::phrase_more_world_options, "+", Key::GAMEUPDATE1275, Key::GAMEUPDATE1274,
                                     Key::GAMEUPDATE1309));
             }};

@@ -93,7 +93,9 @@ private:
         const std::string limits = lines(N0(canBuild), "(" + N0(cap) + ")");
         const Recipe recipe = recipeOf(game, unit);
         row.type.setText(unitRowName(unit));
-        show(row.own, owned, words(labelled(Key::GAMEDETX106, owned), unitRowName(unit)));
+        show(row.own, owned,
+             phraseOr(Key::phrase_owned_units, words(labelled(Key::GAMEDETX106, owned), unitRowName(unit)),
+                      Key::GAMEDETX106, owned, unitRowName(unit)));
         show(row.needs, recipe.text, lines(Key::resource36, recipe.text));
         show(row.canProduce, limits, lines(Key::resource43, limits));
 

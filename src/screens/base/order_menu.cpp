@@ -9,7 +9,7 @@ OrderMenu::OrderMenu(Stage& sharedStage, ScreenId id, Phrase title, ScreenId ope
 
 std::string OrderMenu::rungLabel(Rung rung) const {
     // All of it is "Max 1 units" in English too, as it always was.
-    return rung.isAll ? words(Key::max, rung.countedAs(Key::units)) : rung.inUnits();
+    return rung.isAll ? phrase(Key::phrase_most_units, Key::max, rung.countedAs(Key::units)) : rung.inUnits();
 }
 
 void OrderMenu::postOrder(const Request& request, Rung rung, Reactions ownRefusals) {

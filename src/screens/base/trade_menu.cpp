@@ -17,8 +17,10 @@ TradeMenu::TradeMenu(Stage& sharedStage, const Market& market, Trade::Side side)
       side_(side) {}
 
 std::string TradeMenu::heading() const {
-    const Key verb = side_ == Trade::Side::Buy ? Key::GAMEDETX52 : Key::sell_heading;
-    return words(verb, market_.name(game.*market_.chosenGoods));
+    const std::string goods = market_.name(game.*market_.chosenGoods);
+    // "Order: Wood" is a label with its value, while "Sell Wood" is a verb with its object.
+    if (side_ == Trade::Side::Buy) return words(Key::GAMEDETX52, goods);
+    return phrase(Key::phrase_sell_goods, Key::sell_heading, goods);
 }
 
 void TradeMenu::redraw() {

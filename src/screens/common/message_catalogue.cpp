@@ -220,12 +220,14 @@ std::string brokenNameRules(Key name) {
     return lines(name, words(Key::multiplayer15, Key::multiplayer16));
 }
 
+// "The target's Blackout protection is active. Try something else, or wait until it ends."
 std::string protectionActive(Key protection) {
-    return words(Key::GAMEUPDATE1157, protection, Key::GAMEUPDATE1156);
+    return phrase(Key::phrase_target_protected_by, Key::GAMEUPDATE1157, protection, Key::GAMEUPDATE1156);
 }
 
+// "The country has no Ships", under the sentence that the operation would achieve nothing.
 std::string targetHasNo(Key unit) {
-    return lines(Key::GAMEUPDATE1266, words(Key::GAMEUPDATE1267, unit));
+    return lines(Key::GAMEUPDATE1266, phrase(Key::phrase_country_has_no, Key::GAMEUPDATE1267, unit));
 }
 
 std::string noSharedBorder() {
@@ -279,8 +281,9 @@ std::string missileLimit(const GameState& game) {
     const std::string limit =
         phrase(Key::phrase_missile_limit, Key::max, counted(Key::GAMEDETX62, game.canFireMissilesAllowed));
     const std::string perLevel = counted(Key::missile_limit_step, AllowFireBallisticMissilesPerLevel);
-    return endedByStop(
-        words(limit, "-", technologyName(Key::GAMEDETX16), Key::new_update33, perLevel, Key::new_update34));
+    return endedByStop(words(limit, "-",
+                             phrase(Key::phrase_limit_raised_by, technologyName(Key::GAMEDETX16), Key::new_update33,
+                                    perLevel, Key::new_update34)));
 }
 
 // What went wrong with the connection: in the player's language where the game knows it, or else the transport's own.

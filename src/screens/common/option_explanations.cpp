@@ -25,7 +25,7 @@ std::optional<Description> explainSpyMission(SpyMission mission) {
     const int minutes = cooldownInfo(info->cooldown).baseSeconds / secondsPerMinute;
     description->message =
         lines(description->message, nothing, Key::GAMEDETX49,
-              labelled(Key::money, words(to_string(info->price), Key::million)),
+              labelled(Key::money, counted(Key::million, to_string(info->price), info->price, 0)),
               labelled(Key::MULTIPL138, to_string(info->turns)),
               labelled(Key::GAMEUPDATE1458, counted(Key::time_minutes, to_string(minutes), minutes, 0)), nothing);
     return description;
@@ -44,9 +44,8 @@ std::optional<Description> explainGovernment(int number) {
     const GovernmentType type{number};
     const std::string title = governmentCaption(number);
 
-    std::string message = lines(
-        title, words(Key::multiplayer30, "$" + Functions::getPlainNumber(info->incomePerCivilian), Key::multiplayer31),
-        words(percent(info->canJoinTheArmy), Key::multiplayer32), priceRatings[info->weaponsPrices - 1]);
+    std::string message = lines(title, Map::civilianTaxText(Functions::getPlainNumber(info->incomePerCivilian)),
+                                Map::armyShareText(info->canJoinTheArmy), priceRatings[info->weaponsPrices - 1]);
     if (type == GovernmentType::Fascism) message = lines(message, Key::multiplayer47);
     message = lines(message, phrase(Key::phrase_research_rating, to_string(info->researchBonus), Key::multiplayer34),
                     words(Key::multiplayer35, to_string(info->productionBonus)));
@@ -72,9 +71,13 @@ Description explainNotifications() {
     return {text(Key::MULTIPL175), "icon_envelope_send", lines(kinds, nothing, nothing)};
 }
 
-// The lines that say what the season pays, in `unit`. The last amount is the current pool less `reserve`.
-std::string rewardAmounts(const GameState& game, const std::string& unit, int reserve) {
-    const auto amount = [&](Key name, std::int64_t figure) { return labelled(name, words("$" + N0(figure), unit)); };
+// The lines that say what the season pays, in dollars ("USD ") or counted in `tokens`. The last amount is the current
+// pool less `reserve`.
+std::string rewardAmounts(const GameState& game, std::optional<Key> tokens, int reserve) {
+    const auto amount = [&](Key name, std::int64_t figure) {
+        const std::string sum = "$" + N0(figure);
+        return labelled(name, tokens ? counted(*tokens, sum, static_cast<double>(figure), 0) : words(sum, "USD "));
+    };
     return lines(amount(Key::multiplayer547, game.worldRewardsGive), amount(Key::multiplayer544, game.worldRewardsNow),
                  amount(Key::multiplayer545, std::int64_t{game.worldRewardsNow} - reserve), nothing,
                  labelled(Key::multiplayer536, game.resetDate));
@@ -87,10 +90,11 @@ std::string rewardsOf(const GameState& game) {
 
     switch (game.registerActive) {
         case InDollars:
-            return lines(Key::multiplayer543 + " - " + Key::multiplayer546, rewardAmounts(game, "USD ", dollarReserve));
+            return lines(Key::multiplayer543 + " - " + Key::multiplayer546,
+                         rewardAmounts(game, std::nullopt, dollarReserve));
         case InTokens:
             return lines(Key::multiplayer543 + " - " + Key::extra_package1 + " ",
-                         rewardAmounts(game, text(Key::extra_package1), tokenReserve));
+                         rewardAmounts(game, Key::extra_package1, tokenReserve));
         default:
             return labelled(Key::multiplayer543, text(Key::multiplayer565));
     }

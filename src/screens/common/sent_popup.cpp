@@ -67,8 +67,9 @@ Confirmation confirmationOf(const GameState& game) {
             return {News::generalNewsImage(NewsType{game.dataSent2}), text(Key::GAMEUPDATE1031),
                     News::generalNewsText(NewsType{game.dataSent2}, game.dataSent3)};
         case SentKind::Tokens:
-            return {"free_tokens", text(Key::extra_package1),
-                    words(Key::multiplayer175, counted(Key::extra_package1, game.selectedTokens))};
+            return {
+                "free_tokens", text(Key::extra_package1),
+                phrase(Key::phrase_you_sent, Key::multiplayer175, counted(Key::extra_package1, game.selectedTokens))};
     }
     return said("icon_envelope_send", Key::MULTIPL145, Key::MULTIPL146);
 }

@@ -81,10 +81,14 @@ private:
     }
 
     void redrawForReader() {
+        const std::string number = fmt::format("({})", game.uID);
         mCountry.setText(
-            words("", Key::multiplayer116, game.CountryNameX, Key::multiplayer362, fmt::format("({})", game.uID)));
+            words("", phraseOr(Key::phrase_country_and_number,
+                               words(Key::multiplayer116, game.CountryNameX, Key::multiplayer362, number),
+                               Key::multiplayer116, game.CountryNameX, Key::multiplayer362, std::to_string(game.uID))));
+        const int minutes = minutesOf(stepCountdown());
         turnTime.setText(
-            words("", labelled(Key::MULTIPL11, fmt::format("{:02}", minutesOf(stepCountdown()))), Key::MULTIPL29));
+            words("", labelled(Key::MULTIPL11, counted(Key::time_minutes, fmt::format("{:02}", minutes), minutes, 0))));
     }
 
     void redirectToGameMenu() { leaveFor(ScreenId::menuSelectMain); }

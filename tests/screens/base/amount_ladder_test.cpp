@@ -50,6 +50,15 @@ TEST_F(AmountLadderCounting, AnOrdersUnitsAreCounted) {
     EXPECT_EQ(read("options/All/choose"), text(Key::max) + " 142 jednostki");
 }
 
+// A language may put "Max" after the counted units of the last rung.
+TEST_F(AmountLadderCounting, TheLastRungTakesTheLanguagesOrder) {
+    giveText(device.assets, "pl", "phrase_most_units", "%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::Polish);
+    show(ScreenId::showGameBuildWeaponsScreen);
+    press("rows/Artillery/build");
+    EXPECT_EQ(read("options/All/choose"), "142 jednostki|" + text(Key::max));
+}
+
 TEST_F(AmountLadderCounting, TheBanksMillionsAreCounted) {
     show(ScreenId::showGameAllianceInformation);
     press("actions/allianceBankDeposit/choose");

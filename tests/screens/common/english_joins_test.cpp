@@ -5,9 +5,12 @@
 #include "combat/operation_texts.h"
 #include "core/news_type.h"
 #include "core/war_operation.h"
+#include "espionage/intelligence.h"
 #include "presentation/news/general_news.h"
 #include "presentation/wording.h"
+#include "screens/base/option_catalogue.h"
 #include "screens/common/message_catalogue.h"
+#include "screens/common/option_explanations.h"
 #include "social/gift_texts.h"
 #include "support/language_scene.h"
 #include "tokens/token_options.h"
@@ -68,6 +71,8 @@ TEST_F(EnglishJoinsTest, RefusalsWithFigures) {
         {BribePoolClosed,
          "The bribe pool was not changed: the amount was refused, or the voting has closed. Error code - 2"},
         {NoAttackChosen, "Select Send Attack"},
+        {TargetHasBlackout, "The target's Blackout protection is active. Try something else, or wait until it ends."},
+        {TargetHasNoShips, "This operation would achieve nothing against this target.\r\nThe country has no Ships"},
         {JoinWithdrawn, "Your request to join was withdrawn: Multiplayer Cancel"},
         {NoDifficultyChosen, "Select Difficulty"},
         {TooManyFriends, "Max 7 Daily Bonus Friends"},
@@ -99,6 +104,18 @@ TEST_F(EnglishJoinsTest, FriendGiftsOptionsAndAnEarthquake) {
          "An earthquake struck your country. The toll:\r\n12 Factories Type Wood lost"},
     };
     for (const auto& [composed, english] : cases) EXPECT_EQ(composed, english);
+}
+
+TEST_F(EnglishJoinsTest, AProtectionInAReportAndTheRewardsInTokens) {
+    const auto report = Spy::intelligenceFrom(SpyResult::TechnologyIntelligenceGathered, game);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->findings,
+                testing::Contains(testing::Field(&Spy::Finding::text, "Gas Masks Protection: Not Active")));
+    std::tie(game.registerActive, game.worldRewardsGive, game.worldRewardsNow) = std::tuple(2, 3000, 3500);
+    game.optionInformationScreen = codeOf(OptionCatalogue::RankingRewards);
+    EXPECT_THAT(explainOption(game).value().message, testing::HasSubstr("$3,000 Tokens\r\n"));
+    game.registerActive = 1;
+    EXPECT_THAT(explainOption(game).value().message, testing::HasSubstr("$3,500 USD \r\n"));
 }
 
 }  // namespace

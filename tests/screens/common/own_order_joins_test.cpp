@@ -7,11 +7,15 @@
 #include "alliances/alliance_texts.h"
 #include "combat/operation_texts.h"
 #include "core/constants.h"
+#include "core/governments.h"
 #include "core/war_operation.h"
 #include "diplomacy/catalogue.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "diplomacy/friend_gifts.h"
+#include "economy/economy_texts.h"
+#include "economy/land_rules.h"
 #include "espionage/intelligence.h"
+#include "espionage/spy_missions.h"
 #include "espionage/spy_names.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
@@ -28,6 +32,7 @@
 #include "support/language_scene.h"
 #include "support/language_texts.h"
 #include "technology/technology_cards.h"
+#include "tokens/token_options.h"
 #include "tokens/token_wording.h"
 #include "united_nations/request_summary.h"
 #include "united_nations/request_types.h"
@@ -57,7 +62,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[67] = {
+    const std::pair<const char*, const char*> patterns[76] = {
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -125,6 +130,15 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_warhead_raid_repelled", "%2$s|%1$s"},
         {"phrase_warhead_raid_repelled_news", "%2$s|%1$s"},
         {"phrase_civilian_raid_repelled", "%3$s|%1$s\\n%2$s"},
+        {"phrase_target_protected_by", "%3$s|%2$s|%1$s"},
+        {"phrase_country_has_no", "%2$s|%1$s"},
+        {"phrase_limit_raised_by", "%3$s|%1$s"},
+        {"phrase_named_protection", "%3$s|%1$s"},
+        {"phrase_civilian_tax", "%2$s|%1$s"},
+        {"phrase_army_share", "%2$s|%1$s"},
+        {"phrase_times_base_rate", "%2$s|%1$s"},
+        {"phrase_level_figure", "%2$s|%1$s"},
+        {"phrase_worlds_at_a_time", "%2$s|%1$s"},
     };
 };
 
@@ -362,6 +376,50 @@ TEST_F(OwnOrderJoinsTest, ASpyMissionsCooldownIsCounted) {
     EXPECT_THAT(message, HasSubstr(" Min." + std::string(lineBreak)));
 }
 
+// The sentences that the code joins from a lead, a name or a figure and their end.
+TEST_F(OwnOrderJoinsTest, ASentenceOfPiecesTakesTheLanguagesOrder) {
+    constexpr int moreWorldsOptionId = 77;
+    EXPECT_EQ(said(Message::TargetHasBlackout),
+              t(Key::GAMEUPDATE1156) + "|" + t(Key::GAMEUPDATE1012) + "|" + t(Key::GAMEUPDATE1157));
+    EXPECT_THAT(said(Message::TargetHasNoShips),
+                EndsWith(lineBreak + t(Key::GAMEDETX60) + "|" + t(Key::GAMEUPDATE1267)));
+    game.canFireMissilesAllowed = 1250;
+    EXPECT_THAT(said(Message::MissileLimitExceeded),
+                HasSubstr(" - " + counted(Key::missile_limit_step, Constants::AllowFireBallisticMissilesPerLevel) +
+                          "|" + t(Key::technology) + "/" + t(Key::GAMEDETX16)));
+    const auto report = Spy::intelligenceFrom(SpyResult::TechnologyIntelligenceGathered, game);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->findings, testing::Contains(testing::Field(
+                                      &Spy::Finding::text, t(Key::multiplayer373) + "|" + t(Key::multiplayer70))));
+    EXPECT_THAT(findTokenOption(moreWorldsOptionId)->texts.description(),
+                StartsWith(t(Key::GAMEUPDATE1308) + "|" + t(Key::GAMEUPDATE1346)));
+}
+
+TEST_F(OwnOrderJoinsTest, AGovernmentsTaxAndArmyAndATechnologysFiguresTakeTheLanguagesOrder) {
+    const GovernmentInfo& democracy = *findGovernment(1);
+    game.optionInformationScreen = codeOf(OptionCatalogue::GovernmentTypes);
+    game.optionInformationType = 1;
+    const std::string explained = explainOption(game).value().message;
+    EXPECT_THAT(explained, HasSubstr("|" + t(Key::multiplayer30) + lineBreak + t(Key::multiplayer32) + "|"));
+    EXPECT_THAT(explained, HasSubstr(lineBreak + t(Key::multiplayer32) + "|" + percent(democracy.canJoinTheArmy)));
+
+    const auto card = [](TechnologyId id) {
+        return *std::ranges::find(Technology::cards(), id, &Technology::Card::id);
+    };
+    game.TechArmyUpkeepX = 1;
+    game.TechFactoriesX = 3;
+    EXPECT_THAT(Technology::informationText(game, card(TechnologyId::Education), ""),
+                EndsWith(std::string(lineBreak) + "$" +
+                         Economy::GovernmentTaxByCivilian(game.GovernmentTypeX, game.TechEducationX) + "|" +
+                         t(Key::multiplayer30)));
+    EXPECT_THAT(Technology::informationText(game, card(TechnologyId::ArmyUpkeep), ""),
+                HasSubstr(lineBreak + t(Key::multiplayer32) + "|"));
+    EXPECT_THAT(Technology::informationText(game, card(TechnologyId::Factories), ""),
+                EndsWith(labelled(Key::multiplayer66, t(Key::multiplayer81) + "|3")));
+    EXPECT_THAT(Technology::levelText(game, card(TechnologyId::Urbanization), true), EndsWith("|" + t(Key::level)));
+    EXPECT_EQ(Technology::levelText(game, card(TechnologyId::Energy), true), "L0|" + t(Key::level) + " ");
+}
+
 TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
     EXPECT_EQ(News::industryTypeDestroyedText(6, WarOperation::BombIndustry, 3),
               t(Key::technology) + "/" + t(Key::multiplayer61));
@@ -428,6 +486,33 @@ TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsT
     const std::string gift = counted(FriendGifts::find(Catalogue::firstReward)->unit, "+1", 1, 0);
     EXPECT_THAT(Player::checkFriendsText(0, 1, Catalogue::firstReward),
                 EndsWith(lineBreak + gift + "|" + t(Key::gifts_received) + "|" + t(Key::daily_bonus)));
+}
+
+// A sum counted in millions, or in tokens, takes the language's plural form after its figure.
+struct CountedSumsTest : testing::Test, test::LanguageScene {
+    CountedSumsTest() {
+        const char* marked = "<item quantity=\"one\">%s Mio-1</item><item quantity=\"other\">%s Mio-n</item>";
+        test::givePlurals(device.assets, "de", "million", "Millionen", marked);
+        test::givePlurals(device.assets, "de", "multiplayer93", "Millionen", marked);
+        test::givePlurals(device.assets, "de", "extra_package1", "Token",
+                          "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
+        Language::Instance->SetLangugae(LanguageId::German);
+    }
+    ~CountedSumsTest() override { Language::Instance->SetLangugae(LanguageId::English); }
+};
+
+TEST_F(CountedSumsTest, APriceATaxAndARewardAreCounted) {
+    game.optionInformationScreen = codeOf(OptionCatalogue::SpyMissions);
+    game.optionInformationType = static_cast<int>(SpyMission::MilitaryIntelligence);
+    const int price = findSpyMission(SpyMission::MilitaryIntelligence)->price;
+    EXPECT_THAT(explainOption(game).value().message,
+                HasSubstr(labelled(Key::money, std::to_string(price) + " Mio-n") + lineBreak));
+    EXPECT_THAT(Economy::taxFigures(Key::multiplayer92, 0.00015, 1000), HasSubstr(" Mio-n"));
+
+    std::tie(game.registerActive, game.worldRewardsGive) = std::tuple(2, 3000);
+    game.optionInformationScreen = codeOf(OptionCatalogue::RankingRewards);
+    EXPECT_THAT(explainOption(game).value().message,
+                HasSubstr(labelled(Key::multiplayer547, "$" + N0(3000) + " Marken")));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "presentation/text.h"
 #include "presentation/wording.h"
 #include "screens/base/option_catalogue.h"
+#include "screens/base/sent_kind.h"
 #include "support/language_texts.h"
 #include "support/test_game.h"
 #include "war/armed_country.h"
@@ -27,6 +28,8 @@ constexpr int missileAttack = 9;
 struct OwnOrderTitlesTest : testing::Test, TestGame {
     OwnOrderTitlesTest() {
         for (const char* pattern : patterns) giveText(device.assets, "de", pattern, "%2$s|%1$s");
+        givePlurals(device.assets, "de", "time_minutes", "Minuten",
+                    "<item quantity=\"one\">%s Min-1</item><item quantity=\"other\">%s Min-n</item>");
         Language::Instance->SetLangugae(LanguageId::German);
     }
     ~OwnOrderTitlesTest() override { Language::Instance->SetLangugae(LanguageId::English); }
@@ -59,6 +62,12 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
         "phrase_united_nations_agenda",
         "phrase_update_partnerships",
         "phrase_rating_bonus",
+        "phrase_sell_goods",
+        "phrase_most_units",
+        "phrase_you_sent",
+        "phrase_buy_option",
+        "phrase_owned_units",
+        "phrase_country_and_number",
     };
 };
 
@@ -161,6 +170,32 @@ TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
     show(ScreenId::showGameWarRoomResults);
     EXPECT_THAT(read("txt_BallisticAttack"),
                 HasSubstr(lineBreak + News::WarHeadText(5) + "|" + text(Key::attack_results7)));
+}
+
+// A menu's title and its last rung, a sent popup and the spoken rows of a factory and a token option.
+TEST_F(OwnOrderTitlesTest, AVerbAndItsObjectOrAFigureAndItsUnitsTakeTheLanguagesOrder) {
+    show(ScreenId::menuSellResources);
+    EXPECT_THAT(read("menuTitle"), testing::EndsWith("|" + text(Key::sell_heading)));
+    device.reader.on = true;
+    show(ScreenId::showGameBuildWeaponsScreen);
+    EXPECT_THAT(read("rows/Robots/own"), testing::StartsWith("0|" + text(Key::GAMEDETX106)));
+    device.reader.on = false;
+
+    game.selectedTokens = 100;
+    game.typeMessageShow = codeOf(SentKind::Tokens);
+    show(ScreenId::popMessageSent);
+    EXPECT_EQ(read("popupText"), counted(Key::extra_package1, 100) + "|" + text(Key::multiplayer175));
+    show(ScreenId::showGamePackages);
+    EXPECT_THAT(widget<Button>("rows/8/buy").spoken(), testing::StartsWith(text(Key::buy) + "|"));
+}
+
+// With a screen reader on, the home screen says the country before its number, and counts the minutes to a turn.
+TEST_F(OwnOrderTitlesTest, TheHomeScreensCountryAndNextTurnTakeTheLanguagesForm) {
+    game.CountryNameX = "Darivmark";
+    device.reader.on = true;
+    show(ScreenId::showGameMainScreen);
+    EXPECT_EQ(read("mCountry"), " Darivmark|" + text(Key::multiplayer116));
+    EXPECT_THAT(read("turnTime"), testing::EndsWith(" Min-n"));
 }
 
 // A language whose word for a million is an abbreviation ends the bank's sentence with the abbreviation's own stop.
