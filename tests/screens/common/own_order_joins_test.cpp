@@ -367,13 +367,14 @@ TEST_F(OwnOrderJoinsTest, AnOrderedWeaponAndAnActiveProtectionTakeTheLanguagesOr
 
 // A spy mission's cooldown counts its minutes in the language's plural forms.
 TEST_F(OwnOrderJoinsTest, ASpyMissionsCooldownIsCounted) {
-    test::givePlurals(device.assets, "de", "time_minutes", "Minuten",
-                      "<item quantity=\"one\">%s Minute</item><item quantity=\"other\">%s Min.</item>");
-    Language::Instance->SetLangugae(LanguageId::German);
+    // In Dutch, whose table is read after its marker forms are given.
+    test::givePlurals(device.assets, "nl", "time_minutes", "minuten",
+                      "<item quantity=\"one\">%s min-1</item><item quantity=\"other\">%s min-n</item>");
+    Language::Instance->SetLangugae(LanguageId::Dutch);
     game.optionInformationScreen = codeOf(OptionCatalogue::SpyMissions);
     game.optionInformationType = static_cast<int>(SpyMission::MilitaryIntelligence);
     const std::string message = explainOption(game).value().message;
-    EXPECT_THAT(message, HasSubstr(" Min." + std::string(lineBreak)));
+    EXPECT_THAT(message, HasSubstr(" min-n" + std::string(lineBreak)));
 }
 
 // The sentences that the code joins from a lead, a name or a figure and their end.
