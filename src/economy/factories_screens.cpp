@@ -65,9 +65,9 @@ private:
         GoodsScreen::redraw();
         Factories::updateLandTotals(game);
         figures.mLand_txt.setText(labelled(Key::resource26, N0(game.totalFreeLandCanUse)));  // free land
-        subTitle_txt.setText(
-            words(Key::resource35, counted(Key::MULTIPL138, numberText(Constants::needTurnsBuildFactory),
-                                           Constants::needTurnsBuildFactory, 0)));
+        subTitle_txt.setText(phrase(Key::phrase_takes_turns, Key::resource35,
+                                    counted(Key::MULTIPL138, numberText(Constants::needTurnsBuildFactory),
+                                            Constants::needTurnsBuildFactory, 0)));
         factories_txt.setText(text(Key::resource5));
         you_get_every_turn_txt.setText(text(Key::resource11));
         resources_txt.setText(text(Key::resource1));

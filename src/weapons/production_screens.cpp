@@ -74,8 +74,8 @@ private:
 
     void redraw() override {
         GoodsScreen::redraw();
-        subTitle_txt.setText(
-            words(Key::resource47, counted(Key::MULTIPL138, numberText(turnsPerOrder), turnsPerOrder, 0)));
+        subTitle_txt.setText(phrase(Key::phrase_takes_turns, Key::resource47,
+                                    counted(Key::MULTIPL138, numberText(turnsPerOrder), turnsPerOrder, 0)));
         you_own_txt.setText(text(Key::GAMEDETX106));
         production_needs_txt.setText(text(Key::resource36));
         can_produce_txt.setText(Key::resource43 + " (" + Key::resource48 + ")");

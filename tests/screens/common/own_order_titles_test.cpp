@@ -68,6 +68,7 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
         "phrase_buy_option",
         "phrase_owned_units",
         "phrase_country_and_number",
+        "phrase_takes_turns",
     };
 };
 
@@ -180,6 +181,9 @@ TEST_F(OwnOrderTitlesTest, AVerbAndItsObjectOrAFigureAndItsUnitsTakeTheLanguages
     show(ScreenId::showGameBuildWeaponsScreen);
     EXPECT_THAT(read("rows/Robots/own"), testing::StartsWith("0|" + text(Key::GAMEDETX106)));
     device.reader.on = false;
+    EXPECT_EQ(read("subTitle_txt"), counted(Key::MULTIPL138, 5) + "|" + text(Key::resource47));
+    show(ScreenId::showGameFactoriesScreen);
+    EXPECT_EQ(read("subTitle_txt"), counted(Key::MULTIPL138, 3) + "|" + text(Key::resource35));
 
     game.selectedTokens = 100;
     game.typeMessageShow = codeOf(SentKind::Tokens);
