@@ -23,6 +23,7 @@
 #include "host/window/qml_cache.h"
 #include "host/window/sprite_images.h"
 #include "screens/base/option_list.h"
+#include "screens/base/paged_list.h"
 #include "screens/base/screen.h"
 #include "support/temporary_folder.h"
 
@@ -101,6 +102,45 @@ TEST_F(Window, ARowThatLeavesTheViewForAMomentIsKeptAndOneThatStaysAwayIsDropped
     scroller->setProperty("contentY", 0);
     driver.settle();
     EXPECT_EQ(row, nullptr);
+}
+
+// A list of tall cards, as the Hall of Fame after a play, stood in for the rows not yet made at a guessed height,
+// shorter than a card, so that nearly every row seemed to be in view and was made as the screen opened.
+TEST_F(Window, AListOfTallCardsMakesOnlyTheRowsInViewAsItOpens) {
+    constexpr int rowCount = 10;
+    for (SceneObject* view : scene().shownViews()) view->setActive(false);
+    driver.settle();
+    auto& rows = dynamic_cast<Rows<ListRow>&>(*scene().findNode("showGameHallOfFame/rows"));
+    rows.clear();
+    for (int index = 0; index < rowCount; ++index) {
+        ListRow& row = rows.add();
+        row.heading.setText("Leader: Meilin " + std::to_string(index));
+        row.body.setText(
+            "Country Name: Nordhalla\nCapital: Isvik\nGovernment: Monarchy\n\nTotal Power: 1\n"
+            "Military: 2\nEconomy: 3");
+        row.footnote.setText("Total Land: 9,600 - Civilians: 5,760,000\nAlliance: Concord\nLanguage: English");
+        row.offer("Card", [] {});
+    }
+    // Shown with its rows already in it, as on a return to the screen.
+    for (Node* shown = &rows; shown; shown = shown->parent()) static_cast<Widget*>(shown)->setActive(true);
+    driver.settle();
+
+    QQuickItem* list = revealItem(client.desktop(), rows);
+    ASSERT_NE(list, nullptr);
+    const QQuickItem* scroller = list->parentItem();
+    while (scroller->objectName() != "scroller") scroller = scroller->parentItem();
+    const qreal viewBottom = scroller->mapToScene({0, scroller->height()}).y();
+    // A row below the view is made only within a little of its end, which keeps the next row ready for the Tab key.
+    constexpr qreal nearBelow = 120;
+    int made = 0;
+    for (int index = 0; index < rowCount; ++index) {
+        if (!rows[static_cast<std::size_t>(index)].observer()) continue;
+        ++made;
+        QVariant slot;
+        QMetaObject::invokeMethod(list, "slotAt", Q_RETURN_ARG(QVariant, slot), Q_ARG(QVariant, index));
+        EXPECT_LT(slot.value<QQuickItem*>()->mapToScene({}).y(), viewBottom + nearBelow) << "row " << index;
+    }
+    EXPECT_LT(made, rowCount);
 }
 
 TEST_F(Window, TheKeysScrollAPageThatDoesNotHoldTheFocus) {

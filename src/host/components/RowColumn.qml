@@ -25,6 +25,12 @@ Grid {
     readonly property real viewBottom: scroller ? viewTop + scroller.height : Infinity
     // The height of the first row, which stands in for the rows that were never made.
     property real usualHeight: 100
+    property bool usualHeightKnown: false
+    // Whether the slots stand where their heights put them. Rows other than the first are made only then, and only
+    // once the first has given its height: until the rows below a height that has just changed have moved, their
+    // places are those of the guess, and a list of cards taller than the guess made nearly every row as it opened.
+    // It is read rather than bound, since it changes while a row is being made.
+    property bool arranged: false
 
     function slotAt(index) {
         return slots.itemAt(index)
@@ -36,6 +42,17 @@ Grid {
     columns: 1
     spacing: Theme.gap
 
+    // The rows that have come near while the slots moved are made one at a time, each once the slots below it have
+    // moved, until the view is full.
+    onPositioningComplete: {
+        arranged = true
+        for (let index = 0; index < slots.count && arranged; ++index) {
+            const slot = slots.itemAt(index)
+            if (slot && slot.isNear && !slot.row)
+                slot.follow()
+        }
+    }
+
     data: Repeater {
         id: slots
         model: list.of.rowSlots
@@ -44,8 +61,9 @@ Grid {
             required property int index
             property QtObject row: null
             property real knownHeight: -1
-            // A slot has neither its width nor its place until the list is laid out.
-            readonly property bool isPlaced: list.width > 0 && (index < list.columns || y > 0)
+            // A slot has neither its width nor its place until the list is laid out: until its box gives the list its
+            // width, the list is as wide as its slots, a pixel each, at which a row would wrap a letter to a line.
+            readonly property bool isPlaced: list.width > list.columns && (index < list.columns || y > 0)
             // The margins keep the next row ready for the Tab key, and the tallest row whole.
             readonly property bool isNear: isPlaced && y < list.viewBottom + 120 && y > list.viewTop - 1000
 
@@ -58,7 +76,7 @@ Grid {
             // everything: while the boxes settle, a row that was just made moves the list for a moment with the
             // heights that it passes through, and a row dropped and made again at each such move never settles.
             function follow() {
-                if (isNear && !row)
+                if (isNear && !row && (index < list.columns || list.arranged && list.usualHeightKnown))
                     row = list.of.rowAt(index)
                 if (isWanted())
                     active = true
@@ -74,14 +92,19 @@ Grid {
             active: false
             sourceComponent: list.rowLayout
 
+            // Its boxes are arranged at once, so that the height that it gives is its last one.
+            onLoaded: Host.arrange(item)
             onIsNearChanged: follow()
+            onHeightChanged: list.arranged = false
             Component.onCompleted: follow()
             onImplicitHeightChanged: {
                 if (!item || implicitHeight <= 0)
                     return
                 knownHeight = implicitHeight
-                if (index === 0)
+                if (index === 0) {
                     list.usualHeight = implicitHeight
+                    list.usualHeightKnown = true
+                }
             }
         }
     }

@@ -47,6 +47,8 @@ public:
 
     // Makes `Box` and `Layout` part of `import Taldris`.
     static void registerTypes();
+    // Arranges the boxes in an item that are waiting for the window to, so that its implicit height is its last one.
+    static void arrangeBoxesIn(QQuickItem& item);
 
 signals:
     void arrangementChanged();
@@ -68,7 +70,6 @@ private:
     // Asks the window to arrange the box before its next frame.
     void schedule();
     void arrange();
-    static void arrangeBoxesIn(QQuickItem& item);
     std::vector<Member> members() const;
     qreal gaps(const std::vector<Member>& members) const;
     void arrangeColumn(const std::vector<Member>& members);

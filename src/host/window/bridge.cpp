@@ -39,6 +39,7 @@ Proxy::~Proxy() {
 }
 
 void Proxy::nodeChanged() {
+    nodeWillBeRedrawn();
     if (!std::exchange(isDirty_, true)) bridge_.dirty_.push_back(this);
 }
 
@@ -92,7 +93,9 @@ bool WidgetProxy::isActive() const {
 
 QString WidgetProxy::text() const {
     if (const auto* input = as<InputField>()) return handedOver(QString::fromStdString(input->text()));
-    return as<Label>() ? handedOver(drawn(as<Label>()->text())) : QString();
+    if (!as<Label>()) return {};
+    if (!drawnText_) drawnText_ = drawn(as<Label>()->text());
+    return handedOver(*drawnText_);
 }
 
 QString WidgetProxy::spoken() const {

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets.h"
@@ -32,6 +33,8 @@ protected:
     // The text as it is handed to QML to draw, whose scripts are noted as drawn until the proxy is next published.
     QString handedOver(QString text) const;
     void forgetDrawnScripts() { drawnScripts_.reset(); }
+    // Called when the node has changed, before QML is told.
+    virtual void nodeWillBeRedrawn() {}
 
     Bridge& bridge_;
 
@@ -117,7 +120,11 @@ private:
     void publish() override;
     void publishRows();
     QString drawn(const std::string& logicalText) const;
+    void nodeWillBeRedrawn() override { drawnText_.reset(); }
 
+    // QML reads a text in several bindings, and preparing it for drawing takes longer than the binding that reads it,
+    // so it is prepared once for each change of the node.
+    mutable std::optional<QString> drawnText_;
     std::vector<std::uint64_t> shownRows_;  // by id
     int rowGeneration_ = 0;
     int clickCount_ = 0;

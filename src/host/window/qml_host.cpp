@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "host/window/box.h"
 #include "host/window/facts.h"
 #include "host/window/sprite_images.h"
 
@@ -43,6 +44,10 @@ bool QmlHost::isTagline(const QString& text) const {
     static const QRegularExpression marks(
         QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2060}\\x{2066}-\\x{2069}]"));
     return taglines_.contains(QString(text).replace(QChar(0xA0), u' ').remove(marks).trimmed());
+}
+
+void QmlHost::arrange(QQuickItem* item) const {
+    if (item) Box::arrangeBoxesIn(*item);
 }
 
 QUrl QmlHost::spriteUrl(const QString& sprite) const {

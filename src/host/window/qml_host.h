@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QQuickItem>
 #include <QSet>
 #include <QUrl>
 #include <QVariantList>
@@ -29,6 +30,9 @@ public:
     Q_INVOKABLE QVariantList facts(const QString& text) const;
     // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
     Q_INVOKABLE bool isTagline(const QString& text) const;
+    // Arranges the boxes in a newly made item at once, rather than before the next frame, so that its height can be
+    // read: a list's first row stands in for the height of those that it has not made.
+    Q_INVOKABLE void arrange(QQuickItem* item) const;
 
 signals:
     void styleChanged();
