@@ -70,23 +70,40 @@ std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t Civi
                          std::int64_t{TechArmyUpkeepX} * Constants::ArmyUpkeepTroopsPerLevel);
 }
 
+namespace {
+
+// A leader's phrase can open a heading or a line, so where a language's pattern puts the title first, the title is
+// written as the list of titles writes it ("Président Ada", not "président Ada"); inside the phrase it keeps its word.
+std::string openedByTitle(std::string phrase, int leaderTitle) {
+    const std::string inSentence = titleInSentence(leaderTitle);
+    if (!inSentence.empty() && phrase.starts_with(inSentence))
+        phrase.replace(0, inSentence.size(), leaderTitleText(leaderTitle));
+    return phrase;
+}
+
+}  // namespace
+
 std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                                 NameOrder order) {
     const std::string title = titleInSentence(leaderTitle);
     const std::string english = order == NameOrder::TitleFirst
                                     ? words(Key::multiplayer182, title, leaderName, Key::GAMEDETX695, countryName)
                                     : words(Key::multiplayer182, leaderName, title, Key::GAMEDETX695, countryName);
-    return phraseOr(Key::phrase_honorable_leader, english, Key::multiplayer182, title, leaderName, Key::GAMEDETX695,
-                    countryName);
+    return openedByTitle(phraseOr(Key::phrase_honorable_leader, english, Key::multiplayer182, title, leaderName,
+                                  Key::GAMEDETX695, countryName),
+                         leaderTitle);
 }
 
 std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
-    return phrase(Key::phrase_leader_of_country, titleInSentence(leaderTitle), leaderName, Key::GAMEDETX695,
-                  countryName);
+    return openedByTitle(
+        phrase(Key::phrase_leader_of_country, titleInSentence(leaderTitle), leaderName, Key::GAMEDETX695, countryName),
+        leaderTitle);
 }
 
 std::string honorableTitleText(int leaderTitle, const std::string& leaderName) {
-    return phrase(Key::phrase_honorable_title, Key::multiplayer182, titleInSentence(leaderTitle), leaderName);
+    return openedByTitle(
+        phrase(Key::phrase_honorable_title, Key::multiplayer182, titleInSentence(leaderTitle), leaderName),
+        leaderTitle);
 }
 
 }  // namespace taldris::Map

@@ -177,7 +177,8 @@ TEST_F(OwnOrderJoinsTest, ALeadersTitleInsideASentenceIsTheTitlesOwnWord) {
     test::giveText(device.assets, "fr", "phrase_leader_of_country", "%1$s %2$s (%4$s)");
     Language::Instance->SetLangugae(LanguageId::French);
     EXPECT_EQ(Map::leaderTitleText(1), "Président");
-    EXPECT_EQ(Map::leaderOfCountryText(1, "Ada", "Norland"), "président Ada (Norland)");
+    // A phrase that opens with the title opens a heading, so it opens with the title as the list writes it.
+    EXPECT_EQ(Map::leaderOfCountryText(1, "Ada", "Norland"), "Président Ada (Norland)");
     EXPECT_THAT(Map::honorableTitleText(1, "Ada"), HasSubstr("président"));
     EXPECT_THAT(Map::honorableLeaderText(1, "Ada", "Norland", Map::NameOrder::TitleFirst), HasSubstr("président du"));
     EXPECT_THAT(Map::honorableTitleText(2, "Ada"), HasSubstr("Premier ministre"));
