@@ -36,6 +36,17 @@ class BuildStringsTest(unittest.TestCase):
         texts = [entry.text for entry in ElementTree.parse(self.root / "built/de.xml").getroot()]
         self.assertEqual(texts, ["Zu", "Back & forth ", "unused"])
 
+    def test_an_untranslated_role_reads_as_the_languages_text_of_the_key_it_comes_from(self):
+        self.write("strings/keys.txt", "close\nback\nunused\nclose_word\n")
+        self.write("strings/en/roles.xml", '<resources><string name="close_word" role_of="close">Close</string></resources>')
+        self.run_step("join", "built")
+        texts = [entry.text for entry in ElementTree.parse(self.root / "built/de.xml").getroot()]
+        self.assertEqual(texts[-1], "Zu")
+        self.write_texts("de/roles.xml", close_word="zu")
+        self.run_step("join", "built")
+        texts = [entry.text for entry in ElementTree.parse(self.root / "built/de.xml").getroot()]
+        self.assertEqual(texts[-1], "zu")
+
     def test_a_draft_forgives_all_but_an_unknown_key_and_is_checked_again(self):
         self.assertEqual(self.run_step("check", "src").returncode, 0)
         self.write_texts("en/more.xml", back="Return")

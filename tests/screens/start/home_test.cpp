@@ -72,13 +72,13 @@ TEST_F(Home, ANameEntrysTitleTakesTheLabelsInSentenceWord) {
     giveText(device.assets, "vi", "phrase_enter", "%1$s %2$s");
     giveText(device.assets, "vi", "GAMEUPDATE1402", "Nhập");
     giveText(device.assets, "vi", "multiplayer116", "Tên quốc gia");
-    giveText(device.assets, "vi", "multiplayer11", "Thủ đô");
     giveText(device.assets, "vi", "entered_country_name", "tên quốc gia");
+    giveText(device.assets, "vi", "entered_capital_name", "tên thủ đô");
     Language::Instance->SetLangugae(LanguageId::Vietnamese);
     show(ScreenId::popJoinWorldEnterCountryName);
     EXPECT_EQ(read("popTitle"), "Nhập tên quốc gia");
     show(ScreenId::popJoinWorldEnterCapitalName);
-    EXPECT_EQ(read("popTitle"), "Nhập Thủ đô");
+    EXPECT_EQ(read("popTitle"), "Nhập tên thủ đô");
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
