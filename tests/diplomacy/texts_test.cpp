@@ -77,6 +77,7 @@ TEST_F(DiplomacyTexts, AnOffersSenderIsNamedInTheLanguagesPieces) {
     giveText(device.assets, "hi", "leader_title_word1", "rashtrapati");
     giveText(device.assets, "hi", "phrase_offer_sender", "%2$s (%4$s)");
     giveText(device.assets, "ur", "phrase_offer_sender", "%2$s (%4$s)");
+    giveText(device.assets, "ur", "phrase_offer_from_leader", "");  // a language that gives no pattern in pieces
     Language::Instance->SetLangugae(LanguageId::Hindi);
     EXPECT_EQ(offerMessageText({parties, 1, 2}), "Northland|" + text(Key::multiplayer134) + "|rashtrapati|Ada (15)");
     Language::Instance->SetLangugae(LanguageId::Urdu);
