@@ -60,6 +60,8 @@ TEST_F(AmountLadderCounting, TheLastRungTakesTheLanguagesOrder) {
 }
 
 TEST_F(AmountLadderCounting, TheBanksMillionsAreCounted) {
+    // The plain join of the sum and "Money", which a language may give in its own order.
+    test::giveText(device.assets, "de", "phrase_sum_of_money", "");
     show(ScreenId::showGameAllianceInformation);
     press("actions/allianceBankDeposit/choose");
     press("choices/Amount/choose");

@@ -62,7 +62,10 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     std::string said(Message message) const { return messageText(message, game, device.clock).value(); }
     static std::string t(Key key) { return text(key); }
 
-    const std::pair<const char*, const char*> patterns[76] = {
+    // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
+    const std::pair<const char*, const char*> patterns[78] = {
+        {"phrase_shipped_to_you", ""},
+        {"phrase_send_tokens", ""},
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
@@ -174,6 +177,7 @@ TEST_F(OwnOrderJoinsTest, ALeadersTitleInsideASentenceIsTheTitlesOwnWord) {
     test::giveText(device.assets, "fr", "leadertitle1", "Président");
     test::giveText(device.assets, "fr", "leader_title_word1", "président");
     test::giveText(device.assets, "fr", "leadertitle2", "Premier ministre");
+    test::giveText(device.assets, "fr", "leader_title_word2", "Premier ministre");
     test::giveText(device.assets, "fr", "phrase_leader_of_country", "%1$s %2$s (%4$s)");
     Language::Instance->SetLangugae(LanguageId::French);
     EXPECT_EQ(Map::leaderTitleText(1), "Président");

@@ -59,10 +59,10 @@ TEST_F(Home, TheJoinFormsTitlesAreTheLanguagesOwnPhrases) {
     show(ScreenId::showGameJoinWorld);
     EXPECT_EQ(read("title"), text(Key::MULTIPL2) + ": " + text(Key::GAMEUPDATE1272));
     show(ScreenId::popJoinWorldEnterCountryName);
-    EXPECT_EQ(read("popTitle"), text(Key::multiplayer116) + " " + text(Key::GAMEUPDATE1402));
+    EXPECT_EQ(read("popTitle"), text(Key::entered_country_name) + " " + text(Key::GAMEUPDATE1402));
     game.selectedCountryName = "Norland";
     show(ScreenId::popJoinWorldEnterCountryName);
-    EXPECT_EQ(read("popTitle"), text(Key::multiplayer116) + " " + text(Key::GAMEUPDATE1402) + ": Norland");
+    EXPECT_EQ(read("popTitle"), text(Key::entered_country_name) + " " + text(Key::GAMEUPDATE1402) + ": Norland");
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
@@ -92,6 +92,7 @@ TEST_F(Home, TheCooldownsAreNamedInTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_change_what", "%2$s/%1$s");
     giveText(device.assets, "de", "phrase_missile_launch_cooldown", "%2$s|%1$s");
     giveText(device.assets, "de", "phrase_change_flag", "%2$s!");
+    giveText(device.assets, "de", "phrase_change_title", "");
     Language::Instance->SetLangugae(LanguageId::German);
     startCooldown(game, CooldownSlot::LeaderTitle, device.clock.now);
     startCooldown(game, CooldownSlot::LeaderFlag, device.clock.now);
