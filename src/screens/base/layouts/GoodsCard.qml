@@ -10,20 +10,43 @@ Card {
     required property QtObject name
     property alias tags: tags.data
     property alias buttons: buttons.data
+    readonly property int pictureSize: 36
 
     content: [
         Line {
             spacing: 8
 
-            Picture { of: card.icon; size: 36 }
-            Section {
-                Layout.preferredWidth: 1
-                spacing: 0
+            Picture { of: card.icon; size: card.pictureSize }
+            // The buttons stand beside the name, or under it where the name's longest word would not fit beside
+            // them: a name is never broken inside a word.
+            Box {
+                id: nameAndButtons
 
-                Heading { of: card.name; font.pixelSize: card.width < 360 ? Theme.bodyText : Theme.headingText }
-                Flow { id: tags; Layout.fillWidth: true; Layout.preferredWidth: 1; spacing: 6 }
+                readonly property real widestWord: Math.max(0, ...card.name.text.split(/\s/).map(
+                                                                word => nameMetrics.advanceWidth(word)))
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                // Measured from the card, which the list sizes, so that the choice never moves the width it reads.
+                readonly property real room: card.width - 2 * card.padding - pictureSize - 2 * spacing
+                horizontal: widestWord + buttons.implicitWidth <= room
+                mirrored: LayoutMirroring.enabled
+                spacing: 8
+
+                Section {
+                    Layout.preferredWidth: 1
+                    spacing: 0
+
+                    Heading {
+                        id: name
+                        of: card.name
+                        font.pixelSize: card.width < 360 ? Theme.bodyText : Theme.headingText
+                    }
+                    Flow { id: tags; Layout.fillWidth: true; Layout.preferredWidth: 1; spacing: 6 }
+                }
+                Line { id: buttons; spacing: 6; Layout.fillWidth: false }
+                FontMetrics { id: nameMetrics; font: name.font }
             }
-            Line { id: buttons; spacing: 6; Layout.fillWidth: false }
         },
         Section { id: details }
     ]
