@@ -26,7 +26,8 @@ std::string playerText(int leaderTitle, const std::string& leaderName, const std
 
 std::string ledByText(const GameState& game) {
     return phrase(Key::phrase_done_by, Key::multiplayer241,
-                  Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry));
+                  Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry,
+                                        Map::TitlePlace::InSentence));
 }
 
 std::string memberCountText(int members) {

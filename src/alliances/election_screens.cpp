@@ -84,8 +84,8 @@ public:
 
 private:
     void fillRow(ListRow& row, const TblAllianceElectionsVotes& vote) override {
-        const std::string nominee =
-            Diplomacy::leaderText(vote.voteForLeaderTitle, vote.voteForLeaderName, vote.voteForLeaderCountry);
+        const std::string nominee = Diplomacy::leaderText(vote.voteForLeaderTitle, vote.voteForLeaderName,
+                                                          vote.voteForLeaderCountry, Map::TitlePlace::InSentence);
         row.picture.setSprite("alliance_votes");
         row.heading.setText(memberText(vote));
         row.body.setText(

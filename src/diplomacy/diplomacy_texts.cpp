@@ -79,12 +79,14 @@ std::string withNumber(const std::string& name, int number) {
     return fmt::format("{} ({})", name, number);
 }
 
-std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
-    return Map::leaderOfCountryText(leaderTitle, leaderName, countryName);
+std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
+                       Map::TitlePlace place) {
+    return Map::leaderOfCountryText(leaderTitle, leaderName, countryName, place);
 }
 
 std::string receiverText(const GameState& game) {
-    return leaderText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName);
+    return leaderText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName,
+                      Map::TitlePlace::InSentence);
 }
 
 std::string datedRowText(const std::string& body, int unixSeconds) {

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/table_rows.h"
 #include "engine/services.h"
+#include "presentation/map_leaders.h"
 
 // The texts and sprite names of messages, partnerships and shipments. Any number has one.
 namespace taldris::Diplomacy {
@@ -12,7 +13,8 @@ namespace taldris::Diplomacy {
 // "Northland (42)"
 std::string withNumber(const std::string& name, int number);
 // "President Ada of Northland"
-std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName);
+std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
+                       Map::TitlePlace place = Map::TitlePlace::OpensLine);
 // The same for the receiver of the offer or shipment that is being prepared.
 std::string receiverText(const GameState& game);
 // The text of a list's row, with its date on a line below.

@@ -94,10 +94,11 @@ std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, 
                          leaderTitle);
 }
 
-std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName) {
-    return openedByTitle(
-        phrase(Key::phrase_leader_of_country, titleInSentence(leaderTitle), leaderName, Key::GAMEDETX695, countryName),
-        leaderTitle);
+std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
+                                TitlePlace place) {
+    std::string leader =
+        phrase(Key::phrase_leader_of_country, titleInSentence(leaderTitle), leaderName, Key::GAMEDETX695, countryName);
+    return place == TitlePlace::OpensLine ? openedByTitle(std::move(leader), leaderTitle) : leader;
 }
 
 std::string honorableTitleText(int leaderTitle, const std::string& leaderName) {

@@ -20,7 +20,11 @@ enum class NameOrder { TitleFirst, NameFirst };
 std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                                 NameOrder order = NameOrder::TitleFirst);
 // "Princess Sunniva of Eldmark", which a language may give in its own order (Chinese "Eldmark 的公主 Sunniva").
-std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName);
+// Where such a phrase opens a line and starts with the title, the title is written as the list writes it; inside a
+// sentence ("To president Ada") it keeps the word of its role.
+enum class TitlePlace { OpensLine, InSentence };
+std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
+                                TitlePlace place = TitlePlace::OpensLine);
 // "The Honorable President Ada", where the country is not named.
 std::string honorableTitleText(int leaderTitle, const std::string& leaderName);
 std::string governmentTypeText(int governmentType);

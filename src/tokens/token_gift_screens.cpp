@@ -43,8 +43,8 @@ private:
     std::string amountLine() const { return tokensText(game.selectedTokens); }
 
     std::string receiverLine() const {
-        const std::string receiver =
-            Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName);
+        const std::string receiver = Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName,
+                                                              game.receiverCountryName, Map::TitlePlace::InSentence);
         return phraseOr(Key::phrase_gift_receiver,
                         words(Key::multiplayer192, receiver, labelled(Key::multiplayer117, receiverNumber())),
                         Key::multiplayer192, receiver, Key::multiplayer117, receiverNumber());

@@ -183,6 +183,11 @@ TEST_F(OwnOrderJoinsTest, ALeadersTitleInsideASentenceIsTheTitlesOwnWord) {
     EXPECT_EQ(Map::leaderTitleText(1), "Président");
     // A phrase that opens with the title opens a heading, so it opens with the title as the list writes it.
     EXPECT_EQ(Map::leaderOfCountryText(1, "Ada", "Norland"), "Président Ada (Norland)");
+    // Inside a longer sentence ("Called by …", "To …") the title keeps its word.
+    EXPECT_EQ(Map::leaderOfCountryText(1, "Ada", "Norland", Map::TitlePlace::InSentence), "président Ada (Norland)");
+    std::tie(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry) =
+        std::tuple(1, "Ada", "Norland");
+    EXPECT_THAT(Alliance::ledByText(game), HasSubstr("président Ada (Norland)"));
     EXPECT_THAT(Map::honorableTitleText(1, "Ada"), HasSubstr("président"));
     EXPECT_THAT(Map::honorableLeaderText(1, "Ada", "Norland", Map::NameOrder::TitleFirst), HasSubstr("président du"));
     EXPECT_THAT(Map::honorableTitleText(2, "Ada"), HasSubstr("Premier ministre"));
