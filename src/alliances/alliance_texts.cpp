@@ -73,14 +73,17 @@ std::string jointAttackPreview(const GameState& game) {
     const auto aim = aimOf(game.mMessage);
     if (!aim) return "";
 
-    std::string preview = text(*aim);
-    if (game.attackTime > 0) preview = words(Key::multiplayer320, timeJointText(game.attackTime), preview);
-    if (game.targetID < 1) return preview;
+    const bool isTimed = game.attackTime > 0;
+    if (game.targetID < 1) {
+        if (!isTimed) return text(*aim);
+        return phrase(Key::phrase_joint_attack_aim_within, Key::multiplayer320, timeJointText(game.attackTime), *aim);
+    }
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
     const std::string target = withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);
-    if (game.attackTime < 1) return words(preview, target);
+    if (!isTimed) return phrase(Key::phrase_joint_attack_aim_at, *aim, target);
     // The board's phrase, with the hours counted as one piece.
-    return phraseOr(Key::phrase_joint_attack_within, words(preview, target), Key::multiplayer320,
+    return phraseOr(Key::phrase_joint_attack_within,
+                    words(Key::multiplayer320, timeJointText(game.attackTime), *aim, target), Key::multiplayer320,
                     timeJointText(game.attackTime), Key::MULTIPL31, *aim, target);
 }
 

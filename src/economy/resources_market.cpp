@@ -37,7 +37,8 @@ private:
         output_txt.setText(text(Key::resource11));
         for (std::size_t index = 0; index < resources.size(); ++index) {
             const int output = game.*resources[index].output = Factories::outputPerTurn(game, resources[index]);
-            show(rows[index].output, N0(output), words(Key::resource11, N0(output), rows[index].type.text()));
+            show(rows[index].output, N0(output),
+                 phrase(Key::phrase_factory_output, Key::resource11, N0(output), rows[index].type.text()));
         }
     }
 };

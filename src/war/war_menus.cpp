@@ -79,7 +79,8 @@ private:
         game.getTokensInformation();
         OptionMenu::redraw();
         for (std::size_t index = 0; index < options.size(); ++index) {
-            options[index].choose.setSpoken(words(operationName(warOperations()[index].operation), Key::GAMEDETX51));
+            options[index].choose.setSpoken(phrase(Key::phrase_information_about,
+                                                   operationName(warOperations()[index].operation), Key::GAMEDETX51));
             options[index].explain.setActive(isHelpMode());
         }
     }

@@ -103,7 +103,7 @@ TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
     const std::pair<const char*, const char*> rows[] = {
         {"phrase_factories_owned", "%3$s|%2$s|%6$s"}, {"phrase_factory_output", "%3$s|%1$s"},
         {"phrase_resources_owned", "%4$s|%2$s"},      {"phrase_factory_price", "%4$s|%3$s"},
-        {"phrase_factory_land", "%3$s|%2$s"},
+        {"phrase_factory_land", "%3$s|%2$s"},         {"phrase_owned_units", "%3$s|%2$s"},
     };
     for (const auto& [key, pattern] : rows) giveText(device.assets, "de", key, pattern);
     Language::Instance->SetLangugae(LanguageId::German);
@@ -121,6 +121,9 @@ TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
     EXPECT_EQ(read("rows/Titanium/land"), N0(3 * Constants::factoryResourcesLandNeed) + "|" + titanium);
     show(ScreenId::showGameResourcesBourseScreen);
     EXPECT_EQ(read("rows/Gold/change"), gold + "|" + text(Key::resource12) + "|" + text(Key::none));
+    // The market's rows say what is owned and made with the factory rows' patterns.
+    EXPECT_THAT(read("rows/Titanium/own"), testing::StartsWith(titanium + "|"));
+    EXPECT_EQ(read("rows/Titanium/output"), titanium + "|" + text(Key::resource11));
     game.sTitanium = -1.5;
     show(ScreenId::showGameResourcesBourseScreen);
     EXPECT_EQ(read("rows/Titanium/change"), counted(Key::million, "-$1.5", 1.5, 1) + "|" + read("rows/Titanium/type"));

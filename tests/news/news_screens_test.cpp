@@ -5,6 +5,7 @@
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "screens/base/screen.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris {
@@ -206,6 +207,12 @@ TEST_F(NewsScreens, ThePromptsRewardIsCountedAndBracketedAsTheLanguageWritesIt) 
     const struct ResetLanguage {
         ~ResetLanguage() { Language::GlobalLanguageVariable = LanguageId::English; }
     } reset;
+    using test::givePlurals, test::giveText;
+    givePlurals(play.device.assets, "pl", "extra_package1", "Żetony",
+                R"(<item quantity="one">%s Żeton</item><item quantity="few">%s Żetony</item>)"
+                R"(<item quantity="many">%s Żetonów</item><item quantity="other">%s Żetonu</item>)");
+    giveText(play.device.assets, "zh-Hans", "give_like_button", "点赞");
+    giveText(play.device.assets, "zh-Hans", "extra_package1", "代币");
     const std::pair<int, std::string> cases[] = {
         {LanguageId::English, " (+100 Tokens)\r\n"},
         {LanguageId::Polish, " (+100 Żetonów)\r\n"},

@@ -4,11 +4,34 @@
 #include "presentation/plural_forms.h"
 #include "presentation/wording.h"
 #include "support/language_scene.h"
+#include "support/language_texts.h"
 
 namespace taldris {
 namespace {
 
+// Each language's forms are the test's own, so that a translator who rewords a noun breaks nothing here; the form
+// that is chosen for each figure comes from the language's plural rules.
 struct CountingTest : testing::Test, test::LanguageScene {
+    CountingTest() {
+        test::givePlurals(device.assets, "de", "million", "Millionen",
+                          R"(<item quantity="one">%s Million</item><item quantity="other">%s Millionen</item>)");
+        test::givePlurals(device.assets, "de", "extra_package1", "Token",
+                          R"(<item quantity="one">%s Token</item><item quantity="other">%s Token</item>)");
+        test::givePlurals(device.assets, "pl", "extra_package1", "Żetony",
+                          R"(<item quantity="one">%s Żeton</item><item quantity="few">%s Żetony</item>)"
+                          R"(<item quantity="many">%s Żetonów</item><item quantity="other">%s Żetonu</item>)");
+        test::giveText(device.assets, "pl", "million", "mln");
+        test::givePlurals(device.assets, "ru", "extra_package1", "Жетоны",
+                          R"(<item quantity="one">%s жетон</item><item quantity="few">%s жетона</item>)"
+                          R"(<item quantity="many">%s жетонов</item><item quantity="other">%s жетона</item>)");
+        test::givePlurals(device.assets, "ar", "extra_package1", "الرموز",
+                          R"(<item quantity="zero">%s رمز</item><item quantity="one">رمز واحد</item>)"
+                          R"(<item quantity="two">رمزان</item><item quantity="few">%s رموز</item>)"
+                          R"(<item quantity="many">%s رمزًا</item><item quantity="other">%s رمز</item>)");
+        test::givePlurals(device.assets, "ar", "million", "مليون",
+                          R"(<item quantity="few">%s ملايين</item><item quantity="many">%s مليونًا</item>)"
+                          R"(<item quantity="other">%s مليون</item>)");
+    }
     ~CountingTest() override { Language::GlobalLanguageVariable = LanguageId::English; }
 };
 
@@ -32,6 +55,7 @@ TEST_F(CountingTest, AFigureTakesTheNounsPluralFormInEachLanguage) {
         {LanguageId::Polish, [] { return counted(Key::extra_package1, 12); }, "12 Żetonów"},
         {LanguageId::Polish, [] { return counted(Key::extra_package1, 22); }, "22 Żetony"},
         {LanguageId::Polish, [] { return counted(Key::extra_package1, 100); }, "100 Żetonów"},
+        {LanguageId::Polish, [] { return counted(Key::extra_package1, "1.5", 1.5, 1); }, "1.5 Żetonu"},
         {LanguageId::Russian, [] { return counted(Key::extra_package1, 1); }, "1 жетон"},
         {LanguageId::Russian, [] { return counted(Key::extra_package1, 3); }, "3 жетона"},
         {LanguageId::Russian, [] { return counted(Key::extra_package1, 11); }, "11 жетонов"},
@@ -46,7 +70,7 @@ TEST_F(CountingTest, AFigureTakesTheNounsPluralFormInEachLanguage) {
         {LanguageId::Arabic, [] { return wholeMillions(10); }, "$10 ملايين"},
         {LanguageId::Arabic, [] { return wholeMillions(20); }, "$20 مليونًا"},
         {LanguageId::Arabic, [] { return wholeMillions(300); }, "$300 مليون"},
-        // Polish writes "mln" after every figure, so it gives no forms and keeps the join.
+        // A language that gives no forms keeps the join of the figure and the key's text.
         {LanguageId::Polish, [] { return wholeMillions(5); }, "$5 mln"},
     };
     for (const auto& [languageId, composed, expected] : cases) {

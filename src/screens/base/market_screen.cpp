@@ -57,7 +57,10 @@ void MarketScreen::redrawRow(GoodsRow& row, const Goods& goods) {
     const double price = game.*goods.price;
     const std::int64_t available = game.*goods.marketStock;
     row.type.setText(name);
-    show(row.own, N0(owned), words(Key::GAMEDETX106, N0(owned), name));
+    // The weapons' row says the same with a colon in English, so a language's pattern serves both.
+    show(
+        row.own, N0(owned),
+        phraseOr(Key::phrase_owned_units, words(Key::GAMEDETX106, N0(owned), name), Key::GAMEDETX106, N0(owned), name));
     show(row.available, N0(available), words(Key::resource14, N2(static_cast<double>(available)), name));
     show(row.price, "$" + N2(price), words(Key::price, name, millions(price)));
     showChange(row.change, game.*goods.priceChange, name);

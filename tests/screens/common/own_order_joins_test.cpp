@@ -63,7 +63,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[78] = {
+    const std::pair<const char*, const char*> patterns[80] = {
         {"phrase_shipped_to_you", ""},
         {"phrase_send_tokens", ""},
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
@@ -71,6 +71,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
         {"phrase_time_left", "%2$s (%1$s)"},
         {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s"},
+        {"phrase_joint_attack_aim_within", "%3$s|%1$s %2$s"},
+        {"phrase_joint_attack_aim_at", "%2$s|%1$s"},
         {"phrase_friends_daily_bonus", "%2$s/%1$s"},
         {"no_operation", "Keine"},
         {"phrase_leader_of_country", "%4$s|%3$s|%2$s|%1$s"},
@@ -218,6 +220,12 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
         std::tuple(701, 12, 5, "IronPact");
     EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319) + "|" +
                                                       t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
+    // Before the target or the time is chosen, the preview says what it has, still in the language's order.
+    game.targetID = 0;
+    EXPECT_EQ(Alliance::jointAttackPreview(game),
+              t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
+    std::tie(game.attackTime, game.targetID) = std::tuple(0, 5);
+    EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319));
 }
 
 TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {

@@ -16,6 +16,8 @@
 #include "support/language_texts.h"
 #include "support/test_game.h"
 #include "war/armed_country.h"
+#include "war/operation_names.h"
+#include "war/operations.h"
 
 namespace taldris::test {
 namespace {
@@ -134,17 +136,21 @@ TEST_F(OwnOrderTitlesTest, ATitleARowAndASpokenHintTakeTheirKeysInTheLanguagesOr
 
 // What the screen reader says on a button that leads back or opens a choice: the verb where the language puts it.
 TEST_F(OwnOrderTitlesTest, ASpokenHintTakesItsVerbAndItsPlaceInTheLanguagesOrder) {
+    const OperationInfo& firstOperation = warOperations().front();
     const struct {
         ScreenId screen;
-        const char* path;
+        std::string path;
         std::string expected;
     } cases[] = {
         {ScreenId::showGameWarRoomGenerals, "imageBack", reversed(Key::BACK, Key::war_room)},
         {ScreenId::showGameWarRoomResults, "imageViewTop", reversed(Key::select, Key::news)},
         {ScreenId::showGameWarRoomResults, "imageNewsTop", reversed(Key::BACK, Key::war_news_title)},
         {ScreenId::showGameNewsReward, "cornerButton", reversed(Key::select, Key::news)},
+        {ScreenId::menuSelectWarAction, "options/" + std::to_string(firstOperation.code()) + "/choose",
+         text(Key::GAMEDETX51) + "|" + operationName(firstOperation.operation)},
     };
     armForWar(game);
+    game.windowType = codeOf(firstOperation.window());
     for (const auto& [screen, path, expected] : cases) {
         show(screen);
         EXPECT_EQ(widget(path).spoken(), expected) << path;
@@ -204,6 +210,8 @@ TEST_F(OwnOrderTitlesTest, TheHomeScreensCountryAndNextTurnTakeTheLanguagesForm)
 
 // A language whose word for a million is an abbreviation ends the bank's sentence with the abbreviation's own stop.
 TEST_F(OwnOrderTitlesTest, AnAbbreviationAtASentencesEndIsItsStop) {
+    givePlurals(device.assets, "cs", "million", "mil.", R"(<item quantity="other">%s mil.</item>)");
+    giveText(device.assets, "cs", "phrase_bank_transfer", "%1$s %2$s");
     Language::Instance->SetLangugae(LanguageId::Czech);
     game.allianceName = "TheDawn";
     game.PlayerAllianceX = 3;
