@@ -152,7 +152,8 @@ private:
     }
 
     std::string leaveCaption() const {
-        return isLeader(game) ? words(Key::GAMEUPDATE1311, Key::leave_this_alliance) : text(Key::multiplayer254);
+        return isLeader(game) ? phrase(Key::phrase_step_down_and_leave, Key::GAMEUPDATE1311, Key::leave_this_alliance)
+                              : text(Key::multiplayer254);
     }
 
     void contactLeaderOption() {

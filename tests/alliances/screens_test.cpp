@@ -228,6 +228,15 @@ TEST_F(InAlliance, TheMembersAreThoseOfTheAllianceShownOrOfTheOwnOne) {
     EXPECT_EQ(device.http.last("alliance_get_members").field("allianceID"), "7");
 }
 
+// The leader's button to leave names its two pieces in the language's order.
+TEST_F(InAlliance, TheLeadersLeaveButtonTakesTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_step_down_and_leave", "%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(hub);
+    EXPECT_EQ(read("actions/leaveAlliance/choose"), text(Key::leave_this_alliance) + "|" + text(Key::GAMEUPDATE1311));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(InAlliance, LeavingIsNotRepeatedWhileTheNextListLoads) {
     show(hub);
     choose("actions/leaveAlliance");

@@ -104,6 +104,7 @@ TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
         {"phrase_factories_owned", "%3$s|%2$s|%6$s"}, {"phrase_factory_output", "%3$s|%1$s"},
         {"phrase_resources_owned", "%4$s|%2$s"},      {"phrase_factory_price", "%4$s|%3$s"},
         {"phrase_factory_land", "%3$s|%2$s"},         {"phrase_owned_units", "%3$s|%2$s"},
+        {"phrase_available_goods", "%3$s|%2$s"},      {"phrase_price_of_goods", "%3$s|%2$s"},
     };
     for (const auto& [key, pattern] : rows) giveText(device.assets, "de", key, pattern);
     Language::Instance->SetLangugae(LanguageId::German);
@@ -124,6 +125,8 @@ TEST_F(EconomyScreens, TheReadersSentencesTakeTheLanguagesOrder) {
     // The market's rows say what is owned and made with the factory rows' patterns.
     EXPECT_THAT(read("rows/Titanium/own"), testing::StartsWith(titanium + "|"));
     EXPECT_EQ(read("rows/Titanium/output"), titanium + "|" + text(Key::resource11));
+    EXPECT_THAT(read("rows/Titanium/available"), testing::StartsWith(titanium + "|"));
+    EXPECT_THAT(read("rows/Titanium/price"), testing::EndsWith("|" + titanium));
     game.sTitanium = -1.5;
     show(ScreenId::showGameResourcesBourseScreen);
     EXPECT_EQ(read("rows/Titanium/change"), counted(Key::million, "-$1.5", 1.5, 1) + "|" + read("rows/Titanium/type"));

@@ -61,8 +61,9 @@ void MarketScreen::redrawRow(GoodsRow& row, const Goods& goods) {
     show(
         row.own, N0(owned),
         phraseOr(Key::phrase_owned_units, words(Key::GAMEDETX106, N0(owned), name), Key::GAMEDETX106, N0(owned), name));
-    show(row.available, N0(available), words(Key::resource14, N2(static_cast<double>(available)), name));
-    show(row.price, "$" + N2(price), words(Key::price, name, millions(price)));
+    show(row.available, N0(available),
+         phrase(Key::phrase_available_goods, Key::resource14, N2(static_cast<double>(available)), name));
+    show(row.price, "$" + N2(price), phrase(Key::phrase_price_of_goods, Key::price, name, millions(price)));
     showChange(row.change, game.*goods.priceChange, name);
 
     offer(row.buy, canUseMarket() && game.MoneyX >= price, Key::buy, text(Key::GAMEDETX82));

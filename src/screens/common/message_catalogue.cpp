@@ -341,7 +341,8 @@ std::optional<std::string> liveText(Message message, const GameState& game) {
         case NotEnoughTurns:
             return lines(Key::multiplayer84, turnsNeeded(game.turnsNeed));
         case CannotAffordAmount:
-            return lines(Key::GAMEDETX82, words(Key::GAMEDETX119, counted(Key::units, game.unitsMaxCanBuy)));
+            return lines(Key::GAMEDETX82, phrase(Key::phrase_afford_at_most, Key::GAMEDETX119,
+                                                 counted(Key::units, game.unitsMaxCanBuy)));
         case StorageFull:
             return storageFull(game);
         case FactoryLimitReached:

@@ -63,7 +63,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[80] = {
+    const std::pair<const char*, const char*> patterns[81] = {
         {"phrase_shipped_to_you", ""},
         {"phrase_send_tokens", ""},
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
@@ -144,6 +144,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_times_base_rate", "%2$s|%1$s"},
         {"phrase_level_figure", "%2$s|%1$s"},
         {"phrase_worlds_at_a_time", "%2$s|%1$s"},
+        {"phrase_afford_at_most", "%2$s|%1$s"},
     };
 };
 
@@ -400,6 +401,8 @@ TEST_F(OwnOrderJoinsTest, ASentenceOfPiecesTakesTheLanguagesOrder) {
     constexpr int moreWorldsOptionId = 77;
     EXPECT_EQ(said(Message::TargetHasBlackout),
               t(Key::GAMEUPDATE1156) + "|" + t(Key::GAMEUPDATE1012) + "|" + t(Key::GAMEUPDATE1157));
+    game.unitsMaxCanBuy = 1234;
+    EXPECT_THAT(said(Message::CannotAffordAmount), EndsWith(counted(Key::units, 1234) + "|" + t(Key::GAMEDETX119)));
     EXPECT_THAT(said(Message::TargetHasNoShips),
                 EndsWith(lineBreak + t(Key::GAMEDETX60) + "|" + t(Key::GAMEUPDATE1267)));
     game.canFireMissilesAllowed = 1250;
