@@ -284,9 +284,10 @@ TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
     }
 }
 
-// A return to the last screen finds its layout as it left it, and a layout that is no longer kept goes before the next
-// one is made, so that the window never holds more than its shown and kept layouts.
-TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
+// A return to the last screen finds its layout as it left it. The layout that is no longer kept outlasts the frame of
+// the switch, which need not wait for its destruction, and goes once the new one has been drawn: the window holds at
+// most one layout over its shown and kept ones, and none once the frame is done.
+TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderOnceTheNewOneIsDrawn) {
     constexpr std::size_t shownAndKept = 1 + LayoutStack::hiddenLayoutsKept;
     const auto named = [](QQuickItem* item, const QString& name, const auto& self) -> QQuickItem* {
         if (item->objectName() == name) return item;
@@ -299,10 +300,14 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
     std::size_t mostHeld = 0;
     QObject::connect(&stage, &QQuickItem::childrenChanged,
                      [&] { mostHeld = std::max<std::size_t>(mostHeld, stage.childItems().size()); });
+    std::vector<qsizetype> heldBySwitches;
     const auto open = [&](ScreenId id) {
         dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        client.desktop().runFrame(0);
+        heldBySwitches.push_back(stage.childItems().size());
         driver.settle();
         const QList<QQuickItem*> held = stage.childItems();
+        EXPECT_LE(held.size(), shownAndKept);
         return *std::ranges::find_if(held, &QQuickItem::isVisible);
     };
     const std::array ids{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
@@ -311,9 +316,10 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
     std::vector<QPointer<QQuickItem>> layouts;
     for (const ScreenId id : ids) layouts.emplace_back(open(id));
     EXPECT_EQ(std::ranges::count(layouts, nullptr), ids.size() - shownAndKept);
+    EXPECT_EQ(heldBySwitches.back(), shownAndKept + LayoutStack::layoutsLeftOver);
     ASSERT_NE(layouts[3], nullptr);
     EXPECT_EQ(open(ids[3]), layouts[3]);
-    EXPECT_EQ(mostHeld, shownAndKept);
+    EXPECT_EQ(mostHeld, shownAndKept + LayoutStack::layoutsLeftOver);
 }
 
 // A face stays open only while some layout draws with it: the language menu names Chinese in its own letters, and its

@@ -89,6 +89,7 @@ void Desktop::connectServices() {
     frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &Desktop::tick);
     connect(window_.get(), &QQuickWindow::activeFocusItemChanged, this, &Desktop::speakFocusedControl);
+    connect(window_.get(), &QQuickWindow::frameSwapped, this, [this] { drawnSinceSwitch_ = true; });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         director_.scene().setApplicationPaused(state != Qt::ApplicationActive);
     });
@@ -120,14 +121,7 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
-    // The layouts that the last frame dropped are gone by now, but their script objects wait for the engine to run
-    // short, Qt keeps their pictures a while, and glibc keeps the freed pages for itself.
-    if (std::exchange(leftoversToFree_, false)) {
-        qml_.collectGarbage();
-        window_->releaseResources();
-        closeUnusedFaces();
-        malloc_trim(0);
-    }
+    freeLeftovers();
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -142,12 +136,25 @@ void Desktop::runFrame(float seconds) {
     bridge_.sweep();
 }
 
+// A switch leaves the layout that is no longer kept for a later frame: destroying it would hold up the new one's
+// first frame by half as long again as making it. Once that frame is drawn, the layout goes. Its script objects still
+// wait for the engine to run short, Qt keeps its pictures a while, and glibc keeps the freed pages for itself.
+void Desktop::freeLeftovers() {
+    if (drawnSinceSwitch_ || !window_->isExposed()) leftoversToFree_ |= layouts_->dropLeftOver();
+    if (layouts_->hasLeftOver() || !std::exchange(leftoversToFree_, false)) return;
+    qml_.collectGarbage();
+    window_->releaseResources();
+    closeUnusedFaces();
+    malloc_trim(0);
+}
+
 void Desktop::publish() {
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
     restyledSinceFacesClosed_ |= restyled;
     bridge_.publishChanges();
     const bool switched = layouts_->show(director_.scene(), *stage_);
+    if (switched) drawnSinceSwitch_ = false;
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
     // The first screen leaves nothing behind, so the start is not held up for it.
