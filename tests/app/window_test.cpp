@@ -1,6 +1,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -320,6 +321,29 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderOnceTheNewOneIsDrawn) {
     ASSERT_NE(layouts[3], nullptr);
     EXPECT_EQ(open(ids[3]), layouts[3]);
     EXPECT_EQ(mostHeld, shownAndKept + LayoutStack::layoutsLeftOver);
+}
+
+// A desktop's screen reader is told of an item only once a reader is on, since telling it costs every layout a sixth
+// of its making; then it hears each button by the game's own words and can press it, the items made before included.
+TEST_F(Window, AScreenReaderHearsAndPressesAButtonOnceAReaderIsOn) {
+    ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
+    ASSERT_FALSE(services().reader.isOn());
+    ASSERT_NE(scene().findNode("play_button"), nullptr);
+    Node& play = *scene().findNode("play_button");
+    QQuickItem* item = revealItem(client.desktop(), play);
+    ASSERT_NE(item, nullptr);
+    const auto told = [&] { return QAccessible::queryAccessibleInterface(item); };
+    EXPECT_EQ(told(), nullptr);
+
+    ASSERT_TRUE(succeeds("key f1"));
+    ASSERT_TRUE(services().reader.isOn());
+    ASSERT_NE(told(), nullptr);
+    EXPECT_EQ(told()->role(), QAccessible::Button);
+    EXPECT_THAT(told()->text(QAccessible::Name).toStdString(), testing::HasSubstr("Play"));
+    EXPECT_EQ(told()->text(QAccessible::Name), item->property("spokenText").toString());
+    const int clicks = dynamic_cast<WidgetProxy&>(client.desktop().bridge().proxyOf(play)).clickCount();
+    told()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dynamic_cast<WidgetProxy&>(client.desktop().bridge().proxyOf(play)).clickCount(), clicks + 1);
 }
 
 // A face stays open only while some layout draws with it: the language menu names Chinese in its own letters, and its

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "host/window/box.h"
 #include "host/window/drawn_text.h"
+#include "host/window/reader_properties.h"
 #include "host/window/sprite_images.h"
 
 namespace taldris {
@@ -45,6 +47,7 @@ Desktop::Desktop(const Setup& setup)
     // The look needs no graphics card, and without one the game starts sooner and stays smaller.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
+    ReaderProperties::registerType();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
     qml_.addImageProvider(SpriteImages::sheetScheme,
@@ -149,6 +152,7 @@ void Desktop::freeLeftovers() {
 }
 
 void Desktop::publish() {
+    ReaderProperties::setReaderOn(reader_.isOn() || QAccessible::isActive());
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
     restyledSinceFacesClosed_ |= restyled;
