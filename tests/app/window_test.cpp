@@ -1,6 +1,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -284,9 +285,10 @@ TEST_F(Window, AVideoRewardsOnlyWhenItRunsToItsEnd) {
     }
 }
 
-// A return to the last screen finds its layout as it left it, and a layout that is no longer kept goes before the next
-// one is made, so that the window never holds more than its shown and kept layouts.
-TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
+// A return to the last screen finds its layout as it left it. The layout that is no longer kept outlasts the frame of
+// the switch, which need not wait for its destruction, and goes once the new one has been drawn: the window holds at
+// most one layout over its shown and kept ones, and none once the frame is done.
+TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderOnceTheNewOneIsDrawn) {
     constexpr std::size_t shownAndKept = 1 + LayoutStack::hiddenLayoutsKept;
     const auto named = [](QQuickItem* item, const QString& name, const auto& self) -> QQuickItem* {
         if (item->objectName() == name) return item;
@@ -299,10 +301,14 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
     std::size_t mostHeld = 0;
     QObject::connect(&stage, &QQuickItem::childrenChanged,
                      [&] { mostHeld = std::max<std::size_t>(mostHeld, stage.childItems().size()); });
+    std::vector<qsizetype> heldBySwitches;
     const auto open = [&](ScreenId id) {
         dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        client.desktop().runFrame(0);
+        heldBySwitches.push_back(stage.childItems().size());
         driver.settle();
         const QList<QQuickItem*> held = stage.childItems();
+        EXPECT_LE(held.size(), shownAndKept);
         return *std::ranges::find_if(held, &QQuickItem::isVisible);
     };
     const std::array ids{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
@@ -311,9 +317,33 @@ TEST_F(Window, KeepsTheLastHiddenLayoutAndDropsTheOlderBeforeMakingANewOne) {
     std::vector<QPointer<QQuickItem>> layouts;
     for (const ScreenId id : ids) layouts.emplace_back(open(id));
     EXPECT_EQ(std::ranges::count(layouts, nullptr), ids.size() - shownAndKept);
+    EXPECT_EQ(heldBySwitches.back(), shownAndKept + LayoutStack::layoutsLeftOver);
     ASSERT_NE(layouts[3], nullptr);
     EXPECT_EQ(open(ids[3]), layouts[3]);
-    EXPECT_EQ(mostHeld, shownAndKept);
+    EXPECT_EQ(mostHeld, shownAndKept + LayoutStack::layoutsLeftOver);
+}
+
+// A desktop's screen reader is told of an item only once a reader is on, since telling it costs every layout a sixth
+// of its making; then it hears each button by the game's own words and can press it, the items made before included.
+TEST_F(Window, AScreenReaderHearsAndPressesAButtonOnceAReaderIsOn) {
+    ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
+    ASSERT_FALSE(services().reader.isOn());
+    ASSERT_NE(scene().findNode("play_button"), nullptr);
+    Node& play = *scene().findNode("play_button");
+    QQuickItem* item = revealItem(client.desktop(), play);
+    ASSERT_NE(item, nullptr);
+    const auto told = [&] { return QAccessible::queryAccessibleInterface(item); };
+    EXPECT_EQ(told(), nullptr);
+
+    ASSERT_TRUE(succeeds("key f1"));
+    ASSERT_TRUE(services().reader.isOn());
+    ASSERT_NE(told(), nullptr);
+    EXPECT_EQ(told()->role(), QAccessible::Button);
+    EXPECT_THAT(told()->text(QAccessible::Name).toStdString(), testing::HasSubstr("Play"));
+    EXPECT_EQ(told()->text(QAccessible::Name), item->property("spokenText").toString());
+    const int clicks = dynamic_cast<WidgetProxy&>(client.desktop().bridge().proxyOf(play)).clickCount();
+    told()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dynamic_cast<WidgetProxy&>(client.desktop().bridge().proxyOf(play)).clickCount(), clicks + 1);
 }
 
 // A face stays open only while some layout draws with it: the language menu names Chinese in its own letters, and its

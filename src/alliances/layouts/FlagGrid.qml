@@ -21,7 +21,7 @@ AlliancePage {
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 9
                 activeFocusOnTab: false
-                Accessible.ignored: true
+                Reader.ignored: true
                 Layout.preferredHeight: 38
             }
         }

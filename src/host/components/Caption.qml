@@ -81,6 +81,6 @@ PlainText {
     font.underline: activeFocus
 
     activeFocusOnTab: Host.readerOn || activeFocus
-    Accessible.role: Accessible.StaticText
-    Accessible.name: spokenText
+    Reader.role: Accessible.StaticText
+    Reader.name: spokenText
 }

@@ -58,8 +58,8 @@ Item {
     visible: of.active && lines.length > 0
 
     activeFocusOnTab: Host.readerOn || activeFocus
-    Accessible.role: Accessible.StaticText
-    Accessible.name: of.spoken
+    Reader.role: Accessible.StaticText
+    Reader.name: of.spoken
 
     FontMetrics { id: valueMetrics; font { family: Host.fontFamily; pixelSize: facts.pixelSize; bold: facts.bold } }
     FontMetrics { id: labelMetrics; font { family: Host.fontFamily; pixelSize: Theme.smallText } }

@@ -49,9 +49,9 @@ Rectangle {
         font.pixelSize: Theme.bodyText
 
         activeFocusOnTab: true
-        Accessible.role: Accessible.EditableText
-        Accessible.name: spokenText
-        Accessible.passwordEdit: isPassword
+        Reader.role: Accessible.EditableText
+        Reader.name: spokenText
+        Reader.passwordEdit: isPassword
         onTextEdited: field.of.edit(text)
         onAccepted: field.of.submit()
     }

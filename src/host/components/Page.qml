@@ -96,7 +96,7 @@ Item {
                 font.pixelSize: Theme.smallText
                 // The title above speaks for both.
                 activeFocusOnTab: false
-                Accessible.ignored: true
+                Reader.ignored: true
             }
         }
         Line { id: buttons; spacing: 6; Layout.fillWidth: false }

@@ -26,8 +26,8 @@ Item {
     implicitHeight: column.implicitHeight
     visible: of.active && kept !== ""
     activeFocusOnTab: Host.readerOn || activeFocus
-    Accessible.role: Accessible.StaticText
-    Accessible.name: of.spoken
+    Reader.role: Accessible.StaticText
+    Reader.name: of.spoken
 
     Section {
         id: column
@@ -52,7 +52,7 @@ Item {
                 leftPadding: LayoutMirroring.enabled ? 0 : indent
                 rightPadding: LayoutMirroring.enabled ? indent : 0
                 activeFocusOnTab: false
-                Accessible.ignored: true
+                Reader.ignored: true
 
                 PlainText {
                     visible: paragraph.modelData.bulleted

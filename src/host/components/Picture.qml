@@ -13,9 +13,9 @@ Item {
     implicitWidth: size
     implicitHeight: size
     visible: (!of || of.active) && sprite !== ""
-    Accessible.role: Accessible.Graphic
-    Accessible.name: spokenText
-    Accessible.ignored: spokenText === ""
+    Reader.role: Accessible.Graphic
+    Reader.name: spokenText
+    Reader.ignored: spokenText === ""
 
     Image {
         anchors.fill: parent

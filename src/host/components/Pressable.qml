@@ -1,4 +1,5 @@
 import QtQuick
+import Taldris
 
 // What every Button has: the mouse and touch, Tab, Enter and Space, and an accessible name.
 Rectangle {
@@ -28,9 +29,9 @@ Rectangle {
     Keys.onReturnPressed: of.click()
     Keys.onEnterPressed: of.click()
     Keys.onSpacePressed: of.click()
-    Accessible.role: Accessible.Button
-    Accessible.name: spokenText
-    Accessible.onPressAction: of.click()
+    Reader.role: Accessible.Button
+    Reader.name: spokenText
+    Reader.onPressAction: of.click()
 
     MouseArea {
         id: pointer

@@ -12,7 +12,7 @@ Rectangle {
     radius: 4
     color: Theme.line
     visible: of.active
-    Accessible.role: Accessible.ProgressBar
+    Reader.role: Accessible.ProgressBar
 
     Rectangle {
         anchors.left: parent.left

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "host/window/box.h"
 #include "host/window/drawn_text.h"
+#include "host/window/reader_properties.h"
 #include "host/window/sprite_images.h"
 
 namespace taldris {
@@ -45,6 +47,7 @@ Desktop::Desktop(const Setup& setup)
     // The look needs no graphics card, and without one the game starts sooner and stays smaller.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
+    ReaderProperties::registerType();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
     qml_.addImageProvider(SpriteImages::sheetScheme,
@@ -89,6 +92,7 @@ void Desktop::connectServices() {
     frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &Desktop::tick);
     connect(window_.get(), &QQuickWindow::activeFocusItemChanged, this, &Desktop::speakFocusedControl);
+    connect(window_.get(), &QQuickWindow::frameSwapped, this, [this] { drawnSinceSwitch_ = true; });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         director_.scene().setApplicationPaused(state != Qt::ApplicationActive);
     });
@@ -120,14 +124,7 @@ void Desktop::tick() {
 }
 
 void Desktop::runFrame(float seconds) {
-    // The layouts that the last frame dropped are gone by now, but their script objects wait for the engine to run
-    // short, Qt keeps their pictures a while, and glibc keeps the freed pages for itself.
-    if (std::exchange(leftoversToFree_, false)) {
-        qml_.collectGarbage();
-        window_->releaseResources();
-        closeUnusedFaces();
-        malloc_trim(0);
-    }
+    freeLeftovers();
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -142,12 +139,26 @@ void Desktop::runFrame(float seconds) {
     bridge_.sweep();
 }
 
+// A switch leaves the layout that is no longer kept for a later frame: destroying it would hold up the new one's
+// first frame by half as long again as making it. Once that frame is drawn, the layout goes. Its script objects still
+// wait for the engine to run short, Qt keeps its pictures a while, and glibc keeps the freed pages for itself.
+void Desktop::freeLeftovers() {
+    if (drawnSinceSwitch_ || !window_->isExposed()) leftoversToFree_ |= layouts_->dropLeftOver();
+    if (layouts_->hasLeftOver() || !std::exchange(leftoversToFree_, false)) return;
+    qml_.collectGarbage();
+    window_->releaseResources();
+    closeUnusedFaces();
+    malloc_trim(0);
+}
+
 void Desktop::publish() {
+    ReaderProperties::setReaderOn(reader_.isOn() || QAccessible::isActive());
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
     restyledSinceFacesClosed_ |= restyled;
     bridge_.publishChanges();
     const bool switched = layouts_->show(director_.scene(), *stage_);
+    if (switched) drawnSinceSwitch_ = false;
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
     // The first screen leaves nothing behind, so the start is not held up for it.

@@ -55,6 +55,8 @@ public:
     Bridge& bridge() { return bridge_; }
     Chrome& chrome() { return chrome_; }
     bool isRequestOut() const { return http_.pendingCount() > 0; }
+    // True while the layout that the last switch left over waits for the window to draw the new one.
+    bool hasLayoutLeftOver() const { return layouts_->hasLeftOver(); }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +67,7 @@ private:
     void wake();
     void tick();
     void publish();
+    void freeLeftovers();
     void closeUnusedFaces();
     void resetFocus();
     void speakFocusedControl();
@@ -105,6 +108,7 @@ private:
     QElapsedTimer sinceLastFrame_;
     bool wasCovered_ = false;
     bool leftoversToFree_ = false;
+    bool drawnSinceSwitch_ = false;
     bool hasShownAScreen_ = false;
     bool restyledSinceFacesClosed_ = false;
 };

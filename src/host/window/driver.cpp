@@ -123,7 +123,8 @@ void Driver::settle() {
     auto changes = scene().changeCount();
     runUntil([&] {
         const bool changed = std::exchange(changes, scene().changeCount()) != scene().changeCount();
-        quietFrames = changed || desktop_.isRequestOut() || desktop_.director().isLoading() ? 0 : quietFrames + 1;
+        const bool busy = desktop_.isRequestOut() || desktop_.director().isLoading() || desktop_.hasLayoutLeftOver();
+        quietFrames = changed || busy ? 0 : quietFrames + 1;
         return quietFrames > quietFramesToSettle;
     });
     finishMotion();

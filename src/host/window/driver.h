@@ -32,7 +32,8 @@ public:
     // Answers each command with one JSON line. False when one failed.
     bool run(std::istream& commands, std::ostream& answers, bool stopAtFailure);
     QJsonObject execute(const QString& line);
-    // Runs frames until no request is out and no redraw is due, or for five seconds, and ends the screen's motion.
+    // Runs frames until no request is out, no redraw is due and no layout is left over from a switch, or for five
+    // seconds, and ends the screen's motion.
     void settle();
 
 private:

@@ -12,7 +12,7 @@ bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
     // The views of an earlier scene are gone for good.
     std::erase_if(entries_, [&](const Entry& entry) { return entry.scene != &scene; });
     for (const Entry& entry : entries_) setShown(entry, false);
-    makeRoomFor(views);
+    makeRoomFor(views, hiddenLayoutsKept + layoutsLeftOver);
     shownIds_.clear();
     for (SceneObject* view : views) {
         shownIds_.push_back(view->id());
@@ -24,15 +24,25 @@ bool LayoutStack::show(const Scene& scene, QQuickItem& parent) {
         }
         setShown(entries_.front(), true);
     }
+    return true;
+}
+
+bool LayoutStack::dropLeftOver() {
+    if (!hasLeftOver()) return false;
+    std::vector<SceneObject*> shown;
+    for (const Entry& entry : entries_) {
+        if (std::ranges::find(shownIds_, entry.viewId) != shownIds_.end()) shown.push_back(entry.view);
+    }
+    makeRoomFor(shown, hiddenLayoutsKept);
     dropUnusedComponents();
     return true;
 }
 
-// The hidden layouts that are no longer kept go before the new ones are made, so that the two are never held at once.
-void LayoutStack::makeRoomFor(const std::vector<SceneObject*>& views) {
+// Drops the oldest hidden layouts until no more than that many are hidden besides the views' own.
+void LayoutStack::makeRoomFor(const std::vector<SceneObject*>& views, std::size_t hiddenRoom) {
     const auto isShownNext = [&](const Entry& entry) { return std::ranges::find(views, entry.view) != views.end(); };
     const auto keptForNext = std::ranges::count_if(entries_, isShownNext);
-    const std::size_t room = hiddenLayoutsKept + static_cast<std::size_t>(keptForNext);
+    const std::size_t room = hiddenRoom + static_cast<std::size_t>(keptForNext);
     for (auto oldest = entries_.end(); entries_.size() > room && oldest != entries_.begin();) {
         --oldest;
         if (isShownNext(*oldest)) continue;

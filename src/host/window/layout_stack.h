@@ -12,7 +12,8 @@
 namespace taldris {
 
 // The layouts of the shown views inside one item. A layout is loaded when first shown, and the last hidden one is kept
-// for a quick return.
+// for a quick return. Destroying a layout takes half as long as making one, so the one that a switch leaves over is
+// dropped only once the new one has been drawn, by `dropLeftOver`.
 class LayoutStack {
 public:
     LayoutStack(QQmlEngine& engine, Bridge& bridge, QUrl folder)
@@ -20,6 +21,9 @@ public:
 
     // Shows exactly the scene's shown views. True when that changed anything.
     bool show(const Scene& scene, QQuickItem& parent);
+    // Drops the hidden layouts that are no longer kept. True when there were any.
+    bool dropLeftOver();
+    bool hasLeftOver() const { return entries_.size() > hiddenLayoutsKept + shownIds_.size(); }
     // Makes a layout that the caller owns; none when it does not load.
     std::unique_ptr<QObject> create(SceneObject& view, QQuickItem* parent);
     // Starts reading a layout, or those of the scene's shown views, on the engine's loading thread, so that making it
@@ -29,6 +33,9 @@ public:
 
     // The last screen is kept for a return to it; every layout kept holds a megabyte or two.
     static constexpr std::size_t hiddenLayoutsKept = 1;
+    // Left over by a switch until the window has drawn the new layout. A switch before then drops the older ones
+    // first, so that a switch costs at most one layout's memory more.
+    static constexpr std::size_t layoutsLeftOver = 1;
 
 private:
     struct Entry {
@@ -39,7 +46,7 @@ private:
     };
 
     QQmlComponent& component(const std::string& layout);
-    void makeRoomFor(const std::vector<SceneObject*>& views);
+    void makeRoomFor(const std::vector<SceneObject*>& views, std::size_t hiddenRoom);
     void dropUnusedComponents();
     static void setShown(const Entry& entry, bool shown);
 

@@ -44,7 +44,7 @@ PageFrame {
                             Picture { sprite: row.explain.sprite; size: 36 }
                             Picture { sprite: "ui_info"; size: 16; Layout.alignment: Qt.AlignHCenter }
                         }
-                        Caption { of: row.explain; font.pixelSize: 14; activeFocusOnTab: false; Accessible.ignored: true }
+                        Caption { of: row.explain; font.pixelSize: 14; activeFocusOnTab: false; Reader.ignored: true }
                     }
                 }
                 Section {

@@ -11,5 +11,5 @@ CardButton {
     padding: 8
 
     Picture { sprite: side.of.sprite; size: 32; Layout.alignment: Qt.AlignHCenter }
-    Caption { of: side.of; centered: true; font.pixelSize: Theme.smallText; activeFocusOnTab: false; Accessible.ignored: true }
+    Caption { of: side.of; centered: true; font.pixelSize: Theme.smallText; activeFocusOnTab: false; Reader.ignored: true }
 }

@@ -17,7 +17,7 @@ RowColumn {
                     spacing: 0
                     Layout.minimumHeight: 30
 
-                    Caption { of: row.choose; font.pixelSize: 16; activeFocusOnTab: false; Accessible.ignored: true }
+                    Caption { of: row.choose; font.pixelSize: 16; activeFocusOnTab: false; Reader.ignored: true }
                     Note { of: row.detail }
                 }
                 Picture { of: row.sign; size: 20 }

@@ -11,5 +11,5 @@ CardButton {
     Layout.fillHeight: true
 
     Picture { id: icon; size: 30; Layout.alignment: Qt.AlignHCenter }
-    Caption { of: tile.of; centered: true; activeFocusOnTab: false; Accessible.ignored: true }
+    Caption { of: tile.of; centered: true; activeFocusOnTab: false; Reader.ignored: true }
 }

@@ -10,8 +10,8 @@ RowColumn {
             spacing: 14
 
             Picture { sprite: row.toggle.sprite; size: 30 }
-            Caption { of: row.toggle; font.pixelSize: 16; activeFocusOnTab: false; Accessible.ignored: true }
-            Note { of: row.state; Layout.fillWidth: false; activeFocusOnTab: false; Accessible.ignored: true }
+            Caption { of: row.toggle; font.pixelSize: 16; activeFocusOnTab: false; Reader.ignored: true }
+            Note { of: row.state; Layout.fillWidth: false; activeFocusOnTab: false; Reader.ignored: true }
             Rectangle {
                 id: track
 
