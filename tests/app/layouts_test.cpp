@@ -166,6 +166,28 @@ TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
 }
 
+// A label of a card's grid is never broken inside a word: its column takes the width of the label's longest word, up to
+// the larger share of the grid, also where the body's grid shares its column with the footnote's.
+TEST_F(ClientTest, AGridsLabelKeepsItsLongestWordWhole) {
+    for (const char* command :
+         {"press options/English/choose", "press join_button", "press choices/Government/choose",
+          "press options/2/choose", "press choices/LeaderTitle/choose", "press options/1/choose",
+          "press links/RandomNames/choose", "press sendButton", "press closeButton", "press menuButton",
+          "press options/RanksAndPower/choose", "press closeButton", "wait showGameRanksAndPower"}) {
+        ASSERT_TRUE(driver.execute(command)["ok"].toBool()) << command;
+    }
+    const std::string longWord = "Wirtschaftsmachtindex";
+    dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/rows/0/body"))
+        .setText("World Rank: 1\r\nTotal Power: 10,202,165\r\n" + longWord + ": 7,132,579");
+    driver.settle();
+    QQuickItem* label = nullptr;
+    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+        if (isA(item, "PlainText") && item.isVisible() && read(item) == longWord) label = &item;
+    });
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
+}
+
 struct PageTitle : ClientTest {
     // The shown page's title and the dim line under it, with "menuTitle" set to `text`. The start screen's own title
     // stays in view under the menu.

@@ -48,9 +48,16 @@ Item {
         }
         return Math.ceil(widest)
     }
-    // Grids that stand below each other align where they share this.
-    property real labelWidth: Math.min(Math.max(width * labelShare, Math.min(widestWord, width * widestWordShare)),
-                                       widestLabel, Math.max(widestWord, width - Theme.gap - widestValueWord))
+    // Grids that stand below each other align where they share this, as `sharedLabelWidth` gives it for all of them.
+    property real labelWidth: sharedLabelWidth([facts])
+    // The labels' column of grids that share it, as wide as the one grid of all their lines would take: the widest
+    // word of any of their labels stays whole.
+    function sharedLabelWidth(grids) {
+        const widest = measure => Math.max(...grids.map(grid => grid[measure]))
+        const word = widest("widestWord")
+        return Math.min(Math.max(width * labelShare, Math.min(word, width * widestWordShare)), widest("widestLabel"),
+                        Math.max(word, width - Theme.gap - widest("widestValueWord")))
+    }
     readonly property color valueColor: Theme.inkFor(of.color, ordinaryColor)
 
     Layout.fillWidth: true

@@ -11,8 +11,8 @@ AreaFrame {
             Caption { of: screen.unRequestText; font.bold: true }
         }
         Caption { of: screen.ownVote }
-        Facts { of: screen.ownPool; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
-        Facts { id: tallyFacts; of: screen.tally }
+        Facts { id: poolFacts; of: screen.ownPool; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
+        Facts { id: tallyFacts; of: screen.tally; labelWidth: sharedLabelWidth([poolFacts, tallyFacts]) }
     }
     // The votes follow the request rather than stay fixed below it, which would hide the buttons under them in a
     // small window. The bribe offered for a yes stands under its button, which a third of a narrow window would
