@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <optional>
 #include <set>
 
@@ -166,26 +168,52 @@ TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
 }
 
+// A ranking's card, its body set to `body`, for a new player of the language named `language` in the language menu.
+struct RankingCard : ClientTest {
+    void show(const char* language, const std::string& body) {
+        const std::string choose = "press options/" + std::string(language) + "/choose";
+        for (const char* command :
+             {choose.c_str(), "press join_button", "press choices/Government/choose", "press options/2/choose",
+              "press choices/LeaderTitle/choose", "press options/1/choose", "press links/RandomNames/choose",
+              "press sendButton", "press closeButton", "press menuButton", "press options/RanksAndPower/choose",
+              "press closeButton", "wait showGameRanksAndPower"}) {
+            const QJsonObject reply = driver.execute(command);
+            ASSERT_TRUE(reply["ok"].toBool()) << command << QJsonDocument(reply).toJson().toStdString();
+        }
+        dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/rows/0/body")).setText(body);
+        driver.settle();
+    }
+    // The shown text that contains `part`, behind any direction marks.
+    QQuickItem* showing(const std::string& part) {
+        QQuickItem* found = nullptr;
+        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+            if (isA(item, "PlainText") && item.isVisible() && read(item).find(part) != std::string::npos) found = &item;
+        });
+        return found;
+    }
+    // Where the first line's baseline is drawn, in the window.
+    static qreal baseline(const QQuickItem& item) { return item.mapToScene(QPointF(0, item.baselineOffset())).y(); }
+};
+
 // A label of a card's grid is never broken inside a word: its column takes the width of the label's longest word, up to
 // the larger share of the grid, also where the body's grid shares its column with the footnote's.
-TEST_F(ClientTest, AGridsLabelKeepsItsLongestWordWhole) {
-    for (const char* command :
-         {"press options/English/choose", "press join_button", "press choices/Government/choose",
-          "press options/2/choose", "press choices/LeaderTitle/choose", "press options/1/choose",
-          "press links/RandomNames/choose", "press sendButton", "press closeButton", "press menuButton",
-          "press options/RanksAndPower/choose", "press closeButton", "wait showGameRanksAndPower"}) {
-        ASSERT_TRUE(driver.execute(command)["ok"].toBool()) << command;
-    }
+TEST_F(RankingCard, ALabelKeepsItsLongestWordWhole) {
     const std::string longWord = "Wirtschaftsmachtindex";
-    dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/rows/0/body"))
-        .setText("World Rank: 1\r\nTotal Power: 10,202,165\r\n" + longWord + ": 7,132,579");
-    driver.settle();
-    QQuickItem* label = nullptr;
-    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-        if (isA(item, "PlainText") && item.isVisible() && read(item) == longWord) label = &item;
-    });
+    show("English", "World Rank: 1\r\nTotal Power: 10,202,165\r\n" + longWord + ": 7,132,579");
+    QQuickItem* const label = showing(longWord);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
+}
+
+// A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its
+// letters need, as the Arabic one does.
+TEST_F(RankingCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
+    show("Arabic", "Sample Rank: 1\r\nSample Power: 10,202,165");
+    QQuickItem* const label = showing("Sample Power");
+    QQuickItem* const value = showing("10,202,165");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(baseline(*label), baseline(*value), 1);
 }
 
 struct PageTitle : ClientTest {
@@ -196,12 +224,15 @@ struct PageTitle : ClientTest {
         driver.settle();
         QQuickItem* title = nullptr;
         QQuickItem* below = nullptr;
-        // A title of two lines is broken by a line feed where a blank stood.
-        const auto unbroken = [](const QQuickItem& item) {
-            return QString::fromStdString(read(item)).replace(u'\n', u' ').toStdString();
+        // A title of two lines is broken by a line feed where a blank, or the dash between its parts, stood.
+        const auto unbroken = [](const QQuickItem& item, const QString& parting) {
+            return QString::fromStdString(read(item)).replace(u'\n', parting).toStdString();
         };
         forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Title") && item.isVisible() && text.starts_with(unbroken(item))) title = &item;
+            if (isA(item, "Title") && item.isVisible() &&
+                (text.starts_with(unbroken(item, " ")) || text.starts_with(unbroken(item, " - ")))) {
+                title = &item;
+            }
         });
         if (title) {
             const auto siblings = title->parentItem()->childItems();
@@ -302,6 +333,15 @@ TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
     const auto [named, none] = titled("War Room - Attack Window");
     EXPECT_EQ(read(*named), "War Room - Attack Window");
     EXPECT_EQ(read(*none), "");
+}
+
+// A title of two parts that does not fit on its line even at the floor takes a line for each, which the break parts as
+// its dash did, rather than start its second line with the dash: "Diplomacy" over "Partners".
+TEST_F(PageTitle, TooWideAtTheFloorBreaksAtItsDash) {
+    const auto [title, _] = titled("Requests and Resolutions - Alliance Votes");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(read(*title), "Requests and Resolutions\nAlliance Votes");
+    EXPECT_EQ(size(*title), titleFloor);
 }
 
 }  // namespace
