@@ -95,8 +95,15 @@ Item {
                     text: fact.modelData.label
                     Layout.preferredWidth: facts.labelWidth
                     Layout.alignment: Qt.AlignTop
-                    // On the baseline of the value's first line.
+                    // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
+                    // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
+                    // Set once both are laid out, since the label's baseline moves with its padding.
+                    function alignToValue() {
+                        topPadding = Math.round(value.baselineOffset + value.sag - label.firstAscent - label.sag)
+                    }
                     topPadding: Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
+                    onTextChanged: Qt.callLater(alignToValue)
+                    onFontChanged: Qt.callLater(alignToValue)
                     font.pixelSize: Theme.smallText
                     color: Theme.dim
                 }
@@ -116,6 +123,8 @@ Item {
                     font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
                     font.bold: facts.bold
                     color: facts.valueColor
+                    onBaselineOffsetChanged: Qt.callLater(label.alignToValue)
+                    onSagChanged: Qt.callLater(label.alignToValue)
                 }
             }
         }
