@@ -117,12 +117,14 @@ TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
 }
 
 // A question whose yes destroys or starts over says so in the harmful colour, in the entry that confirms it as in the
-// question before it.
+// question before it, and so does the row's button that leads to them.
 TEST_F(ClientTest, AYesThatDestroysOrStartsOverIsDrawnHarmful) {
     const QColor harmful("#a4462a");
-    for (const auto& [screen, yes] : {std::pair{ScreenId::popResetPlayerData, "popResetPlayerData/answerYes"},
-                                      std::pair{ScreenId::popResetPlayerConfirm, "popResetPlayerConfirm/confirmButton"},
-                                      std::pair{ScreenId::popDestroyFactories, "popDestroyFactories/confirmButton"}}) {
+    for (const auto& [screen, yes] :
+         {std::pair{ScreenId::popResetPlayerData, "popResetPlayerData/answerYes"},
+          std::pair{ScreenId::popResetPlayerConfirm, "popResetPlayerConfirm/confirmButton"},
+          std::pair{ScreenId::popDestroyFactories, "popDestroyFactories/confirmButton"},
+          std::pair{ScreenId::showGameFactoriesScreen, "showGameFactoriesScreen/rows/Wood/manage"}}) {
         dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
         driver.settle();
         QQuickItem* const button = revealItem(client.desktop(), *scene().findNode(yes));
