@@ -149,6 +149,29 @@ TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
     EXPECT_EQ(italicOn(ScreenId::showGameStartScreen, "showGameStartScreen/subTitle"), false);
 }
 
+// A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's
+// second line starts under its first word, not under the mark.
+TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popPackageInformation);
+    driver.settle();
+    const std::string item =
+        "A country that has just been in a battle must wait before it can take a loan, and so must";
+    dynamic_cast<Label&>(*scene().findNode("popPackageInformation/popupText"))
+        .setText("Terms that every loan keeps to, whatever its size and its tokens\n* " + item + " its allies.");
+    driver.settle();
+    QQuickItem* hanging = nullptr;
+    QQuickItem* mark = nullptr;
+    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& shown) {
+        if (!(isA(shown, "PlainText") || isA(shown, "Caption")) || !shown.isVisible()) return;
+        if (read(shown).starts_with(item)) hanging = &shown;
+        if (read(shown) == "*") mark = &shown;
+    });
+    ASSERT_NE(hanging, nullptr);
+    EXPECT_GT(hanging->property("lineCount").toInt(), 1);
+    EXPECT_GT(hanging->property("leftPadding").toReal(), 0);
+    EXPECT_NE(mark, nullptr);
+}
+
 // What a figure of two lines stands for: each line under its own part of the name, the second part in its brackets.
 TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameBuildWeaponsScreen);
