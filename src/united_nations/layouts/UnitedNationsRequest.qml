@@ -3,7 +3,8 @@ import Taldris
 
 AreaFrame {
     Banner {
-        Sheet { of: screen.gifPlayer; implicitHeight: 88 }
+        // Smaller in a short window, so that the votes and the bribe under them are in view as the request opens.
+        Sheet { of: screen.gifPlayer; implicitHeight: Window.height < Theme.shortWindow ? 48 : 88 }
         Line {
             spacing: Theme.padding
 

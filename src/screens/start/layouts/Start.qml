@@ -4,7 +4,7 @@ import Taldris
 Scroller {
     id: start
 
-    readonly property bool isShort: Window.height < 764
+    readonly property bool isShort: Window.height < Theme.shortWindow
 
     anchors { fill: parent; topMargin: Theme.margin }
     centered: true
