@@ -193,19 +193,26 @@ TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
 }
 
-// A ranking's card, its body set to `body`, for a new player of the language named `language` in the language menu.
-struct RankingCard : ClientTest {
-    void show(const char* language, const std::string& body) {
+// The first card of a list that the main menu leads to, for a new player of the language named `language` in the
+// language menu, its body set to `body` unless that is empty.
+struct ListCard : ClientTest {
+    void show(const char* language, const std::string& body, const char* option = "RanksAndPower",
+              const char* screen = "showGameRanksAndPower") {
         const std::string choose = "press options/" + std::string(language) + "/choose";
-        for (const char* command :
-             {choose.c_str(), "press join_button", "press choices/Government/choose", "press options/2/choose",
-              "press choices/LeaderTitle/choose", "press options/1/choose", "press links/RandomNames/choose",
-              "press sendButton", "press closeButton", "press menuButton", "press options/RanksAndPower/choose",
-              "press closeButton", "wait showGameRanksAndPower"}) {
-            const QJsonObject reply = driver.execute(command);
+        const std::string menuOption = "press options/" + std::string(option) + "/choose";
+        const std::string shown = "wait " + std::string(screen);
+        for (const std::string& command : std::vector<std::string>{
+                 choose, "press join_button", "press choices/Government/choose", "press options/2/choose",
+                 "press choices/LeaderTitle/choose", "press options/1/choose", "press links/RandomNames/choose",
+                 "press sendButton", "press closeButton", "press menuButton", menuOption}) {
+            const QJsonObject reply = driver.execute(QString::fromStdString(command));
             ASSERT_TRUE(reply["ok"].toBool()) << command << QJsonDocument(reply).toJson().toStdString();
         }
-        dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/rows/0/body")).setText(body);
+        // The rankings open over the menu of rankings.
+        if (std::string(option) == "RanksAndPower") driver.execute("press closeButton");
+        ASSERT_TRUE(driver.execute(QString::fromStdString(shown))["ok"].toBool()) << shown;
+        if (body.empty()) return;
+        dynamic_cast<Label&>(*scene().findNode(std::string(screen) + "/rows/0/body")).setText(body);
         driver.settle();
     }
     // The shown text that contains `part`, behind any direction marks.
@@ -222,7 +229,7 @@ struct RankingCard : ClientTest {
 
 // A label of a card's grid is never broken inside a word: its column takes the width of the label's longest word, up to
 // the larger share of the grid, also where the body's grid shares its column with the footnote's.
-TEST_F(RankingCard, ALabelKeepsItsLongestWordWhole) {
+TEST_F(ListCard, ALabelKeepsItsLongestWordWhole) {
     const std::string longWord = "Wirtschaftsmachtindex";
     show("English", "World Rank: 1\r\nTotal Power: 10,202,165\r\n" + longWord + ": 7,132,579");
     QQuickItem* const label = showing(longWord);
@@ -232,13 +239,27 @@ TEST_F(RankingCard, ALabelKeepsItsLongestWordWhole) {
 
 // A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its
 // letters need, as the Arabic one does.
-TEST_F(RankingCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
+TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
     show("Arabic", "Sample Rank: 1\r\nSample Power: 10,202,165");
     QQuickItem* const label = showing("Sample Power");
     QQuickItem* const value = showing("10,202,165");
     ASSERT_NE(label, nullptr);
     ASSERT_NE(value, nullptr);
     EXPECT_NEAR(baseline(*label), baseline(*value), 1);
+}
+
+// An alliance's card in the list of alliances draws its "Label: value" lines as a grid, as a country's card does.
+TEST_F(ListCard, AnAlliancesCardIsAGridOfFacts) {
+    show("English", "", "Alliances", "showGameAlliancesList");
+    const auto labelled = [&](const std::string& label) {
+        QQuickItem* found = nullptr;
+        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+            if (isA(item, "PlainText") && item.isVisible() && read(item) == label) found = &item;
+        });
+        return found;
+    };
+    EXPECT_NE(labelled("Members"), nullptr);
+    EXPECT_NE(labelled("Total Power"), nullptr);
 }
 
 struct PageTitle : ClientTest {
