@@ -196,6 +196,8 @@ TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
 // The first card of a list that the main menu leads to, for a new player of the language named `language` in the
 // language menu, its body set to `body` unless that is empty.
 struct ListCard : ClientTest {
+    explicit ListCard(QSize window = phoneWindowSize) : ClientTest(window) {}
+
     void show(const char* language, const std::string& body, const char* option = "RanksAndPower",
               const char* screen = "showGameRanksAndPower") {
         const std::string choose = "press options/" + std::string(language) + "/choose";
@@ -233,6 +235,19 @@ TEST_F(ListCard, ALabelKeepsItsLongestWordWhole) {
     const std::string longWord = "Wirtschaftsmachtindex";
     show("English", "World Rank: 1\r\nTotal Power: 10,202,165\r\n" + longWord + ": 7,132,579");
     QQuickItem* const label = showing(longWord);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
+}
+
+// In the small phone's window, where the column is narrowest, with the labels of a language of long words. The face
+// is the language's, which loads after the grid was first measured.
+struct SmallListCard : ListCard {
+    SmallListCard() : ListCard(QSize(360, 640)) {}
+};
+
+TEST_F(SmallListCard, ALabelKeepsItsLongestWordWholeInTheLanguagesFace) {
+    show("German", "");
+    QQuickItem* const label = showing("Wirtschaftsmacht");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
 }

@@ -28,7 +28,9 @@ Item {
             widest = Math.max(widest, grid.children[index].labelWidth ?? 0)
         return Math.ceil(widest)
     }
+    // Measured again when a face loads or changes, which a call on the metrics does not follow by itself.
     readonly property real widestWord: {
+        void labelMetrics.font
         let widest = 0
         for (const line of lines) {
             for (const word of line.label.split(/[ \n]/))
@@ -39,6 +41,7 @@ Item {
     // The widest word of a value, as an address, which the values' column keeps room for where the labels can
     // wrap between their words instead. A value that the window holds together may break, so its words count.
     readonly property real widestValueWord: {
+        void valueMetrics.font
         let widest = 0
         for (const line of lines) {
             if (line.label === "")
