@@ -38,7 +38,8 @@ class showGameAlliancesList : public AllianceList<TblAlliances> {
 public:
     explicit showGameAlliancesList(Stage& sharedStage)
         : AllianceList(sharedStage, ScreenId::showGameAlliancesList,
-                       {.sprite = "ui_alliances",
+                       {.layout = "FactsList",
+                        .sprite = "ui_alliances",
                         .title = [this] { return heading(); },
                         .number = ScreenNumber::Alliances,
                         .sound = OtherSound::Alliances},

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <optional>
 #include <set>
 
@@ -115,12 +117,14 @@ TEST_F(ClientTest, AYesThatSaysWhatItDoesStandsOnOneLine) {
 }
 
 // A question whose yes destroys or starts over says so in the harmful colour, in the entry that confirms it as in the
-// question before it.
+// question before it, and so does the row's button that leads to them.
 TEST_F(ClientTest, AYesThatDestroysOrStartsOverIsDrawnHarmful) {
     const QColor harmful("#a4462a");
-    for (const auto& [screen, yes] : {std::pair{ScreenId::popResetPlayerData, "popResetPlayerData/answerYes"},
-                                      std::pair{ScreenId::popResetPlayerConfirm, "popResetPlayerConfirm/confirmButton"},
-                                      std::pair{ScreenId::popDestroyFactories, "popDestroyFactories/confirmButton"}}) {
+    for (const auto& [screen, yes] :
+         {std::pair{ScreenId::popResetPlayerData, "popResetPlayerData/answerYes"},
+          std::pair{ScreenId::popResetPlayerConfirm, "popResetPlayerConfirm/confirmButton"},
+          std::pair{ScreenId::popDestroyFactories, "popDestroyFactories/confirmButton"},
+          std::pair{ScreenId::showGameFactoriesScreen, "showGameFactoriesScreen/rows/Wood/manage"}}) {
         dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
         driver.settle();
         QQuickItem* const button = revealItem(client.desktop(), *scene().findNode(yes));
@@ -145,6 +149,29 @@ TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
     EXPECT_EQ(italicOn(ScreenId::showGameStartScreen, "showGameStartScreen/subTitle"), false);
 }
 
+// A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's
+// second line starts under its first word, not under the mark.
+TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popPackageInformation);
+    driver.settle();
+    const std::string item =
+        "A country that has just been in a battle must wait before it can take a loan, and so must";
+    dynamic_cast<Label&>(*scene().findNode("popPackageInformation/popupText"))
+        .setText("Terms that every loan keeps to, whatever its size and its tokens\n* " + item + " its allies.");
+    driver.settle();
+    QQuickItem* hanging = nullptr;
+    QQuickItem* mark = nullptr;
+    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& shown) {
+        if (!(isA(shown, "PlainText") || isA(shown, "Caption")) || !shown.isVisible()) return;
+        if (read(shown).starts_with(item)) hanging = &shown;
+        if (read(shown) == "*") mark = &shown;
+    });
+    ASSERT_NE(hanging, nullptr);
+    EXPECT_GT(hanging->property("lineCount").toInt(), 1);
+    EXPECT_GT(hanging->property("leftPadding").toReal(), 0);
+    EXPECT_NE(mark, nullptr);
+}
+
 // What a figure of two lines stands for: each line under its own part of the name, the second part in its brackets.
 TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameBuildWeaponsScreen);
@@ -166,6 +193,90 @@ TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
     EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
 }
 
+// The first card of a list that the main menu leads to, for a new player of the language named `language` in the
+// language menu, its body set to `body` unless that is empty.
+struct ListCard : ClientTest {
+    explicit ListCard(QSize window = phoneWindowSize) : ClientTest(window) {}
+
+    void show(const char* language, const std::string& body, const char* option = "RanksAndPower",
+              const char* screen = "showGameRanksAndPower") {
+        const std::string choose = "press options/" + std::string(language) + "/choose";
+        const std::string menuOption = "press options/" + std::string(option) + "/choose";
+        const std::string shown = "wait " + std::string(screen);
+        for (const std::string& command : std::vector<std::string>{
+                 choose, "press join_button", "press choices/Government/choose", "press options/2/choose",
+                 "press choices/LeaderTitle/choose", "press options/1/choose", "press links/RandomNames/choose",
+                 "press sendButton", "press closeButton", "press menuButton", menuOption}) {
+            const QJsonObject reply = driver.execute(QString::fromStdString(command));
+            ASSERT_TRUE(reply["ok"].toBool()) << command << QJsonDocument(reply).toJson().toStdString();
+        }
+        // The rankings open over the menu of rankings.
+        if (std::string(option) == "RanksAndPower") driver.execute("press closeButton");
+        ASSERT_TRUE(driver.execute(QString::fromStdString(shown))["ok"].toBool()) << shown;
+        if (body.empty()) return;
+        dynamic_cast<Label&>(*scene().findNode(std::string(screen) + "/rows/0/body")).setText(body);
+        driver.settle();
+    }
+    // The shown text that contains `part`, behind any direction marks.
+    QQuickItem* showing(const std::string& part) {
+        QQuickItem* found = nullptr;
+        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+            if (isA(item, "PlainText") && item.isVisible() && read(item).find(part) != std::string::npos) found = &item;
+        });
+        return found;
+    }
+    // Where the first line's baseline is drawn, in the window.
+    static qreal baseline(const QQuickItem& item) { return item.mapToScene(QPointF(0, item.baselineOffset())).y(); }
+};
+
+// A label of a card's grid is never broken inside a word: its column takes the width of the label's longest word, up to
+// the larger share of the grid, also where the body's grid shares its column with the footnote's.
+TEST_F(ListCard, ALabelKeepsItsLongestWordWhole) {
+    const std::string longWord = "Wirtschaftsmachtindex";
+    show("English", "World Rank: 1\r\nTotal Power: 10,202,165\r\n" + longWord + ": 7,132,579");
+    QQuickItem* const label = showing(longWord);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
+}
+
+// In the small phone's window, where the column is narrowest, with the labels of a language of long words. The face
+// is the language's, which loads after the grid was first measured.
+struct SmallListCard : ListCard {
+    SmallListCard() : ListCard(QSize(360, 640)) {}
+};
+
+TEST_F(SmallListCard, ALabelKeepsItsLongestWordWholeInTheLanguagesFace) {
+    show("German", "");
+    QQuickItem* const label = showing("Wirtschaftsmacht");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
+}
+
+// A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its
+// letters need, as the Arabic one does.
+TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
+    show("Arabic", "Sample Rank: 1\r\nSample Power: 10,202,165");
+    QQuickItem* const label = showing("Sample Power");
+    QQuickItem* const value = showing("10,202,165");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(baseline(*label), baseline(*value), 1);
+}
+
+// An alliance's card in the list of alliances draws its "Label: value" lines as a grid, as a country's card does.
+TEST_F(ListCard, AnAlliancesCardIsAGridOfFacts) {
+    show("English", "", "Alliances", "showGameAlliancesList");
+    const auto labelled = [&](const std::string& label) {
+        QQuickItem* found = nullptr;
+        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+            if (isA(item, "PlainText") && item.isVisible() && read(item) == label) found = &item;
+        });
+        return found;
+    };
+    EXPECT_NE(labelled("Members"), nullptr);
+    EXPECT_NE(labelled("Total Power"), nullptr);
+}
+
 struct PageTitle : ClientTest {
     // The shown page's title and the dim line under it, with "menuTitle" set to `text`. The start screen's own title
     // stays in view under the menu.
@@ -174,12 +285,15 @@ struct PageTitle : ClientTest {
         driver.settle();
         QQuickItem* title = nullptr;
         QQuickItem* below = nullptr;
-        // A title of two lines is broken by a line feed where a blank stood.
-        const auto unbroken = [](const QQuickItem& item) {
-            return QString::fromStdString(read(item)).replace(u'\n', u' ').toStdString();
+        // A title of two lines is broken by a line feed where a blank, or the dash between its parts, stood.
+        const auto unbroken = [](const QQuickItem& item, const QString& parting) {
+            return QString::fromStdString(read(item)).replace(u'\n', parting).toStdString();
         };
         forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Title") && item.isVisible() && text.starts_with(unbroken(item))) title = &item;
+            if (isA(item, "Title") && item.isVisible() &&
+                (text.starts_with(unbroken(item, " ")) || text.starts_with(unbroken(item, " - ")))) {
+                title = &item;
+            }
         });
         if (title) {
             const auto siblings = title->parentItem()->childItems();
@@ -280,6 +394,15 @@ TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
     const auto [named, none] = titled("War Room - Attack Window");
     EXPECT_EQ(read(*named), "War Room - Attack Window");
     EXPECT_EQ(read(*none), "");
+}
+
+// A title of two parts that does not fit on its line even at the floor takes a line for each, which the break parts as
+// its dash did, rather than start its second line with the dash: "Diplomacy" over "Partners".
+TEST_F(PageTitle, TooWideAtTheFloorBreaksAtItsDash) {
+    const auto [title, _] = titled("Requests and Resolutions - Alliance Votes");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(read(*title), "Requests and Resolutions\nAlliance Votes");
+    EXPECT_EQ(size(*title), titleFloor);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ AreaFrame {
             ]
             buttons: [
                 ActionButton { of: row.build; tone: "main"; compact: true },
-                ActionButton { of: row.manage; tone: "plain"; compact: true }
+                ActionButton { of: row.manage; tone: "harmful"; compact: true }
             ]
 
             Figures {

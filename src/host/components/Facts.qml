@@ -28,7 +28,9 @@ Item {
             widest = Math.max(widest, grid.children[index].labelWidth ?? 0)
         return Math.ceil(widest)
     }
+    // Measured again when a face loads or changes, which a call on the metrics does not follow by itself.
     readonly property real widestWord: {
+        void labelMetrics.font
         let widest = 0
         for (const line of lines) {
             for (const word of line.label.split(/[ \n]/))
@@ -39,6 +41,7 @@ Item {
     // The widest word of a value, as an address, which the values' column keeps room for where the labels can
     // wrap between their words instead. A value that the window holds together may break, so its words count.
     readonly property real widestValueWord: {
+        void valueMetrics.font
         let widest = 0
         for (const line of lines) {
             if (line.label === "")
@@ -48,9 +51,16 @@ Item {
         }
         return Math.ceil(widest)
     }
-    // Grids that stand below each other align where they share this.
-    property real labelWidth: Math.min(Math.max(width * labelShare, Math.min(widestWord, width * widestWordShare)),
-                                       widestLabel, Math.max(widestWord, width - Theme.gap - widestValueWord))
+    // Grids that stand below each other align where they share this, as `sharedLabelWidth` gives it for all of them.
+    property real labelWidth: sharedLabelWidth([facts])
+    // The labels' column of grids that share it, as wide as the one grid of all their lines would take: the widest
+    // word of any of their labels stays whole.
+    function sharedLabelWidth(grids) {
+        const widest = measure => Math.max(...grids.map(grid => grid[measure]))
+        const word = widest("widestWord")
+        return Math.min(Math.max(width * labelShare, Math.min(word, width * widestWordShare)), widest("widestLabel"),
+                        Math.max(word, width - Theme.gap - widest("widestValueWord")))
+    }
     readonly property color valueColor: Theme.inkFor(of.color, ordinaryColor)
 
     Layout.fillWidth: true
@@ -88,8 +98,15 @@ Item {
                     text: fact.modelData.label
                     Layout.preferredWidth: facts.labelWidth
                     Layout.alignment: Qt.AlignTop
-                    // On the baseline of the value's first line.
+                    // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
+                    // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
+                    // Set once both are laid out, since the label's baseline moves with its padding.
+                    function alignToValue() {
+                        topPadding = Math.round(value.baselineOffset + value.sag - label.firstAscent - label.sag)
+                    }
                     topPadding: Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
+                    onTextChanged: Qt.callLater(alignToValue)
+                    onFontChanged: Qt.callLater(alignToValue)
                     font.pixelSize: Theme.smallText
                     color: Theme.dim
                 }
@@ -109,6 +126,8 @@ Item {
                     font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
                     font.bold: facts.bold
                     color: facts.valueColor
+                    onBaselineOffsetChanged: Qt.callLater(label.alignToValue)
+                    onSagChanged: Qt.callLater(label.alignToValue)
                 }
             }
         }

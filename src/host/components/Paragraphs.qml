@@ -1,9 +1,10 @@
 import QtQuick
 import Taldris
 
-// A Caption of several paragraphs, of which some may be a list's items, each after a "•". An item hangs from its
-// bullet, as a list is set: its second line starts under its first word, not under the bullet. Each paragraph keeps
-// the Caption's ways of breaking, and the reader speaks the text whole.
+// A Caption of several paragraphs, of which some may be a list's items, each after a "•", or after a "*" and a blank
+// as a game's terms and rules are written. An item hangs from its mark, as a list is set: its second line starts
+// under its first word, not under the mark. Each paragraph keeps the Caption's ways of breaking, and the reader
+// speaks the text whole.
 Item {
     id: paragraphs
 
@@ -11,15 +12,19 @@ Item {
     // As a Caption's.
     property bool trimmed: false
     property real lineSpread: 1
+    property bool centered: false
+    property color ordinaryColor: Theme.ink
 
-    readonly property string bullet: "\u2022"
-    // The direction marks that a drawn line may start with stay with the item's words, after its bullet.
-    readonly property var itemStart: /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)\u2022[ \u00A0]*/
+    // The direction marks that a drawn line may start with stay with the item's words, after its mark.
+    readonly property var itemStart: /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\*)[ \u00A0]+/
     readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
     readonly property var items: kept.split(/\r?\n/).map(line => {
         const start = line.match(itemStart)
         // An empty line parts two paragraphs, as it did within one text, by a line's height.
-        return start ? {bulleted: true, text: start[1] + line.slice(start[0].length)} : {bulleted: false, text: line || " "}
+        if (!start)
+            return {mark: "", text: line || " "}
+        const marks = start[1] ?? start[3]
+        return {mark: start[2] ?? start[4], text: marks + line.slice(start[0].length)}
     })
 
     Layout.fillWidth: true
@@ -42,12 +47,14 @@ Item {
                 id: paragraph
 
                 required property var modelData
-                // The bullet's own width and half an em after it, which a blank of most faces is too narrow to part.
-                readonly property real indent: modelData.bulleted ? Math.ceil(metrics.advanceWidth(paragraphs.bullet) + font.pixelSize / 2) : 0
+                // The mark's own width and half an em after it, which a blank of most faces is too narrow to part.
+                readonly property real indent: modelData.mark !== "" ? Math.ceil(metrics.advanceWidth(modelData.mark) + font.pixelSize / 2) : 0
 
                 of: paragraphs.of
                 source: modelData.text
                 lineSpread: paragraphs.lineSpread
+                centered: paragraphs.centered
+                ordinaryColor: paragraphs.ordinaryColor
                 visible: paragraphs.of.active
                 leftPadding: LayoutMirroring.enabled ? 0 : indent
                 rightPadding: LayoutMirroring.enabled ? indent : 0
@@ -55,8 +62,8 @@ Item {
                 Reader.ignored: true
 
                 PlainText {
-                    visible: paragraph.modelData.bulleted
-                    text: paragraphs.bullet
+                    visible: paragraph.modelData.mark !== ""
+                    text: paragraph.modelData.mark
                     anchors { left: parent.left; baseline: parent.baseline }
                     font: paragraph.font
                     color: paragraph.color

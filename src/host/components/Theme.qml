@@ -29,6 +29,9 @@ QtObject {
     readonly property int radius: 12
     readonly property int touch: 44
     readonly property int widestPage: 640
+    // A window shorter than this, as a small phone's, draws the large pictures above a screen's controls smaller, so
+    // that the controls are in view when it opens.
+    readonly property int shortWindow: 764
 
     readonly property int smallText: 13
     readonly property int bodyText: 15

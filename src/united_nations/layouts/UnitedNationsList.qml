@@ -17,7 +17,8 @@ ListFrame {
             }
         }
         Caption { of: row.ownVote }
-        Caption { of: row.bribes; ordinaryColor: Theme.accent }
+        // Each country's offer on a line of its own, its sum standing out, where a language labels the sum.
+        Facts { of: row.bribes; ordinaryColor: Theme.accent }
         Line {
             Note { of: row.tally }
             ActionButton { of: row.action; tone: "plain"; compact: true }

@@ -3,7 +3,8 @@ import Taldris
 
 AreaFrame {
     Banner {
-        Sheet { of: screen.gifPlayer; implicitHeight: 88 }
+        // Smaller in a short window, so that the votes and the bribe under them are in view as the request opens.
+        Sheet { of: screen.gifPlayer; implicitHeight: Window.height < Theme.shortWindow ? 48 : 88 }
         Line {
             spacing: Theme.padding
 
@@ -11,8 +12,8 @@ AreaFrame {
             Caption { of: screen.unRequestText; font.bold: true }
         }
         Caption { of: screen.ownVote }
-        Facts { of: screen.ownPool; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
-        Facts { id: tallyFacts; of: screen.tally }
+        Facts { id: poolFacts; of: screen.ownPool; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
+        Facts { id: tallyFacts; of: screen.tally; labelWidth: sharedLabelWidth([poolFacts, tallyFacts]) }
     }
     // The votes follow the request rather than stay fixed below it, which would hide the buttons under them in a
     // small window. The bribe offered for a yes stands under its button, which a third of a narrow window would

@@ -16,7 +16,8 @@ PageFrame {
             spacing: 14
 
             Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
-            Caption { of: screen.summary }
+            // What will be sent; its "Label: value" lines, as an alliance's powers, as a grid.
+            Facts { of: screen.summary }
         }
     }
     OptionRows { of: screen.links }

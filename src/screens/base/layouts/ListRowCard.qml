@@ -8,9 +8,7 @@ Card {
     property bool facts: false
 
     // The body's grid and the footnote's share one column of labels.
-    function factsLabelWidth(width) {
-        return Math.min(width * bodyFacts.labelShare, Math.max(bodyFacts.widestLabel, footFacts.widestLabel))
-    }
+    readonly property real factsLabelWidth: bodyFacts.sharedLabelWidth([bodyFacts, footFacts])
 
     spacing: Theme.gap
 
@@ -29,8 +27,8 @@ Card {
             }
             Caption { of: row.body; visible: !card.facts && of.active && text !== "" }
             Note { of: row.footnote; visible: !card.facts && of.active && text !== "" }
-            Facts { id: bodyFacts; of: row.body; shown: card.facts; labelWidth: card.factsLabelWidth(width) }
-            Facts { id: footFacts; of: row.footnote; shown: card.facts; labelWidth: card.factsLabelWidth(width); pixelSize: Theme.smallText }
+            Facts { id: bodyFacts; of: row.body; shown: card.facts; labelWidth: card.factsLabelWidth }
+            Facts { id: footFacts; of: row.footnote; shown: card.facts; labelWidth: card.factsLabelWidth; pixelSize: Theme.smallText }
         }
     }
     Line {

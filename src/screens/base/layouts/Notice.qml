@@ -5,6 +5,6 @@ Dialog {
     title: screen.popTitle
     icon: screen.menuIcon
 
-    Caption { of: screen.popupText; centered: text.length < 200; ordinaryColor: Theme.dim }
+    Paragraphs { of: screen.popupText; centered: of.text.length < 200; ordinaryColor: Theme.dim }
     buttons: ActionButton { of: screen.closeButton }
 }

@@ -9,7 +9,8 @@ CountryCardFrame {
             spacing: 14
 
             Picture { sprite: "ui_clock"; size: 30; Layout.alignment: Qt.AlignTop }
-            Caption { of: screen.coolDownInformationTxt }
+            // Each running cooldown's name and its time left, as a grid like the profile's own facts.
+            Facts { of: screen.coolDownInformationTxt }
         }
     }
     OptionRows { of: screen.options }

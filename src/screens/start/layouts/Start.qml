@@ -4,7 +4,11 @@ import Taldris
 Scroller {
     id: start
 
-    readonly property bool isShort: Window.height < 764
+    readonly property bool isShort: Window.height < Theme.shortWindow
+    // The logo and the game's name, smaller in a short window, where a face with tall lines, as the Arabic one,
+    // would otherwise push the version line under the bar below the game.
+    readonly property int logoSize: isShort ? 64 : 168
+    readonly property int nameSize: isShort ? 32 : 40
 
     anchors { fill: parent; topMargin: Theme.margin }
     centered: true
@@ -18,11 +22,11 @@ Scroller {
             IconButton { of: screen.Information; sprite: "ui_info" }
             IconButton { of: screen.ExtraOptions; sprite: "ui_options" }
         }
-        Picture { sprite: "ui_logo"; size: start.isShort ? 72 : 168; Layout.alignment: Qt.AlignHCenter }
+        Picture { sprite: "ui_logo"; size: start.logoSize; Layout.alignment: Qt.AlignHCenter }
         Section {
             spacing: 0
 
-            Title { of: screen.title; centered: true; font.pixelSize: 40 }
+            Title { of: screen.title; centered: true; font.pixelSize: start.nameSize }
             // The game's motto, under its name.
             Caption { of: screen.subTitle; centered: true; voiced: false; font.pixelSize: Theme.headingText; ordinaryColor: Theme.accent }
         }
