@@ -75,7 +75,7 @@ std::string jointAttackPreview(const GameState& game) {
 
     const bool isTimed = game.attackTime > 0;
     if (game.targetID < 1) {
-        if (!isTimed) return text(*aim);
+        if (!isTimed) return text(*aim == Key::multiplayer319 ? Key::aim_alone_alliance : Key::aim_alone_country);
         return phrase(Key::phrase_joint_attack_aim_within, Key::multiplayer320, timeJointText(game.attackTime), *aim);
     }
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;

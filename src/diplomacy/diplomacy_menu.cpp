@@ -64,7 +64,10 @@ private:
         if (listName == Key::multiplayer119 && kind == codeOf(PartnershipKind::UnitedNations)) {
             return phrase(Key::phrase_partners_at_united_nations, listName, Diplomacy::partnershipTypeText(kind));
         }
-        return phrase(Key::phrase_partnership_list, listName, Diplomacy::partnershipTypeText(kind));
+        // "All" as a row's kind ("Offers of every kind"), apart from the "All: 10" over a list.
+        const std::string kindName = kind == codeOf(PartnershipKind::All) ? text(Key::every_partnership_kind)
+                                                                          : Diplomacy::partnershipTypeText(kind);
+        return phrase(Key::phrase_partnership_list, listName, kindName);
     }
 
     void addFilters(const char* name, Key listName, const ListTarget& list, std::string (*imageOf)(int)) {

@@ -36,8 +36,12 @@ Mood moodOf(Standing standing) {
 // Each party sees its own pool, and nobody else sees either.
 std::string poolText(const Motion& request, int viewerId) {
     const auto describe = [](const std::string& leader, int pool, int rate, int paid) {
-        return joinedBy(" --- ", words(leader, labelled(Key::united_nations_32, "$" + N0(pool))),
-                        labelled(Key::united_nations_47, N0(rate)), labelled(Key::multiplayer409, "$" + N0(paid)));
+        const std::string sum = "$" + N0(pool);
+        const std::string own =
+            phraseOr(Key::phrase_leaders_bribe_pool, words(leader, labelled(Key::united_nations_32, sum)), leader,
+                     Key::united_nations_32, sum);
+        return joinedBy(" --- ", own, labelled(Key::united_nations_47, N0(rate)),
+                        labelled(Key::multiplayer409, "$" + N0(paid)));
     };
     if (!isOpen(request) || !isParty(request, viewerId)) return "";
     if (viewerId == request.senderID) {

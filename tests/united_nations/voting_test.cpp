@@ -85,6 +85,19 @@ TEST_F(Voting, PostsTheUpdatedCopyOnceAndARefusalDoesNotUndoIt) {
     EXPECT_EQ(returnTo(), ReturnTo::UnitedNationsList);
 }
 
+// A party sees its own pool named after its leader, in the language's order.
+TEST_F(Voting, APartysOwnPoolTakesTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_leaders_bribe_pool", "%3$s|%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    Motion request = openRequest();
+    std::tie(request.senderID, request.senderLeaderName) = std::tuple(playerNumber, "Norerus");
+    setCurrentRequest(game, request);
+    show(ScreenId::showGameUnitedNationsVotes);
+    EXPECT_THAT(read("ownPool"),
+                testing::StartsWith("$" + N0(30'000) + "|" + text(Key::united_nations_32) + "|Norerus"));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(Voting, TheBribeUnderAVoteButtonTakesTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_vote_bribe", "%2$s|%1$s");
     Language::Instance->SetLangugae(LanguageId::German);

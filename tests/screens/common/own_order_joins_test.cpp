@@ -63,7 +63,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[81] = {
+    const std::pair<const char*, const char*> patterns[82] = {
+        {"aim_alone_alliance", "Ziel allein"},
         {"phrase_shipped_to_you", ""},
         {"phrase_send_tokens", ""},
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
@@ -227,6 +228,9 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
               t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
     std::tie(game.attackTime, game.targetID) = std::tuple(0, 5);
     EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319));
+    // Before either, the aim stands alone, in the words of its own line.
+    game.targetID = 0;
+    EXPECT_EQ(Alliance::jointAttackPreview(game), "Ziel allein");
 }
 
 TEST_F(OwnOrderJoinsTest, ATimeALabelAndAPercentTakeTheLanguagesForm) {

@@ -30,6 +30,7 @@ constexpr int missileAttack = 9;
 struct OwnOrderTitlesTest : testing::Test, TestGame {
     OwnOrderTitlesTest() {
         for (const char* pattern : patterns) giveText(device.assets, "de", pattern, "%2$s|%1$s");
+        giveText(device.assets, "de", "every_partnership_kind", "jeder Art");
         givePlurals(device.assets, "de", "time_minutes", "Minuten",
                     "<item quantity=\"one\">%s Min-1</item><item quantity=\"other\">%s Min-n</item>");
         Language::Instance->SetLangugae(LanguageId::German);
@@ -94,8 +95,7 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         {ScreenId::showGameDiplomacyMessages, "title", reversed(Key::relations, Key::GAMEUPDATE1418)},
         {ScreenId::menuSelectDiplomacy, "options/UnreadMessages/choose",
          Diplomacy::mailboxText(codeOf(Mailbox::Unread)) + "|" + text(Key::GAMEUPDATE1417)},
-        {ScreenId::menuSelectDiplomacy, "options/PartnersAll/choose",
-         Diplomacy::partnershipTypeText(0) + "|" + text(Key::multiplayer119)},
+        {ScreenId::menuSelectDiplomacy, "options/PartnersAll/choose", "jeder Art|" + text(Key::multiplayer119)},
         {ScreenId::showGameUnitedNations, "links/Menu/choose", reversed(Key::united_nations_1, Key::united_nations_60)},
         {ScreenId::menuSelectDiplomacy, "options/PartnersUnitedNations/choose",
          reversed(Key::multiplayer119, Key::multiplayer131)},
