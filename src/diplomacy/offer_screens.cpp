@@ -12,19 +12,25 @@ namespace {
 class showGameDiplomacyOffers : public DiplomacyList<TblOffers> {
 public:
     explicit showGameDiplomacyOffers(Stage& sharedStage)
-        : DiplomacyList(
-              sharedStage, ScreenId::showGameDiplomacyOffers,
-              {"PagedList", "offer_all", [] { return words(Key::relations, "-", Key::multiplayer122); },
-               ScreenNumber::Offers, OtherSound::OffersAndPartners},
-              {.request = requests::DiplomacyGetOffers,
-               .total = &GameState::totalOffers,
-               .subTitle = [this] { return Diplomacy::offerTypeText(game.offerSelectedType) + ": " + N0(total()); },
-               .whenFilled = Key::multiplayer122,
-               .whenEmpty = Key::multiplayer126,
-               .identity = LastList::Offers,
-               .cardLink = {CardOrigin::Offers, ReturnTo::Offers, false}}) {}
+        : DiplomacyList(sharedStage, ScreenId::showGameDiplomacyOffers,
+                        {"PagedList", "offer_all", [] { return words(Key::relations, "-", Key::multiplayer122); },
+                         ScreenNumber::Offers, OtherSound::OffersAndPartners},
+                        {.request = requests::DiplomacyGetOffers,
+                         .total = &GameState::totalOffers,
+                         .subTitle = [this] { return countOfKind(); },
+                         .whenFilled = Key::multiplayer122,
+                         .whenEmpty = Key::multiplayer126,
+                         .identity = LastList::Offers,
+                         .cardLink = {CardOrigin::Offers, ReturnTo::Offers, false}}) {}
 
 private:
+    // "All: 10", "Trade: 3": a language may name the offers with their kind ("Offers of every kind: 10").
+    std::string countOfKind() const {
+        const std::string kind = Diplomacy::offerTypeText(game.offerSelectedType);
+        const std::string count = N0(total());
+        return phraseOr(Key::phrase_offers_of_kind, kind + ": " + count, Key::multiplayer122, kind, count);
+    }
+
     void fillRow(ListRow& row, const TblOffers& offer) override {
         const std::string messageShow = Diplomacy::datedRowText(Diplomacy::offerMessageText(offer), offer.mNewsTime);
         row.picture.setSprite(Diplomacy::offerImage(offer.mOfferType));

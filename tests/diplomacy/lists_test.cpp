@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "presentation/language.h"
+#include "presentation/language_id.h"
+#include "presentation/text.h"
+#include "support/language_texts.h"
 #include "support/test_game.h"
 
 namespace taldris::test {
@@ -95,6 +99,15 @@ TEST_F(DiplomacyLists, RowsAreBuiltOncePerReplyAndARefusedPageShowsTheEmptyListW
     answer(script, 2);
     EXPECT_TRUE(isOn(ScreenId::showGameDiplomacyOffers));
     EXPECT_FALSE(isShown("tbl_data_content"));
+}
+
+// The offers' count names its kind in the language's order.
+TEST_F(DiplomacyLists, TheOffersCountTakesTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_offers_of_kind", "%3$s|%1$s|%2$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    openList("OffersAll", "offers", {rowOf(5, me)}, 11);
+    EXPECT_EQ(read("subTitle"), "11|" + text(Key::multiplayer122) + "|" + text(Key::all_partnerships));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(DiplomacyLists, ASearchDropsOddCharactersAndComesBackToItsList) {
