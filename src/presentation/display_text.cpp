@@ -91,6 +91,7 @@ constexpr auto persianLightVerbs = std::to_array<std::string_view>({
     "می‌کند",
     "می‌کنند",
     "می‌کنید",
+    "می‌کنیم",
     "نکرد",
     "است",
     "نیست",
@@ -104,6 +105,8 @@ constexpr auto persianLightVerbs = std::to_array<std::string_view>({
     "زدند",
     "گرفت",
     "گرفتند",
+    "می‌گیرد",
+    "دارد",
 });
 constexpr auto urduLightVerbs = std::to_array<std::string_view>({
     "ہے",  "ہیں", "تھا", "تھے",  "تھی", "ہو",   "ہوا",  "ہوئے", "ہوئی", "گیا", "گئے",

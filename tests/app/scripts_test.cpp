@@ -348,6 +348,9 @@ TEST_F(Scripts, ATimeAPriceANumberAndATermStayOnTheirLine) {
         {LanguageId::Persian, u"کشور Jianshu پیروز شد: Darivmark (42)", u"پیروز شد:"},
         {LanguageId::Persian, u"موشک بالستیک شلیک کرد: Darivmark", u"شلیک کرد:"},
         {LanguageId::Persian, u"از رویدادهای جهان باخبر شوید.", u"باخبر شوید."},
+        {LanguageId::Persian, u"ما به کشور هدف حمله می‌کنیم", u"حمله می‌کنیم"},
+        {LanguageId::Persian, u"این قطعنامه همه کشورها را در بر می‌گیرد.",
+         u"بر می‌گیرد."},
         {LanguageId::Urdu, u"Jianshu نے Darivmark پر حملہ کیا ہے۔", u"حملہ کیا ہے۔"},
     };
     for (const HeldPiece& held : pieces) expectUnbroken(*this, held);
