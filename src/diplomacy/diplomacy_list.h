@@ -26,6 +26,32 @@ protected:
         PlayerCardLink cardLink;
     };
 
+    // The offers and the partners: lists of a kind of partnership, titled "Diplomacy - Offers", whose rows lead to a
+    // card that comes back to them. `name` titles the list and is said over it while it has rows.
+    struct KindList {
+        LastList identity;  // Offers or Partners, which names its screen number, card origin and way back
+        const char* sprite;
+        Key name;
+        Key whenEmpty;
+        const Request& request;
+        Field<int> total;
+        Phrase subTitle;
+    };
+
+    DiplomacyList(Stage& sharedStage, ScreenId id, const KindList& list)
+        : DiplomacyList(
+              sharedStage, id,
+              {"PagedList", list.sprite, [name = list.name] { return words(Key::relations, "-", name); },
+               isOffers(list) ? ScreenNumber::Offers : ScreenNumber::Partners, OtherSound::OffersAndPartners},
+              {.request = list.request,
+               .total = list.total,
+               .subTitle = list.subTitle,
+               .whenFilled = list.name,
+               .whenEmpty = list.whenEmpty,
+               .identity = list.identity,
+               .cardLink = isOffers(list) ? PlayerCardLink{CardOrigin::Offers, ReturnTo::Offers, false}
+                                          : PlayerCardLink{CardOrigin::Partners, ReturnTo::Partners, false}}) {}
+
     DiplomacyList(Stage& sharedStage, ScreenId id, PageScreen::Setup setup, const Contents& contents)
         : PagedListOf<Record>(
               sharedStage, id, std::move(setup),
@@ -52,6 +78,8 @@ protected:
     }
 
 private:
+    static bool isOffers(const KindList& list) { return list.identity == LastList::Offers; }
+
     LastList identity_;
     PlayerCardLink cardLink_;
 };

@@ -13,15 +13,8 @@ class showGameDiplomacyOffers : public DiplomacyList<TblOffers> {
 public:
     explicit showGameDiplomacyOffers(Stage& sharedStage)
         : DiplomacyList(sharedStage, ScreenId::showGameDiplomacyOffers,
-                        {"PagedList", "offer_all", [] { return words(Key::relations, "-", Key::multiplayer122); },
-                         ScreenNumber::Offers, OtherSound::OffersAndPartners},
-                        {.request = requests::DiplomacyGetOffers,
-                         .total = &GameState::totalOffers,
-                         .subTitle = [this] { return countOfKind(); },
-                         .whenFilled = Key::multiplayer122,
-                         .whenEmpty = Key::multiplayer126,
-                         .identity = LastList::Offers,
-                         .cardLink = {CardOrigin::Offers, ReturnTo::Offers, false}}) {}
+                        {LastList::Offers, "offer_all", Key::multiplayer122, Key::multiplayer126,
+                         requests::DiplomacyGetOffers, &GameState::totalOffers, [this] { return countOfKind(); }}) {}
 
 private:
     // "All: 10", "Trade: 3": a language may name the offers with their kind ("Offers of every kind: 10").

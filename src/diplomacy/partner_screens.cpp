@@ -18,15 +18,8 @@ public:
     explicit showGameDiplomacyPartners(Stage& sharedStage)
         : DiplomacyList(
               sharedStage, ScreenId::showGameDiplomacyPartners,
-              {"PagedList", "relations_show_status", [] { return words(Key::relations, "-", Key::multiplayer119); },
-               ScreenNumber::Partners, OtherSound::OffersAndPartners},
-              {.request = requests::DiplomacyGetPartners,
-               .total = &GameState::totalPartners,
-               .subTitle = [this] { return subTitleText(); },
-               .whenFilled = Key::multiplayer119,
-               .whenEmpty = Key::multiplayer125,
-               .identity = LastList::Partners,
-               .cardLink = {CardOrigin::Partners, ReturnTo::Partners, false}}) {}
+              {LastList::Partners, "relations_show_status", Key::multiplayer119, Key::multiplayer125,
+               requests::DiplomacyGetPartners, &GameState::totalPartners, [this] { return subTitleText(); }}) {}
 
 private:
     std::string subTitleText() const {
