@@ -18,6 +18,11 @@ std::optional<Key> aimOf(int kind) {
     return std::nullopt;
 }
 
+// The hours inside the preview's sentence, which a language may count otherwise than the time menu's rows.
+std::string hoursInSentence(int hours) {
+    return counted(Key::joint_attack_hours, std::to_string(hours), hours, 0);
+}
+
 }  // namespace
 
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
@@ -76,15 +81,15 @@ std::string jointAttackPreview(const GameState& game) {
     const bool isTimed = game.attackTime > 0;
     if (game.targetID < 1) {
         if (!isTimed) return text(*aim == Key::multiplayer319 ? Key::aim_alone_alliance : Key::aim_alone_country);
-        return phrase(Key::phrase_joint_attack_aim_within, Key::multiplayer320, timeJointText(game.attackTime), *aim);
+        return phrase(Key::phrase_joint_attack_aim_within, Key::multiplayer320, hoursInSentence(game.attackTime), *aim);
     }
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
     const std::string target = withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);
     if (!isTimed) return phrase(Key::phrase_joint_attack_aim_at, *aim, target);
     // The board's phrase, with the hours counted as one piece.
     return phraseOr(Key::phrase_joint_attack_within,
-                    words(Key::multiplayer320, timeJointText(game.attackTime), *aim, target), Key::multiplayer320,
-                    timeJointText(game.attackTime), Key::MULTIPL31, *aim, target);
+                    words(Key::multiplayer320, hoursInSentence(game.attackTime), *aim, target), Key::multiplayer320,
+                    hoursInSentence(game.attackTime), Key::MULTIPL31, *aim, target);
 }
 
 }  // namespace taldris::Alliance

@@ -20,7 +20,7 @@ struct Appearance {
     std::string_view sprite = "icon_war";
 };
 
-// "Missile Attack Nuclear Warhead"
+// "Missile Attack Nuclear Warhead", the warhead in its word for inside a name (French "ogive nucléaire")
 Phrase missileAttack(Key warhead) {
     return [warhead] {
         return phrase(Key::phrase_missile_attack, Key::game_instructions289, Key::attack_window, warhead,
@@ -36,10 +36,10 @@ Phrase namedAttack(Key kind) {
 const Appearance unknown{None, Key::no_operation};
 
 const std::vector<Appearance> appearances{
-    {ConventionalMissiles, missileAttack(Key::warhead_type1), "war5"},
-    {ChemicalMissiles, missileAttack(Key::chemical), "war6"},
-    {BiologicalMissiles, missileAttack(Key::biological), "war7"},
-    {NuclearMissiles, missileAttack(Key::warhead_type2), "war9"},
+    {ConventionalMissiles, missileAttack(Key::warhead_word_conventional), "war5"},
+    {ChemicalMissiles, missileAttack(Key::warhead_word_chemical), "war6"},
+    {BiologicalMissiles, missileAttack(Key::warhead_word_biological), "war7"},
+    {NuclearMissiles, missileAttack(Key::warhead_word_nuclear), "war9"},
     {MissilesOnTroops, Key::new_update1, "war10"},
     {TotalWar, Key::multiplayer388, "war102"},
     {BorderSkirmish, Key::multiplayer389, "war101"},

@@ -84,8 +84,9 @@ Intelligence military(const GameState& game) {
 
 Intelligence technological(const GameState& game) {
     const auto protection = [&](Key name, std::int64_t endTime) {
-        return phrase(Key::phrase_named_protection, name, Key::multiplayer82,
-                      isTargetProtected(game, endTime) ? Key::multiplayer372 : Key::multiplayer373);
+        return phrase(
+            Key::phrase_named_protection, name, Key::multiplayer82,
+            isTargetProtected(game, endTime) ? Key::protection_state_active : Key::protection_state_not_active);
     };
     std::vector<Finding> findings;
     addFiguresAndWarheads(findings, militaryLevels, game);

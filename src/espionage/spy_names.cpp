@@ -49,7 +49,7 @@ std::string withProtection(std::string detail, const SpyReport& report) {
     };
     for (const auto& [against, wasActive, name] : defenses) {
         if (report.result() == against && report.*wasActive == 1)
-            return lines(detail, phrase(Key::phrase_protection_active, name, Key::multiplayer372));
+            return lines(detail, phrase(Key::phrase_protection_active, name, Key::protection_state_active));
     }
     return detail;
 }

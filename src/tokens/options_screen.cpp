@@ -146,7 +146,7 @@ private:
 
         std::string summary = option.texts.summary();
         if (option.id == freshStartOptionId) {
-            summary = words(summary, "-", isOn ? Key::multiplayer372 : Key::multiplayer373);  // (not) active
+            summary = words(summary, "-", isOn ? Key::option_state_active : Key::option_state_not_active);
         }
         row.explain.setText(summary);
         row.explain.setSpoken(phrase(Key::phrase_information_about, summary, Key::information));

@@ -62,9 +62,9 @@ std::string technologyDestroyedText(int TechnologyType, int destroyData) {
 }
 
 std::string facilityTypeDestroyedText(WarheadLosses losses) {
-    for (const auto& [levels, program] :
-         {std::pair{losses.ChemicalLostY, Key::GAMEDETX22}, std::pair{losses.BiologicalLostY, Key::GAMEDETX20},
-          std::pair{losses.NuclearLostY, Key::GAMEDETX226}}) {
+    for (const auto& [levels, program] : {std::pair{losses.ChemicalLostY, Key::raided_chemical_program},
+                                          std::pair{losses.BiologicalLostY, Key::raided_biological_program},
+                                          std::pair{losses.NuclearLostY, Key::raided_nuclear_program}}) {
         if (levels >= 1) return text(program);
     }
     return {};

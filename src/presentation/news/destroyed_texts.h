@@ -21,7 +21,7 @@ struct WarheadLosses {
     int ChemicalLostY = 0;
 };
 
-// Names one program that was hit: chemical before biological before nuclear.
+// Names one program that was hit, as the raid's headline says it: chemical before biological before nuclear.
 std::string facilityTypeDestroyedText(WarheadLosses losses);
 
 }  // namespace taldris::News

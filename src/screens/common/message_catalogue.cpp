@@ -430,7 +430,7 @@ std::optional<std::string> composedText(Message message) {
         case TargetHasNuclearShelter:   return protectionActive(Key::GAMEUPDATE1019);
         case TargetHasGuards:           return protectionActive(Key::GAMEUPDATE1021);
         case TargetHasSafeBank:         return protectionActive(Key::GAMEUPDATE1023);
-        case TargetProtected:           return phrase(Key::phrase_protection_active, Key::multiplayer68, Key::multiplayer372);
+        case TargetProtected:           return phrase(Key::phrase_protection_active, Key::multiplayer68, Key::protection_state_active);
         case TargetInSameAlliance:      return lines(Key::GAMEDETX294, Key::multiplayer353);
 
         case TooManyPartners:           return words(Key::GAMEUPDATE1420, counted(maxPartnersSizeLimit, maximum));

@@ -55,8 +55,9 @@ private:
 
     std::optional<std::string> reasonForEnd() const {
         const std::string optionNote =
-            game.gameOptions == 1 ? lines("", Key::multiplayer466 + " - " + Key::multiplayer372, Key::multiplayer468)
-                                  : "";
+            game.gameOptions == 1
+                ? lines("", Key::multiplayer466 + " - " + Key::option_state_active, Key::multiplayer468)
+                : "";
         if (game.LandX < 1) return labelled(Key::resource30, "0") + optionNote;
         if (game.CiviliansX <= 0) return Key::GAMEDETX449 + optionNote;
         if (std::ranges::count(lockedStatuses, game.PlayerStatusX) == 0) return std::nullopt;

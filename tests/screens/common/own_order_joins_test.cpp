@@ -51,6 +51,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
                           "<item quantity=\"one\">%s Rohstoff</item><item quantity=\"other\">%s Rohstoffe</item>");
         test::givePlurals(device.assets, "de", "extra_package1", "Token",
                           "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
+        test::givePlurals(device.assets, "de", "joint_attack_hours", "Stunden",
+                          "<item quantity=\"one\">%s Std-1</item><item quantity=\"other\">%s Std-n</item>");
         for (const char* jets : {"spy_multi_actiontext2_7", "spy_actionnews2_7"}) {
             test::givePlurals(device.assets, "de", jets, "Jets",
                               "<item quantity=\"one\">%s Jet</item><item quantity=\"other\">%s Jets</item>");
@@ -63,8 +65,13 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[82] = {
+    const std::pair<const char*, const char*> patterns[87] = {
         {"aim_alone_alliance", "Ziel allein"},
+        {"protection_state_active", "aktiv-S"},
+        {"protection_state_not_active", "inaktiv-S"},
+        {"phrase_missile_attack", "%3$s|%1$s"},
+        {"warhead_word_nuclear", "nuklear"},
+        {"raided_nuclear_program", "Atomsprengkopf"},
         {"phrase_shipped_to_you", ""},
         {"phrase_send_tokens", ""},
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
@@ -220,12 +227,13 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
                 StartsWith("IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " "));
     std::tie(game.mMessage, game.attackTime, game.targetID, game.targetAllianceName) =
         std::tuple(701, 12, 5, "IronPact");
-    EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319) + "|" +
-                                                      t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
+    // Inside the sentence the hours take their own counted form, apart from the time menu's "12 Hours".
+    EXPECT_EQ(Alliance::jointAttackPreview(game),
+              "IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " 12 Std-n");
     // Before the target or the time is chosen, the preview says what it has, still in the language's order.
     game.targetID = 0;
-    EXPECT_EQ(Alliance::jointAttackPreview(game),
-              t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " " + counted(Key::MULTIPL31, 12));
+    EXPECT_EQ(Alliance::jointAttackPreview(game), t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " 12 Std-n");
+    EXPECT_EQ(Alliance::timeJointText(1), counted(Key::MULTIPL31, 1));
     std::tie(game.attackTime, game.targetID) = std::tuple(0, 5);
     EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319));
     // Before either, the aim stands alone, in the words of its own line.
@@ -348,6 +356,14 @@ TEST_F(OwnOrderJoinsTest, EveryRaidsHeadlineTakesTheLanguagesOrder) {
     EXPECT_EQ(News::TitleTextAttacker(repelled), "Lima|" + t(Key::GAMEDETX250) + "\n" + t(Key::GAMEDETX301));
 }
 
+// A warhead inside a missile attack's name, and the program that a raid hit inside its headline, take their words for
+// inside a sentence, apart from the warhead's name in a report's "Warhead: Nuclear".
+TEST_F(OwnOrderJoinsTest, AWarheadInsideASentenceTakesItsOwnWord) {
+    EXPECT_EQ(War::warOperationType(codeOf(WarOperation::NuclearMissiles)), "nuklear|" + t(Key::game_instructions289));
+    EXPECT_EQ(News::WarHeadText(5), t(Key::warhead_type2));
+    EXPECT_EQ(News::facilityTypeDestroyedText({.NuclearLostY = 2}), "Atomsprengkopf");
+}
+
 TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
     EXPECT_EQ(News::GetSpyText2ByOP(SpyResult::AirbaseBombed, {.amount = 1}), "1 Jet");
     EXPECT_EQ(News::GetSpyText4ByOP(SpyResult::AirbaseBombed, {.amount = 1234}), "1,234 Jets");
@@ -382,9 +398,10 @@ TEST_F(OwnOrderJoinsTest, AFriendsGiftNamesItsOccasionInTheLanguagesOrder) {
 TEST_F(OwnOrderJoinsTest, AnOrderedWeaponAndAnActiveProtectionTakeTheLanguagesOrder) {
     constexpr int tanks = 3;
     EXPECT_EQ(Map::weaponBuildTypeText(tanks), t(Key::GAMEDETX659) + "|" + t(Key::resource46));
-    EXPECT_EQ(said(Message::TargetProtected), t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
+    // A protection's state agrees with the protection, apart from the state of an option or a player.
+    EXPECT_EQ(said(Message::TargetProtected), "aktiv-S|" + t(Key::multiplayer68));
     const SpyReport blackedOut{.SpyIndex = static_cast<int>(SpyResult::SatelliteFailed), .TargetBlackOut = 1};
-    EXPECT_EQ(Spy::withProtection("", blackedOut), lineBreak + t(Key::multiplayer372) + "|" + t(Key::multiplayer68));
+    EXPECT_EQ(Spy::withProtection("", blackedOut), lineBreak + std::string("aktiv-S|") + t(Key::multiplayer68));
     EXPECT_EQ(Spy::sendCommandoText(), t(Key::GAMEDETX519) + "|" + t(Key::send));
 }
 
@@ -415,8 +432,8 @@ TEST_F(OwnOrderJoinsTest, ASentenceOfPiecesTakesTheLanguagesOrder) {
                           "|" + t(Key::technology) + "/" + t(Key::GAMEDETX16)));
     const auto report = Spy::intelligenceFrom(SpyResult::TechnologyIntelligenceGathered, game);
     ASSERT_TRUE(report);
-    EXPECT_THAT(report->findings, testing::Contains(testing::Field(
-                                      &Spy::Finding::text, t(Key::multiplayer373) + "|" + t(Key::multiplayer70))));
+    EXPECT_THAT(report->findings,
+                testing::Contains(testing::Field(&Spy::Finding::text, "inaktiv-S|" + t(Key::multiplayer70))));
     EXPECT_THAT(findTokenOption(moreWorldsOptionId)->texts.description(),
                 StartsWith(t(Key::GAMEUPDATE1308) + "|" + t(Key::GAMEUPDATE1346)));
 }

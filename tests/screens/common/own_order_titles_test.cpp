@@ -179,6 +179,23 @@ TEST_F(OwnOrderTitlesTest, AFigureAndANameStandWhereTheLanguagePutsThem) {
                 HasSubstr(lineBreak + News::WarHeadText(5) + "|" + text(Key::attack_results7)));
 }
 
+// The Fresh Start option's state agrees with the option's name, on the options screen and at the game's end, apart
+// from a protection's state.
+TEST_F(OwnOrderTitlesTest, AnOptionsStateTakesItsOwnWord) {
+    // In Spanish, whose table is read after these are given.
+    giveText(device.assets, "es", "option_state_active", "activado");
+    giveText(device.assets, "es", "option_state_not_active", "desactivado");
+    Language::Instance->SetLangugae(LanguageId::Spanish);
+    show(ScreenId::showGamePackages);
+    EXPECT_EQ(read("rows/1/explain"), text(Key::multiplayer466) + " - desactivado");
+    game.gameOptions = 1;
+    show(ScreenId::showGamePackages);
+    EXPECT_EQ(read("rows/1/explain"), text(Key::multiplayer466) + " - activado");
+    game.LandX = 0;
+    show(ScreenId::showGameEnd);
+    EXPECT_THAT(read("endText2"), HasSubstr(text(Key::multiplayer466) + " - activado"));
+}
+
 // A menu's title and its last rung, a sent popup and the spoken rows of a factory and a token option.
 TEST_F(OwnOrderTitlesTest, AVerbAndItsObjectOrAFigureAndItsUnitsTakeTheLanguagesOrder) {
     show(ScreenId::menuSellResources);
