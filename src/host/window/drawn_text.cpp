@@ -80,6 +80,15 @@ const QRegularExpression& slashInAName() {
     return slash;
 }
 
+// A hyphen between letters joins one word, as in "Counter-Espionage", which Qt would break after the hyphen. A
+// compound longer than this may still break there, as it could not stand whole on a narrow line.
+const QRegularExpression& hyphenInAWord() {
+    static const QRegularExpression hyphen(
+        QStringLiteral("(?<![\\p{L}\\p{M}-])([\\p{L}\\p{M}]{1,14}-)(?=[\\p{L}\\p{M}]{1,16}(?![\\p{L}\\p{M}-]))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return hyphen;
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -93,6 +102,7 @@ QString keepFiguresWithLabels(QString text) {
         }
     }
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
+    if (text.contains(u'-')) text.replace(hyphenInAWord(), QStringLiteral("\\1") + wordJoiner);
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
 
