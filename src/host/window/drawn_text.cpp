@@ -34,7 +34,11 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
                  QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
                  QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"),
-                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),        // "Darivmark (42)": a name and its player number
+                 // "Serravia (37) - Escort Troops: 50": so is the label after the dash that joins two facts.
+                 QStringLiteral("[ \\x{00A0}]-[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:"),
+                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
+                 // "(حدِ اعلیٰ)": two words in brackets, which would otherwise open on one line and close on the next.
+                 QStringLiteral("\\(\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*\\)"),
                  QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
                  // "of Altanor 33 has sent a request": a name's player number within a sentence.
                  QStringLiteral("\\p{Lu}\\p{Ll}+( )\\d{1,6}(?![\\d,./])"),
@@ -89,6 +93,28 @@ const QRegularExpression& hyphenInAWord() {
     return hyphen;
 }
 
+// A figure, its measure word and its noun in Chinese, as in "6 架無人機", which Qt would break between any two of its
+// characters. A longer run of characters after a figure is a sentence, which breaks where it breaks.
+const QRegularExpression& measuredNoun() {
+    static const QRegularExpression noun(
+        QStringLiteral("(?<![\\d,.])([-+$]?\\d[\\d,.]{0,5})[ \\x{00A0}](\\p{Han}{1,4})(?!\\p{Han})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return noun;
+}
+
+void holdMeasuredNouns(QString& text) {
+    QString held;
+    qsizetype start = 0;
+    for (QRegularExpressionMatchIterator found = measuredNoun().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        QString characters = match.captured(2);
+        for (qsizetype at = characters.size() - 1; at > 0; --at) characters.insert(at, wordJoiner);
+        held += text.sliced(start, match.capturedStart() - start) + match.captured(1) + noBreakSpace + characters;
+        start = match.capturedEnd();
+    }
+    if (start > 0) text = held + text.sliced(start);
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -102,6 +128,7 @@ QString keepFiguresWithLabels(QString text) {
         }
     }
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
+    holdMeasuredNouns(text);
     if (text.contains(u'-')) text.replace(hyphenInAWord(), QStringLiteral("\\1") + wordJoiner);
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
