@@ -656,7 +656,7 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Level 2/(999) / Land"_qs, u"Level 2/(999) / Land"_qs},
         // So does a hyphen between letters, where a word is short enough to stand whole on a line; a longer
         // compound breaks after its hyphen.
-        {u"+7 Counter-Espionage"_qs, u"+7 Counter-\u2060Espionage"_qs},
+        {u"+7 Counter-Espionage"_qs, u"+7"_qs + keep + u"Counter-\u2060Espionage"_qs},
         {u"Wirtschaftsspionageabwehr-Sonderkommando"_qs, u"Wirtschaftsspionageabwehr-Sonderkommando"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();

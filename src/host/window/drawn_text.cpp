@@ -21,9 +21,10 @@ const std::vector<QRegularExpression>& piecesToKeep() {
         for (const QString& pattern : {
                  "\\S( )-( )(?!\\$)" + figure,  // "Serravia - 37": a name and its player number
                  "[:-]( )" + figure,            // "Votes: 11", "- $500"
-                 // "$10 million", "2,500 ק״מ"; but not a player number after its dash, which no unit follows.
+                 // "$10 million", "2,500 ק״מ", "+7 Counter-Espionage"; but not a player number after its dash, which no
+                 // unit follows.
                  "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
-                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:[\\s.,;:)!?]|$)",
+                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:-\\p{L}+)?(?:[\\s.,;:)!?]|$)",
                  "[\\p{L}\\p{M}]( )[-+]" + figure,  // "Turns +25"
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
                  // counted "3 h 59 min", whose figures and units the rules above have held already.
