@@ -63,7 +63,7 @@ public:
             options
                 .addOption({std::string("End") + info.stem, info.cancel, info.sprite,
                             [this, &info] { cancel(info.kind); }, [this, &info] { return holds(info); }})
-                .sign.setSprite("icon_exit");
+                .sign.setSprite("icon_end");
         }
         options.addOption(
             {"EndAll", Key::multiplayer160, "partnership_end_all", [this] { cancel(PartnershipKind::All); },

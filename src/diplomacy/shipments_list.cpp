@@ -21,7 +21,7 @@ constexpr StatusLook lookOf(Shipping::Status status) {
         case Shipping::Status::Captured:
             return {Key::GAMEUPDATE1426, "icon_reddot"};
         case Shipping::Status::Claimed:
-            return {Key::GAMEUPDATE1427, "icon_exit"};
+            return {Key::GAMEUPDATE1427, "icon_claimed"};
         default:
             return {Key::GAMEUPDATE1424, "icon_orangedot"};
     }

@@ -123,6 +123,8 @@ private:
 
     void redraw() override {
         PageScreen::redraw();
+        // The header holds only the page's own controls, so the account is a button of the page, named.
+        connectUser.setText(text(Key::accountdata1));
         connectUser.setSpoken(text(Key::accountdata12));
         tokenshave.setText(lines(phrase(Key::phrase_tokens_and_id, Key::extra_package2, N0(game.tokensNum), "-",
                                         labelled(Key::player_id, numberText(game.uID))),

@@ -117,6 +117,8 @@ private:
 
     void redraw() override {
         PageScreen::redraw();
+        // The war menu, which the arrow under the game does not lead to, is the page's own button at its foot.
+        imageBack.setText(text(Key::GAMEUPDATE1460));
         imageBack.setSpoken(phrase(Key::phrase_back_to, Key::BACK, Key::war_room));
         warPeace.setText(text(Key::GAMEDETX400));
         warCommitText_generals.setText(lines(Key::GAMEUPDATE1079, Key::GAMEUPDATE1184) + countdown());

@@ -72,6 +72,11 @@ TEST(Facts, ALanguageSplitsAtItsOwnSeparator) {
     EXPECT_EQ(factsOf(u"国家名称：北方\n时间：12:30"_qs, u"："_qs),
               Facts({{u"国家名称"_qs, u"北方"_qs}, {u"时间"_qs, u"12:30"_qs}}));
     EXPECT_EQ(factsOf(u"Land: 5"_qs, u"："_qs), Facts({whole(u"Land: 5"_qs)}));
+    // A Chinese label alone on its line ends in the full-width colon, whatever the language's separator is; a
+    // player's own text after it, colon and all, stays whole.
+    EXPECT_EQ(
+        factsOf(u"国旗: 中国\n谁可以联系您：\n所有人\n联系地址: 邮箱：a@b.cn"_qs, u": "_qs),
+        Facts({{u"国旗"_qs, u"中国"_qs}, {u"谁可以联系您"_qs, u"所有人"_qs}, {u"联系地址"_qs, u"邮箱：a@b.cn"_qs}}));
     // French sets a blank before its colon, also after a label alone on its line.
     EXPECT_EQ(factsOf(u"Qui peut vous contacter :\nAucun"_qs, u" : "_qs),
               Facts({{u"Qui peut vous contacter"_qs, u"Aucun"_qs}}));

@@ -609,6 +609,21 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // The label of two words after it is one piece: "Time / Left:" would read as two labels.
         {u"Abstain: 0 --- Time Left: soon"_qs,
          u"Abstain:"_qs + keep + u"0"_qs + keep + u"--- Time"_qs + keep + u"Left: soon"_qs},
+        // So is a label of two words after the dash that joins two facts: an escort's, in English and Arabic.
+        {u"Serravia (37) - Escort Troops: 50"_qs,
+         u"Serravia"_qs + keep + u"(37) - Escort"_qs + keep + u"Troops:"_qs + keep + u"50"_qs},
+        {u"Serravia - \u062C\u0646\u0648\u062F \u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629: 50"_qs,
+         u"Serravia - \u062C\u0646\u0648\u062F"_qs + keep + u"\u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629:"_qs +
+             keep + u"50"_qs},
+        // Two words in brackets, as Urdu's "(حدِ اعلیٰ)", would open on one line and close on the next.
+        {u"(\u062D\u062F\u0650 \u0627\u0639\u0644\u06CC\u0670)"_qs,
+         u"(\u062D\u062F\u0650"_qs + keep + u"\u0627\u0639\u0644\u06CC\u0670)"_qs},
+        // A figure, its measure word and its noun, which Chinese would break between any two of its characters;
+        // a longer run of them is a sentence, which breaks where it breaks.
+        {u"\u904B\u9001\u4E86 6 \u67B6\u7121\u4EBA\u6A5F - "_qs,
+         u"\u904B\u9001\u4E86 6"_qs + keep + u"\u67B6\u2060\u7121\u2060\u4EBA\u2060\u6A5F - "_qs},
+        {u"6 \u67B6\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs,
+         u"6"_qs + keep + u"\u67B6\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
         {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +
@@ -639,6 +654,10 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // is left alone.
         {u"System: Debian GNU/Linux (bookworm)"_qs, u"System: Debian GNU/\u2060Linux (bookworm)"_qs},
         {u"Level 2/(999) / Land"_qs, u"Level 2/(999) / Land"_qs},
+        // So does a hyphen between letters, where a word is short enough to stand whole on a line; a longer
+        // compound breaks after its hyphen.
+        {u"+7 Counter-Espionage"_qs, u"+7"_qs + keep + u"Counter-\u2060Espionage"_qs},
+        {u"Wirtschaftsspionageabwehr-Sonderkommando"_qs, u"Wirtschaftsspionageabwehr-Sonderkommando"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
 }

@@ -177,7 +177,7 @@ TEST_F(DiplomacyLists, OnlyTheReceiverClaimsAndOnlyWhatHasArrived) {
     openList("Shipments", "shipments",
              {rowOf(5, me, inState(1)), rowOf(me, 5, inState(1)), rowOf(me, 5, inState(2)), rowOf(5, me, inState(3)),
               rowOf(5, me, inState(9))});
-    const std::array signs{"icon_arrow", "icon_greendot", "icon_reddot", "icon_exit", "icon_orangedot"};
+    const std::array signs{"icon_arrow", "icon_greendot", "icon_reddot", "icon_claimed", "icon_orangedot"};
     for (std::size_t index = 0; index < signs.size(); ++index) {
         EXPECT_EQ(widget<Image>(fmt::format("rows/{}/sign", index)).sprite(), signs[index]);
         EXPECT_EQ(isEnabled(fmt::format("rows/{}/secondAction", index)), index == 0);

@@ -18,6 +18,8 @@ Pressable {
     property bool joined: false
     // A layout that draws the details beside the button, where they would crowd a narrow one, turns this off.
     property bool detailed: true
+    // Its caption is a state, "On" or "Off", which the game colours as a win or a loss: it is drawn as a switch is.
+    property bool showsState: false
     readonly property string details: joined ? "" : captionLines.slice(1).join(" ")
     readonly property color fill: ({main: Theme.main, plain: Theme.plain, harmful: Theme.harmful})[tone]
 
@@ -25,7 +27,8 @@ Pressable {
     // Blanks at either end go, also behind the direction mark that a right-to-left line starts with.
     readonly property var captionLines: of.text.split(/\r?\n/).map(line => line.replace(/^([\u202D\u202E]?) +/, "$1").trim())
                                                          .filter(line => line !== "" && line !== "\u202E" && line !== "\u202D")
-    readonly property color ink: !enabled ? Theme.dim : tone === "main" ? Theme.ground : Theme.inkFor(of.color, Theme.ink)
+    readonly property color ink: !enabled ? Theme.dim : tone === "main" ? Theme.ground
+                               : showsState ? Theme.stateInk(of.color, Theme.ink) : Theme.inkFor(of.color, Theme.ink)
 
     Layout.fillWidth: !compact
     implicitWidth: compact ? Math.max(72, Math.min(128, Math.max(label.implicitWidth, detail.implicitWidth) + 2 * Theme.padding)) : 72

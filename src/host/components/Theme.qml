@@ -18,6 +18,10 @@ QtObject {
     readonly property color harmful: "#a4462a"
     readonly property color victory: gain
     // `loss` above.
+    // A setting or an option that is on or off, as a switch shows it: on in gold, off dim. Neither is a victory or a
+    // loss, so a state never takes their colours.
+    readonly property color on: accent
+    readonly property color off: dim
     // The fill of a button that is neither: a choice among equals, a way out, a page.
     readonly property color plain: line
     readonly property color sky: "#27487c"
@@ -46,6 +50,13 @@ QtObject {
 
     // The time that a change of screen takes. Short enough that the next screen is usable at once.
     readonly property int motion: 120
+
+    // The ink of a state that the game colours green when it is on and red when it is off.
+    function stateInk(color, ordinary) {
+        if (color.hsvSaturation < 0.2)
+            return ordinary
+        return color.g > color.r ? on : off
+    }
 
     // The game chooses its text colours for a light ground; this gives the one that means the same on ours.
     function inkFor(color, ordinary) {

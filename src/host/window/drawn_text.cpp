@@ -21,9 +21,10 @@ const std::vector<QRegularExpression>& piecesToKeep() {
         for (const QString& pattern : {
                  "\\S( )-( )(?!\\$)" + figure,  // "Serravia - 37": a name and its player number
                  "[:-]( )" + figure,            // "Votes: 11", "- $500"
-                 // "$10 million", "2,500 ק״מ"; but not a player number after its dash, which no unit follows.
+                 // "$10 million", "2,500 ק״מ", "+7 Counter-Espionage"; but not a player number after its dash, which no
+                 // unit follows.
                  "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
-                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:[\\s.,;:)!?]|$)",
+                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:-\\p{L}+)?(?:[\\s.,;:)!?]|$)",
                  "[\\p{L}\\p{M}]( )[-+]" + figure,  // "Turns +25"
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
                  // counted "3 h 59 min", whose figures and units the rules above have held already.
@@ -34,7 +35,11 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
                  QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
                  QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"),
-                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),        // "Darivmark (42)": a name and its player number
+                 // "Serravia (37) - Escort Troops: 50": so is the label after the dash that joins two facts.
+                 QStringLiteral("[ \\x{00A0}]-[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:"),
+                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
+                 // "(حدِ اعلیٰ)": two words in brackets, which would otherwise open on one line and close on the next.
+                 QStringLiteral("\\(\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*\\)"),
                  QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
                  // "of Altanor 33 has sent a request": a name's player number within a sentence.
                  QStringLiteral("\\p{Lu}\\p{Ll}+( )\\d{1,6}(?![\\d,./])"),
@@ -80,6 +85,37 @@ const QRegularExpression& slashInAName() {
     return slash;
 }
 
+// A hyphen between letters joins one word, as in "Counter-Espionage", which Qt would break after the hyphen. A
+// compound longer than this may still break there, as it could not stand whole on a narrow line.
+const QRegularExpression& hyphenInAWord() {
+    static const QRegularExpression hyphen(
+        QStringLiteral("(?<![\\p{L}\\p{M}-])([\\p{L}\\p{M}]{1,14}-)(?=[\\p{L}\\p{M}]{1,16}(?![\\p{L}\\p{M}-]))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return hyphen;
+}
+
+// A figure, its measure word and its noun in Chinese, as in "6 架無人機", which Qt would break between any two of its
+// characters. A longer run of characters after a figure is a sentence, which breaks where it breaks.
+const QRegularExpression& measuredNoun() {
+    static const QRegularExpression noun(
+        QStringLiteral("(?<![\\d,.])([-+$]?\\d[\\d,.]{0,5})[ \\x{00A0}](\\p{Han}{1,4})(?!\\p{Han})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return noun;
+}
+
+void holdMeasuredNouns(QString& text) {
+    QString held;
+    qsizetype start = 0;
+    for (QRegularExpressionMatchIterator found = measuredNoun().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        QString characters = match.captured(2);
+        for (qsizetype at = characters.size() - 1; at > 0; --at) characters.insert(at, wordJoiner);
+        held += text.sliced(start, match.capturedStart() - start) + match.captured(1) + noBreakSpace + characters;
+        start = match.capturedEnd();
+    }
+    if (start > 0) text = held + text.sliced(start);
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -93,6 +129,8 @@ QString keepFiguresWithLabels(QString text) {
         }
     }
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
+    holdMeasuredNouns(text);
+    if (text.contains(u'-')) text.replace(hyphenInAWord(), QStringLiteral("\\1") + wordJoiner);
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
 

@@ -83,12 +83,24 @@ Fact factOf(const Direction& direction, const QString& piece, const QRegularExpr
             .value = direction.around(piece.sliced(found.capturedEnd()))};
 }
 
-// A line that is only a label, as "Who may contact you:", whose value stands on the line after it. A longer line, or
-// one that holds a label already, is a sentence or a heading.
-std::optional<QString> bareLabel(const QString& line, const QString& separator, const QRegularExpression& inText) {
+// The colon that a Chinese label alone on its line ends in, whichever separator the language sets between a label and
+// a value on one line.
+constexpr QChar fullWidthColon(0xFF1A);
+
+// The mark that ends a label alone on its line: the separator's own, or the full-width colon.
+qsizetype bareLabelMark(const QString& line, const QString& separator) {
     const QString mark = separator.trimmed();
-    if (mark.isEmpty() || !line.endsWith(mark)) return std::nullopt;
-    const QString label = line.chopped(mark.size()).trimmed();
+    if (mark.isEmpty()) return 0;
+    if (line.endsWith(mark)) return mark.size();
+    return line.endsWith(fullWidthColon) ? 1 : 0;
+}
+
+// A line that is only a label, as "Who may contact you:" or "谁可以联系您：", whose value stands on the line after it.
+// A longer line, or one that holds a label already, is a sentence or a heading.
+std::optional<QString> bareLabel(const QString& line, const QString& separator, const QRegularExpression& inText) {
+    const qsizetype mark = bareLabelMark(line, separator);
+    if (mark == 0) return std::nullopt;
+    const QString label = line.chopped(mark).trimmed();
     if (label.isEmpty() || label.size() > longestLabel || inText.match(label).hasMatch()) return std::nullopt;
     return label;
 }

@@ -15,7 +15,9 @@ PageFrame {
                         implicitWidth: 48
                         implicitHeight: 48
                         radius: 24
-                        color: row.mClaimBtn.color
+                        // Being locked is neither a win nor a loss: the badge is dim, whatever the game's colour
+                        // for it.
+                        color: row.mClaimBtn.sprite === "ui_lock" ? Theme.line : row.mClaimBtn.color
 
                         Picture { of: row.mClaimBtn; size: 28; anchors.centerIn: parent }
                     }

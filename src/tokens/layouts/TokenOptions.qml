@@ -6,8 +6,6 @@ PageFrame {
 
     readonly property int priceWidth: 76
 
-    moreButtons: IconButton { of: screen.connectUser; sprite: "ui_account" }
-
     Banner {
         Picture { sprite: "ui_tokens"; size: 56; Layout.alignment: Qt.AlignHCenter }
         Caption { of: screen.tokenshave; centered: true }
@@ -65,10 +63,11 @@ PageFrame {
                         id: buy
 
                         of: row.buy
-                        // Its caption's colour tells whether the option is on. As wide as the price, or as its
-                        // caption needs within the button's own narrow margin: a language's word for a paused
-                        // option can be longer than both.
+                        // Its caption tells whether the option is on, as a switch does. As wide as the price, or
+                        // as its caption needs within the button's own narrow margin: a language's word for a
+                        // paused option can be longer than both.
                         tone: "plain"
+                        showsState: true
                         compact: true
                         Layout.fillWidth: false
                         Layout.preferredWidth: Math.max(page.priceWidth, implicitWidth - Theme.padding)
@@ -81,5 +80,8 @@ PageFrame {
     Card {
         Caption { of: screen.packageText; ordinaryColor: Theme.dim }
     }
-    ActionButton { of: screen.contactUS; tone: "plain" }
+    Line {
+        ActionButton { of: screen.connectUser; tone: "plain" }
+        ActionButton { of: screen.contactUS; tone: "plain" }
+    }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    moreButtons: IconButton { of: screen.imageBack }
+    footer: ActionButton { of: screen.imageBack; tone: "plain"; withIcon: true }
 
     Banner {
         Tagline { of: screen.warPeace; centered: true }

@@ -2,7 +2,8 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    footer: ActionButton { of: screen.restartButton }
+    // Starting over throws the game away.
+    footer: ActionButton { of: screen.restartButton; tone: "harmful" }
 
     Banner {
         Sheet { of: screen.gifPlayer; implicitHeight: 160 }
