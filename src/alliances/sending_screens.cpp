@@ -140,8 +140,8 @@ public:
 
 private:
     Key messageCaption() const override {
-        if (game.mMessage == Catalogue::attackOnAlliance) return Key::alliance_message1000;
-        return game.mMessage == Catalogue::attackOnPlayer ? Key::DIPLOMACYMESSAGE1000 : Key::multiplayer314;
+        if (game.mMessage == Catalogue::attackOnAlliance) return Key::attack_kind_alliance;
+        return game.mMessage == Catalogue::attackOnPlayer ? Key::attack_kind_country : Key::multiplayer314;
     }
 
     void redraw() override {

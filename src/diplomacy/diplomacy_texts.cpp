@@ -166,7 +166,7 @@ std::string shipmentTypeImage(int shipmentType) {
 
 std::string getShipmentStatusText(int shipmentStatus) {
     if (shipmentStatus < 0 || shipmentStatus >= std::ssize(statusTexts)) return {};
-    return labelled(Key::multiplayer120, text(statusTexts[shipmentStatus]));
+    return labelled(Key::shipment_status_label, text(statusTexts[shipmentStatus]));
 }
 
 std::string shipmentText(const Clock& clock, const TblShipments& shipment, ShipmentView view) {

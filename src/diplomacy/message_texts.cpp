@@ -106,9 +106,9 @@ std::string messageRowText(const TblMessages& message) {
     const auto said = withSubject(messageText(message.mNewsData), message);
     if (!said || message.senderID < 1) return {};
     // Unlike everywhere else, the name comes before the title.
-    const std::string sender = words(Map::honorableLeaderText(message.senderLeaderTitle, message.senderLeaderName,
-                                                              message.senderCountryName, Map::NameOrder::NameFirst),
-                                     "-", std::to_string(message.senderID));
+    const std::string leader = Map::honorableLeaderText(message.senderLeaderTitle, message.senderLeaderName,
+                                                        message.senderCountryName, Map::NameOrder::NameFirst);
+    const std::string sender = withDashedNumber(Key::phrase_message_sender, leader, message.senderID);
     const std::string body =
         endedByStop(phraseJoinedBy(Key::phrase_writes_message, "... ", Key::multiplayer183, *said));
     return datedRowText(lines(sender + " ", body), message.mNewsTime);

@@ -19,6 +19,14 @@ bool shipsMoney(const GameState& game) {
     return game.shipmentType == Shipping::moneyType;
 }
 
+// Money is shipped in millions, which the form's figures leave unsaid in English ("$6005 Money"), and a language may
+// say in its own form of the figure, counted or not.
+std::string shippedMoney(const std::string& figure, double millions, int fractionDigits) {
+    const std::string inMillions = counted(Key::million, figure, millions, fractionDigits);
+    return phrase(Key::phrase_sum_of_money, phraseOr(Key::phrase_shipment_millions, figure, figure, inMillions),
+                  Key::money);
+}
+
 // It changes no stock itself: the country is loaded anew when the shipment has left.
 class showGameDiplomacySendShipment : public DiplomacyForm {
 public:
@@ -48,7 +56,7 @@ private:
         if (game.shipmentQuantity < 1) return text(Key::GAMEDETX699);
         const std::string amount = N2(game.shipmentQuantity);
         return labelled(Key::GAMEDETX699,
-                        shipsMoney(game) ? phrase(Key::phrase_sum_of_money, "$" + amount, Key::money) : amount);
+                        shipsMoney(game) ? shippedMoney("$" + amount, game.shipmentQuantity, 2) : amount);
     }
 
     std::string capText() const {
@@ -56,8 +64,10 @@ private:
         // The cap is written without grouping, as the form has always written it.
         const int cap = Shipping::notedCap(game, game.shipmentType);
         const std::string figure = shipsMoney(game) ? "$" + std::to_string(cap) : std::to_string(cap);
+        const std::string cargo =
+            shipsMoney(game) ? shippedMoney(figure, cap, 0) : Diplomacy::countedGoods(game.shipmentType, figure, cap);
         return phraseOr(Key::phrase_send_up_to, words(Key::multiplayer223, figure, goodsName()), Key::multiplayer223,
-                        Diplomacy::countedGoods(game.shipmentType, figure, cap));
+                        cargo);
     }
 
     bool isComplete() const {

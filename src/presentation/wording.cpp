@@ -106,6 +106,11 @@ std::string percent(std::int64_t amount) {
     return percent(N0(amount));
 }
 
+std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t number) {
+    const std::string figure = std::to_string(number);
+    return phraseOr(pattern, words(name, "-", figure), name, "-", figure);
+}
+
 std::string_view labelSeparator() {
     return text(Key::label_separator);
 }

@@ -48,6 +48,8 @@ std::string phraseOr(Key pattern, std::string english, const auto&... pieces) {
     const std::array<std::string, sizeof...(pieces)> texts{(std::string() + pieces)...};
     return fillPlaces(text(pattern), texts);
 }
+// "Serravia - 37": a name with a player's number after a dash, or the pattern's name, dash and number.
+std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t number);
 // "Concord Alliance", or in German "Allianz Concord"
 std::string phrase(Key pattern, const auto&... pieces) {
     return phraseJoinedBy(pattern, " ", pieces...);

@@ -214,16 +214,8 @@ private:
     }
 
     void fillRow(ListRow& row, const TblUnitedNationsVotes& vote) override {
-        std::string voter =
-            leaderText(vote.voteLeaderTitle, vote.voteLeaderName, vote.voteCountryName, vote.votePlayerID);
-        if (vote.voteAllianceID >= 1) {
-            const std::string alliance =
-                phraseOr(Key::phrase_alliance_title, words(Key::multiplayer133, vote.voteAllianceName),
-                         vote.voteAllianceName, Key::multiplayer133);
-            voter = words(voter, alliance, "-", numberText(vote.voteAllianceID));
-        }
         row.picture.setSprite(requestVoteTypeImage(vote.voteType));
-        row.body.setText(std::move(voter));
+        row.body.setText(voterText(vote));
         row.footnote.setText(words(requestTypeText3(vote.voteType), "---",
                                    labelled(Key::GAMEDETX345, Functions::getDate(vote.voteTime))));
 

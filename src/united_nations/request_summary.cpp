@@ -9,7 +9,17 @@
 namespace taldris::UnitedNations {
 
 std::string leaderText(int title, const std::string& leader, const std::string& country, int playerId) {
-    return words(Map::honorableLeaderText(title, leader, country), "-", numberText(playerId));
+    return withDashedNumber(Key::phrase_voter, Map::honorableLeaderText(title, leader, country), playerId);
+}
+
+std::string voterText(const TblUnitedNationsVotes& vote) {
+    const std::string voter =
+        leaderText(vote.voteLeaderTitle, vote.voteLeaderName, vote.voteCountryName, vote.votePlayerID);
+    if (vote.voteAllianceID < 1) return voter;
+    const std::string alliance = phraseOr(Key::phrase_alliance_title, words(Key::multiplayer133, vote.voteAllianceName),
+                                          vote.voteAllianceName, Key::multiplayer133);
+    const std::string number = numberText(vote.voteAllianceID);
+    return phraseOr(Key::phrase_voter_in_alliance, words(voter, alliance, "-", number), voter, alliance, "-", number);
 }
 
 namespace {
@@ -38,7 +48,7 @@ std::string demandText(const Motion& request) {
 std::string tallyText(const Motion& request, const Clock& clock, TallyStyle style) {
     const std::string counts =
         joinedBy(style.separator, labelled(style.yes, N0(request.unVoteYes)), labelled(style.no, N0(request.unVoteNo)),
-                 labelled(Key::united_nations_41, N0(request.unVoteAbstain)));
+                 labelled(Key::abstain_tally, N0(request.unVoteAbstain)));
     const std::string timeLeft =
         Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, request.unTime, Constants::UNTime));
     return phraseJoinedBy(Key::phrase_tally_and_time_left, " --- ", counts,

@@ -10,6 +10,8 @@ namespace taldris::UnitedNations {
 
 // "The Honorable President Ada of Northland - 1042"
 std::string leaderText(int title, const std::string& leader, const std::string& country, int playerId);
+// A row of the votes list: the voter, and the alliance that the voter belongs to.
+std::string voterText(const TblUnitedNationsVotes& vote);
 // Who filed the request. A closed one is headed as a resolution.
 std::string filerText(const Motion& request);
 // What is demanded, and of whom.

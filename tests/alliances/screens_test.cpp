@@ -5,6 +5,7 @@
 #include "alliances/computer_alliances.h"
 #include "core/cooldowns.h"
 #include "core/row_schema.h"
+#include "diplomacy/catalogue.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/text.h"
@@ -453,6 +454,20 @@ TEST_F(InAlliance, ATargetOutlivesOnlyAMessageOfItsOwnKind) {
     EXPECT_TRUE(isOn(ScreenId::popSelectPlayerNumber));
     pressKey();
     EXPECT_EQ(targetAfterPicking("3"), 0);
+}
+
+// The joint attack's kind of target heads its row in words of its own, not in the message's, which leads a name.
+TEST_F(InAlliance, TheJointAttacksKindOfTargetIsCaptionedInItsOwnWords) {
+    giveText(device.assets, "de", "attack_kind_alliance", "Gegen eine Allianz");
+    giveText(device.assets, "de", "attack_kind_country", "Gegen ein Land");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.mMessage = Catalogue::attackOnAlliance;
+    show(ScreenId::showGameAllianceJointAttackSend);
+    EXPECT_EQ(read("choices/Message/choose"), "Gegen eine Allianz");
+    game.mMessage = Catalogue::attackOnPlayer;
+    show(ScreenId::showGameAllianceJointAttackSend);
+    EXPECT_EQ(read("choices/Message/choose"), "Gegen ein Land");
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(InAlliance, APaidSendNeedsItsPriceAndCostsItOnlyWhenTheFormSeesItSucceed) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "diplomacy/shipment_rules.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/text.h"
+#include "presentation/wording.h"
 #include "support/language_texts.h"
 #include "support/test_game.h"
 
@@ -65,6 +67,24 @@ TEST_F(DiplomacyForms, TheShipmentLimitCountsItsGoods) {
     prepareShipment();
     pick("Type", "17");
     EXPECT_EQ(read("choices/Quantity/detail"), "24 Panzerwagen (" + text(Key::multiplayer223) + ")");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
+// Money is shipped in millions: the quantity and the cap take the language's own form of such a figure, which may count
+// it, before the word for money.
+TEST_F(DiplomacyForms, TheShippedMoneysFiguresTakeTheLanguagesFormOfMillions) {
+    giveText(device.assets, "de", "phrase_shipment_millions", "%2$s|%1$s");
+    giveText(device.assets, "de", "phrase_sum_of_money", "%1$s/%2$s");
+    giveText(device.assets, "de", "phrase_send_up_to", "%2$s (%1$s)");
+    givePlurals(device.assets, "de", "million", "Millionen",
+                "<item quantity=\"one\">%s Mio-1</item><item quantity=\"other\">%s Mio-n</item>");
+    Language::Instance->SetLangugae(LanguageId::German);
+    prepareShipment();
+    const std::string money = text(Key::money);
+    EXPECT_EQ(read("choices/Quantity/choose"), labelled(Key::GAMEDETX699, "$10.00 Mio-n|$10.00/" + money));
+    const std::string cap = "$" + std::to_string(Shipping::notedCap(game, Shipping::moneyType));
+    EXPECT_EQ(read("choices/Quantity/detail"),
+              cap + " Mio-n|" + cap + "/" + money + " (" + text(Key::multiplayer223) + ")");
     Language::Instance->SetLangugae(LanguageId::English);
 }
 

@@ -65,13 +65,18 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[87] = {
+    const std::pair<const char*, const char*> patterns[92] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"protection_state_active", "aktiv-S"},
         {"protection_state_not_active", "inaktiv-S"},
         {"phrase_missile_attack", "%3$s|%1$s"},
         {"warhead_word_nuclear", "nuklear"},
         {"raided_nuclear_program", "Atomsprengkopf"},
+        {"phrase_voter", "%3$s|%1$s"},
+        {"phrase_voter_in_alliance", "%4$s|%2$s|%1$s"},
+        {"phrase_message_sender", "%3$s|%1$s"},
+        {"shipment_status_label", "Stand"},
+        {"abstain_tally", "Enthaltungen"},
         {"phrase_shipped_to_you", ""},
         {"phrase_send_tokens", ""},
         {"phrase_honorable_leader", "%4$s|%3$s|%2$s|%1$s|%5$s"},
@@ -160,7 +165,7 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
     const std::string honorable =
         t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1) + "|" + t(Key::multiplayer182) + "|Norland";
     const std::pair<std::string, std::string> cases[] = {
-        {UnitedNations::leaderText(1, "Ada", "Norland", 42), honorable + " - 42"},
+        {UnitedNations::leaderText(1, "Ada", "Norland", 42), "42|" + honorable},
         {Alliance::playerText(1, "Ada", "Norland", 42), honorable + " (42)"},
         {said(Message::NoShipmentTypeChosen), t(Key::multiplayer173) + ": " + t(Key::united_nations_73)},
         {said(Message::TooManyFriends),
@@ -476,6 +481,30 @@ TEST_F(OwnOrderJoinsTest, ADamagedTechnologyAndAMessageTakeTheLanguagesOrder) {
         std::tuple(15, "Northland", 1, 7);
     EXPECT_THAT(Diplomacy::messageRowText(message),
                 HasSubstr(lineBreak + Diplomacy::messageText(7) + " (" + t(Key::multiplayer183) + ")"));
+}
+
+// A message's sender and a voter are named with their numbers, a shipment's state under a label and the abstentions
+// under a count, each in the language's own order and words.
+TEST_F(OwnOrderJoinsTest, ASenderAVoterAndATallyTakeTheLanguagesOrderAndWords) {
+    TblMessages message;
+    std::tie(message.senderID, message.senderLeaderTitle, message.senderLeaderName, message.senderCountryName) =
+        std::tuple(37, 1, "Ada", "Serravia");
+    std::tie(message.mID, message.mNewsData) = std::tuple(1, 7);
+    EXPECT_THAT(Diplomacy::messageRowText(message),
+                StartsWith(" 37|" + Map::honorableLeaderText(1, "Ada", "Serravia", Map::NameOrder::NameFirst) + " "));
+
+    TblUnitedNationsVotes vote{
+        .votePlayerID = 42, .voteLeaderName = "Ada", .voteLeaderTitle = 1, .voteCountryName = "Norland"};
+    const std::string voter = "42|" + Map::honorableLeaderText(1, "Ada", "Norland");
+    EXPECT_EQ(UnitedNations::voterText(vote), voter);
+    std::tie(vote.voteAllianceID, vote.voteAllianceName) = std::tuple(3, "Concord");
+    EXPECT_EQ(UnitedNations::voterText(vote),
+              "3|" + phrase(Key::phrase_alliance_title, "Concord", Key::multiplayer133) + "|" + voter);
+
+    EXPECT_EQ(Diplomacy::getShipmentStatusText(0), "Stand : " + t(Key::multiplayer504));
+    TblUnitedNationsList request;
+    request.unVoteAbstain = 4;
+    EXPECT_THAT(UnitedNations::tallyText(request, device.clock), HasSubstr("Enthaltungen : 4"));
 }
 
 // A sentence that names who did what, or a shipment's cargo and receiver, is given whole where the language orders
