@@ -88,7 +88,8 @@ PlainText {
             setRoom(0)
         if (lineCount !== 2 || text.includes("\n"))
             return
-        const whole = metrics.advanceWidth(text)
+        // The marks that hold words together or give their direction take no room on the line, but are measured.
+        const whole = metrics.advanceWidth(text.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, ""))
         if (whole - contentWidth > loneShare * width)
             return
         // Half the text, and room for the word that a Latin line would otherwise push to a third line.
