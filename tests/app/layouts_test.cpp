@@ -405,5 +405,32 @@ TEST_F(PageTitle, TooWideAtTheFloorBreaksAtItsDash) {
     EXPECT_EQ(size(*title), titleFloor);
 }
 
+// A title whose two parts are each a little too wide for the line even at the floor shrinks a little further rather
+// than take a third line, as "Alliantieverkiezing / uitgebrachte stemmen" did at 360.
+TEST_F(PageTitle, TooWideForTwoLinesAtTheFloorShrinksRatherThanTakeAThird) {
+    const auto [shortTitle, _] = titled("Language");
+    ASSERT_NE(shortTitle, nullptr);
+    const qreal room = shortTitle->width();
+    QFont font = shortTitle->property("font").value<QFont>();
+    font.setPixelSize(titleFloor);
+    const auto wide = [&](const std::string& text) {
+        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    };
+    std::string part = "Alliance";
+    for (const char* word : {" Election", " Votes", " Cast", " So", " Far", " This", " Season", " Now"}) {
+        if (wide(part) > room) break;
+        part += word;
+    }
+    ASSERT_GT(wide(part), room);
+    ASSERT_LT(wide(part), room * 1.15) << part;
+
+    const auto [title, __] = titled(part + " - " + part);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(read(*title), part + "\n" + part);
+    EXPECT_EQ(lines(*title), 2);
+    EXPECT_LT(size(*title), titleFloor);
+    EXPECT_GE(size(*title), 15);
+}
+
 }  // namespace
 }  // namespace taldris::test

@@ -68,6 +68,34 @@ PlainText {
             while (level < 2 && metrics.advanceWidth(widestPiece(loosen(level))) > width) ++level
         }
         loosened = level
+        if (evensLines)
+            evenLines()
+    }
+
+    // A caption of two lines whose second holds no more than a word or a character or two, as "…可以在这里领 / 取。",
+    // evens them as a title does: it wraps at about half its length, so that neither line stands alone. Its side of
+    // the room is left as padding, set here rather than bound, since only such a caption needs it. A layout that
+    // sets the padding itself turns this off.
+    property bool evensLines: true
+    readonly property real loneShare: 0.25
+    function evenLines() {
+        const rightAligned = effectiveHorizontalAlignment === Text.AlignRight
+        const setRoom = room => {
+            leftPadding = centered ? room / 2 : rightAligned ? room : 0
+            rightPadding = centered ? room / 2 : rightAligned ? 0 : room
+        }
+        if (leftPadding !== 0 || rightPadding !== 0)
+            setRoom(0)
+        if (lineCount !== 2 || text.includes("\n"))
+            return
+        // The marks that hold words together or give their direction take no room on the line, but are measured.
+        const whole = metrics.advanceWidth(text.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, ""))
+        if (whole - contentWidth > loneShare * width)
+            return
+        // Half the text, and room for the word that a Latin line would otherwise push to a third line.
+        setRoom(Math.max(0, Math.floor(width - whole / 2 - 2 * font.pixelSize)))
+        if (lineCount !== 2)
+            setRoom(0)
     }
 
     text: loosened === 0 ? kept : loosen(loosened)

@@ -56,6 +56,7 @@ Item {
                 centered: paragraphs.centered
                 ordinaryColor: paragraphs.ordinaryColor
                 visible: paragraphs.of.active
+                evensLines: false
                 leftPadding: LayoutMirroring.enabled ? 0 : indent
                 rightPadding: LayoutMirroring.enabled ? indent : 0
                 activeFocusOnTab: false

@@ -3,7 +3,7 @@ import Taldris
 
 // The one style of a title: bold at the title size, which is larger in a face that draws its letters smaller
 // (Theme.titleScales). One that does not fit on a line shrinks to the floor, the same in every face so that a long
-// title keeps to one line where it did, and only then takes a second line.
+// title keeps to one line where it did, and only then takes a second line, never a third.
 Caption {
     id: title
 
@@ -14,43 +14,60 @@ Caption {
     readonly property var endsWithDash: /[ \u00A0][-\u2013\u2014]$/
     readonly property var partingDash: /[ \u00A0][-\u2013\u2014][ \u00A0]/
 
-    // A title of two parts, "Diplomacy - Partners", that needs two lines at the floor takes one for each: the line
-    // break parts them as the dash did, so that no line starts or ends with it. Otherwise it is null.
-    function atItsDash(line, mark, room) {
+    readonly property real room: width - 1
+    // The title as it breaks at the floor, and the width there of its widest line where that is wider than the room.
+    readonly property var parted: partedAtFloor(unbalanced)
+
+    // The break of a title of two parts, "Diplomacy - Partners", where the dash stood: the line break parts them as
+    // the dash did, so that no line starts or ends with it. Otherwise it is null.
+    function atItsDash(line, mark) {
         const dash = line.search(partingDash)
         if (dash <= 0)
             return null
         const first = line.slice(0, dash), second = line.slice(dash).replace(partingDash, "")
-        const fits = atFloor.advanceWidth(first) <= room && atFloor.advanceWidth(second) <= room
-        return fits && second !== "" ? first + "\n" + mark + second : null
+        return second !== "" ? twoLines(first, second, mark) : null
     }
-
-    // A title of two lines at the floor breaks where its lines come out most even, so that no word stands alone
-    // under the rest: "Concord / Joint Attacks" rather than "Concord Joint / Attacks". A longer one wraps as a text
-    // does. The direction mark that a right-to-left title starts with starts its second line too.
-    function balanced(line) {
-        const room = width - 1
-        if (line.includes("\n") || atFloor.advanceWidth(line) <= room)
-            return line
-        const mark = line.match(/^[\u202A-\u202E]?/)[0]
-        const parted = atItsDash(line, mark, room)
-        if (parted !== null)
-            return parted
-        let best = null, narrowest = room
+    function twoLines(first, second, mark) {
+        return {text: first + "\n" + mark + second, widest: Math.max(atFloor.advanceWidth(first), atFloor.advanceWidth(second))}
+    }
+    // Of the title's breaks at a blank, the one whose lines come out most even.
+    function mostEven(line, mark) {
+        let best = null
         for (let at = line.indexOf(" "); at > 0; at = line.indexOf(" ", at + 1)) {
-            const first = line.slice(0, at), second = line.slice(at + 1)
-            const widest = Math.max(atFloor.advanceWidth(first), atFloor.advanceWidth(second))
-            if (!endsWithDash.test(first) && widest <= narrowest) {
-                best = first + "\n" + mark + second
-                narrowest = widest
-            }
+            const first = line.slice(0, at)
+            const lines = endsWithDash.test(first) ? null : twoLines(first, line.slice(at + 1), mark)
+            if (lines && (best === null || lines.widest <= best.widest))
+                best = lines
         }
-        return best ?? line
+        return best
     }
 
-    text: balanced(unbalanced)
+    // A title too wide for its line at the floor takes two lines, each of its parts on one, or else broken where its
+    // lines come out most even, so that no word stands alone under the rest: "Concord / Joint Attacks" rather than
+    // "Concord Joint / Attacks". Where even those two lines are wider than the room at the floor, the title shrinks
+    // further, as little as it needs, rather than take a third line; only one that would still need a third at the
+    // last floor wraps as a text does. The direction mark that a right-to-left title starts with starts its second
+    // line too.
+    function partedAtFloor(line) {
+        const whole = {text: line, widest: 0}
+        if (line.includes("\n") || atFloor.advanceWidth(line) <= room)
+            return whole
+        const mark = line.match(/^[\u202A-\u202E]?/)[0]
+        const dashed = atItsDash(line, mark), even = mostEven(line, mark)
+        const fitting = [dashed, even].find(lines => lines !== null && lines.widest <= room)
+        if (fitting)
+            return {text: fitting.text, widest: 0}
+        return [dashed, even].find(lines => lines !== null && sizeFor(lines.widest) >= Theme.titleTwoLineFloor) ?? whole
+    }
+    // The size at which lines that are this wide at the floor fit the room.
+    function sizeFor(widthAtFloor) {
+        return Math.floor(Theme.titleFloor * room / Math.max(1, widthAtFloor))
+    }
+
+    text: parted.text
     font.bold: true
-    font.pixelSize: Math.max(Theme.titleFloor, Math.min(fullSize, Math.floor(fullSize * (width - 1) / Math.max(1, atTitle.advanceWidth))))
+    font.pixelSize: parted.widest > 0 ? sizeFor(parted.widest)
+                                      : Math.max(Theme.titleFloor, Math.min(fullSize, Math.floor(fullSize * room / Math.max(1, atTitle.advanceWidth))))
 
     TextMetrics { id: atTitle; font { family: title.font.family; bold: true; pixelSize: title.fullSize } text: title.unbalanced }
     FontMetrics { id: atFloor; font { family: title.font.family; bold: true; pixelSize: Theme.titleFloor } }

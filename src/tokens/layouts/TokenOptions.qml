@@ -15,7 +15,7 @@ PageFrame {
         }
     }
     Line {
-        Note { of: screen.typeText; leftPadding: Theme.padding; rightPadding: Theme.padding }
+        Note { of: screen.typeText; evensLines: false; leftPadding: Theme.padding; rightPadding: Theme.padding }
         Note { of: screen.tokensCostText; centered: true; Layout.fillWidth: false; Layout.preferredWidth: page.priceWidth + 20 }
     }
     RowColumn {

@@ -9,7 +9,9 @@ Caption {
     property bool isName: false
 
     visible: of.active && text !== "" && !(isName && Host.readerOn)
-    width: Math.min(Math.ceil(oneLine.advanceWidth) + 1, parent.width)
+    readonly property real oneLineWidth: Math.ceil(oneLine.advanceWidth) + 1
+
+    width: Math.min(oneLineWidth, parent.width)
     ordinaryColor: isName ? Theme.dim : Theme.ink
 
     // A wrapping text's own implicit width changes with its width.

@@ -7,7 +7,8 @@ Card {
 
     property bool facts: false
 
-    // The body's grid and the footnote's share one column of labels.
+    // The body's grid and the footnote's share one column of labels, and their values one size: they are the facts of
+    // one card, as an alliance's members and bank and its three powers.
     readonly property real factsLabelWidth: bodyFacts.sharedLabelWidth([bodyFacts, footFacts])
 
     spacing: Theme.gap
@@ -28,7 +29,7 @@ Card {
             Caption { of: row.body; visible: !card.facts && of.active && text !== "" }
             Note { of: row.footnote; visible: !card.facts && of.active && text !== "" }
             Facts { id: bodyFacts; of: row.body; shown: card.facts; labelWidth: card.factsLabelWidth }
-            Facts { id: footFacts; of: row.footnote; shown: card.facts; labelWidth: card.factsLabelWidth; pixelSize: Theme.smallText }
+            Facts { id: footFacts; of: row.footnote; shown: card.facts; labelWidth: card.factsLabelWidth }
         }
     }
     Line {
