@@ -98,6 +98,21 @@ TEST_F(Voting, APartysOwnPoolTakesTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// A pool and what it has paid out are sums in millions, which a language may count as such.
+TEST_F(Voting, APartysPoolAndItsPayOutsMayBeCountedInMillions) {
+    giveText(device.assets, "de", "phrase_leaders_bribe_pool", "%1$s|%4$s");
+    giveText(device.assets, "de", "phrase_bribes_paid_out", "%3$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    Motion request = openRequest();
+    std::tie(request.senderID, request.senderLeaderName) = std::tuple(playerNumber, "Norerus");
+    setCurrentRequest(game, request);
+    show(ScreenId::showGameUnitedNationsVotes);
+    EXPECT_THAT(read("ownPool"),
+                testing::AllOf(testing::StartsWith("Norerus|" + wholeMillions(30'000) + " --- "),
+                               testing::HasSubstr(" --- " + wholeMillions(1200) + "|" + text(Key::multiplayer409))));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(Voting, TheBribeUnderAVoteButtonTakesTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_vote_bribe", "%2$s|%1$s");
     Language::Instance->SetLangugae(LanguageId::German);
