@@ -101,7 +101,7 @@ std::string offerTypeText(int offerType) {
 }
 
 std::string partnershipTypeText(int partnershipType) {
-    return kindText(partnershipType, &PartnershipInfo::name, text(Key::all_partnerships));
+    return kindText(partnershipType, &PartnershipInfo::name, text(Key::all_partners));
 }
 
 std::string getOfferTypeText(int offerType) {

@@ -113,16 +113,17 @@ TEST_F(DiplomacyLists, TheOffersCountTakesTheLanguagesOrder) {
 }
 
 // A list's title parts its two names with the language's own dash, and a count follows its label with the language's
-// separator, or stands where the partners' pattern puts it.
+// separator, or stands where the partners' pattern puts it, with the partners' own word for every kind.
 TEST_F(DiplomacyLists, AListsTitleAndCountTakeTheLanguagesForm) {
     giveText(device.assets, "de", "phrase_diplomacy_list_title", "%1$s – %3$s");
     giveText(device.assets, "de", "phrase_partners_of_kind", "%3$s|%1$s|%2$s");
+    giveText(device.assets, "de", "all_partners", "aller Art");
     giveText(device.assets, "de", "phrase_offers_of_kind", "");
     giveText(device.assets, "de", "label_separator", " : ");
     Language::Instance->SetLangugae(LanguageId::German);
     openList("PartnersAll", "partners", {rowOf(5, me)}, 12);
     EXPECT_EQ(read("title"), text(Key::relations) + " – " + text(Key::multiplayer119));
-    EXPECT_EQ(read("subTitle"), "12|" + text(Key::multiplayer147) + "|" + text(Key::all_partnerships));
+    EXPECT_EQ(read("subTitle"), "12|" + text(Key::multiplayer147) + "|aller Art");
     openList("OffersAll", "offers", {rowOf(5, me)}, 11);
     EXPECT_EQ(read("title"), text(Key::relations) + " – " + text(Key::multiplayer122));
     EXPECT_EQ(read("subTitle"), text(Key::all_partnerships) + " : 11");
