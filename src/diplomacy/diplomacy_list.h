@@ -41,7 +41,8 @@ protected:
     DiplomacyList(Stage& sharedStage, ScreenId id, const KindList& list)
         : DiplomacyList(
               sharedStage, id,
-              {"PagedList", list.sprite, [name = list.name] { return words(Key::relations, "-", name); },
+              {"PagedList", list.sprite,
+               [name = list.name] { return phrase(Key::phrase_diplomacy_list_title, Key::relations, "-", name); },
                isOffers(list) ? ScreenNumber::Offers : ScreenNumber::Partners, OtherSound::OffersAndPartners},
               {.request = list.request,
                .total = list.total,

@@ -26,15 +26,16 @@ std::string kindText(int kind, Key PartnershipInfo::*column, std::string otherwi
     return info ? text(info->*column) : std::move(otherwise);
 }
 
+// "With President Ada of Norland (42)": the partner is named inside the heading, whose pattern may open with it.
 std::string partnerHeading(int uID, const TblPartners& pair) {
     if (uID != pair.senderID && uID != pair.receiverID) return " ";
-    const std::string other =
-        uID == pair.senderID
-            ? withNumber(leaderText(pair.receiverLeaderTitle, pair.receiverLeaderName, pair.receiverCountryName),
-                         pair.receiverID)
-            : withNumber(leaderText(pair.senderLeaderTitle, pair.senderLeaderName, pair.senderCountryName),
-                         pair.senderID);
-    return phrase(Key::phrase_partner_with, Key::multiplayer146, other);
+    const bool isSender = uID == pair.senderID;
+    const int title = isSender ? pair.receiverLeaderTitle : pair.senderLeaderTitle;
+    const std::string& name = isSender ? pair.receiverLeaderName : pair.senderLeaderName;
+    const std::string& country = isSender ? pair.receiverCountryName : pair.senderCountryName;
+    const std::string partner = withNumber(leaderText(title, name, country, Map::TitlePlace::InSentence),
+                                           isSender ? pair.receiverID : pair.senderID);
+    return Map::openedByTitle(phrase(Key::phrase_partner_with, Key::multiplayer146, partner), title);
 }
 
 bool isResource(int shipmentType) {
@@ -100,7 +101,7 @@ std::string offerTypeText(int offerType) {
 }
 
 std::string partnershipTypeText(int partnershipType) {
-    return kindText(partnershipType, &PartnershipInfo::name, text(Key::all_partnerships));
+    return kindText(partnershipType, &PartnershipInfo::name, text(Key::all_partners));
 }
 
 std::string getOfferTypeText(int offerType) {
@@ -136,7 +137,7 @@ std::string offerMessageText(const TblOffers& offer) {
 std::string partnersText(int uID, const TblPartners& pair) {
     std::string kinds;
     for (const PartnershipInfo& info : partnershipKinds) {
-        if (pair.*info.held == 1) kinds += std::string(kinds.empty() ? "" : listComma()) + text(info.name);
+        if (pair.*info.held == 1) kinds += std::string(kinds.empty() ? "" : listComma()) + text(info.listed);
     }
     return lines(partnerHeading(uID, pair), labelled(Key::multiplayer147, kinds));
 }

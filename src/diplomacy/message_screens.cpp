@@ -14,17 +14,18 @@ using Catalogue::Purpose;
 class showGameDiplomacyMessages : public DiplomacyList<TblMessages> {
 public:
     explicit showGameDiplomacyMessages(Stage& sharedStage)
-        : DiplomacyList(sharedStage, ScreenId::showGameDiplomacyMessages,
-                        {"PagedList", "ui_diplomacy",
-                         [] { return phrase(Key::phrase_diplomacy_messages, Key::relations, Key::GAMEUPDATE1418); },
-                         ScreenNumber::Messages, OtherSound::Diplomacy},
-                        {.request = requests::DiplomacyGetMessages,
-                         .total = &GameState::totalMessages,
-                         .subTitle = [this] { return Diplomacy::mailboxText(game.messagesType) + ": " + N0(total()); },
-                         .whenFilled = Key::MULTIPL149,
-                         .whenEmpty = Key::MULTIPL142,
-                         .identity = LastList::Messages,
-                         .cardLink = {CardOrigin::Messages, ReturnTo::Messages}}) {}
+        : DiplomacyList(
+              sharedStage, ScreenId::showGameDiplomacyMessages,
+              {"PagedList", "ui_diplomacy",
+               [] { return phrase(Key::phrase_diplomacy_messages, Key::relations, Key::GAMEUPDATE1418); },
+               ScreenNumber::Messages, OtherSound::Diplomacy},
+              {.request = requests::DiplomacyGetMessages,
+               .total = &GameState::totalMessages,
+               .subTitle = [this] { return labelled(Diplomacy::mailboxText(game.messagesType), N0(total())); },
+               .whenFilled = Key::MULTIPL149,
+               .whenEmpty = Key::MULTIPL142,
+               .identity = LastList::Messages,
+               .cardLink = {CardOrigin::Messages, ReturnTo::Messages}}) {}
 
 private:
     void fillRow(ListRow& row, const TblMessages& message) override {

@@ -21,7 +21,7 @@ private:
     std::string countOfKind() const {
         const std::string kind = Diplomacy::offerTypeText(game.offerSelectedType);
         const std::string count = N0(total());
-        return phraseOr(Key::phrase_offers_of_kind, kind + ": " + count, Key::multiplayer122, kind, count);
+        return phraseOr(Key::phrase_offers_of_kind, labelled(kind, count), Key::multiplayer122, kind, count);
     }
 
     void fillRow(ListRow& row, const TblOffers& offer) override {

@@ -22,10 +22,13 @@ public:
                requests::DiplomacyGetPartners, &GameState::totalPartners, [this] { return subTitleText(); }}) {}
 
 private:
+    // "Partnerships All: 12": a language may name the partners with their kind ("Partnerships of every kind: 12").
     std::string subTitleText() const {
-        return phrase(Key::phrase_partnership_list, Key::multiplayer147,
-                      Diplomacy::partnershipTypeText(game.partnersType)) +
-               ": " + N0(total());
+        const std::string kind = Diplomacy::partnershipTypeText(game.partnersType);
+        const std::string count = N0(total());
+        return phraseOr(Key::phrase_partners_of_kind,
+                        labelled(phrase(Key::phrase_partnership_list, Key::multiplayer147, kind), count),
+                        Key::multiplayer147, kind, count);
     }
 
     void fillRow(ListRow& row, const TblPartners& pair) override {

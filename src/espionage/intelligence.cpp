@@ -13,7 +13,7 @@ struct Figure {
     Key name;
     Field<int> value;
     const char* sprite;
-    const char* separator = ": ";
+    bool colonInName = false;  // the name brings its own colon, so only a blank follows it
 };
 
 // After the troops, who are counted in 64 bits.
@@ -36,17 +36,17 @@ constexpr Figure forces[] = {
 
 // Some of these names bring their own colon.
 constexpr Figure militaryLevels[] = {
-    {Key::spy_find3, &GameState::TechTroopsY, "t_troops", " "},
+    {Key::spy_find3, &GameState::TechTroopsY, "t_troops", true},
     {Key::GAMEDETX667, &GameState::TechAPCsY, "t_apcs"},
-    {Key::spy_find4, &GameState::TechTanksY, "t_tanks", " "},
+    {Key::spy_find4, &GameState::TechTanksY, "t_tanks", true},
     {Key::GAMEDETX669, &GameState::TechRobotsY, "t_robots"},
-    {Key::spy_find13, &GameState::TechArtilleryY, "t_artillery", " "},
-    {Key::spy_find6, &GameState::TechAntiAirY, "t_antiair", " "},
-    {Key::spy_find14, &GameState::TechHelicoptersY, "t_helicopters", " "},
+    {Key::spy_find13, &GameState::TechArtilleryY, "t_artillery", true},
+    {Key::spy_find6, &GameState::TechAntiAirY, "t_antiair", true},
+    {Key::spy_find14, &GameState::TechHelicoptersY, "t_helicopters", true},
     {Key::GAMEDETX668, &GameState::TechUAVsY, "t_uavs"},
-    {Key::spy_find5, &GameState::TechJetsY, "t_jets", " "},
-    {Key::spy_find11, &GameState::TechShipsY, "t_ships", " "},
-    {Key::spy_find12, &GameState::TechSubmarinesY, "t_submarines", " "},
+    {Key::spy_find5, &GameState::TechJetsY, "t_jets", true},
+    {Key::spy_find11, &GameState::TechShipsY, "t_ships", true},
+    {Key::spy_find12, &GameState::TechSubmarinesY, "t_submarines", true},
     {Key::GAMEDETX670, &GameState::TechAircraftCarriersY, "t_aircraftcarriers"},
 };
 
@@ -64,7 +64,9 @@ constexpr Warhead warheads[] = {
 
 void addFiguresAndWarheads(std::vector<Finding>& findings, std::span<const Figure> figures, const GameState& game) {
     for (const Figure& figure : figures) {
-        findings.push_back({figure.sprite, figure.name + figure.separator + N0(game.*figure.value)});
+        const std::string value = N0(game.*figure.value);
+        findings.push_back(
+            {figure.sprite, figure.colonInName ? figure.name + (" " + value) : labelled(figure.name, value)});
     }
     for (const Warhead& warhead : warheads) {
         const TechnologyInfo& technology = *findTechnology(warhead.technology);

@@ -70,18 +70,12 @@ std::int64_t governmentTypeTroopsJoinArmy(int GovernmentTypeX, std::int64_t Civi
                          std::int64_t{TechArmyUpkeepX} * Constants::ArmyUpkeepTroopsPerLevel);
 }
 
-namespace {
-
-// A leader's phrase can open a heading or a line, so where a language's pattern puts the title first, the title is
-// written as the list of titles writes it ("Président Ada", not "président Ada"); inside the phrase it keeps its word.
 std::string openedByTitle(std::string phrase, int leaderTitle) {
     const std::string inSentence = titleInSentence(leaderTitle);
     if (!inSentence.empty() && phrase.starts_with(inSentence))
         phrase.replace(0, inSentence.size(), leaderTitleText(leaderTitle));
     return phrase;
 }
-
-}  // namespace
 
 std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                                 NameOrder order) {

@@ -23,6 +23,10 @@ std::string honorableLeaderText(int leaderTitle, const std::string& leaderName, 
 // Where such a phrase opens a line and starts with the title, the title is written as the list writes it; inside a
 // sentence ("To president Ada") it keeps the word of its role.
 enum class TitlePlace { OpensLine, InSentence };
+// A leader's phrase can open a heading or a line, so where a language's pattern puts the title first, the title is
+// written as the list of titles writes it ("Président Ada", not "président Ada"); inside the phrase it keeps its word.
+// A heading that names the leader inside a longer phrase opens so too.
+std::string openedByTitle(std::string phrase, int leaderTitle);
 std::string leaderOfCountryText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                                 TitlePlace place = TitlePlace::OpensLine);
 // "The Honorable President Ada", where the country is not named.

@@ -115,8 +115,12 @@ std::string_view labelSeparator() {
     return text(Key::label_separator);
 }
 
+std::string labelled(std::string_view name, std::string_view value) {
+    return std::string(name).append(labelSeparator()).append(value);
+}
+
 std::string labelled(Key name, std::string_view value) {
-    return (text(name) + std::string(labelSeparator())).append(value);
+    return labelled(text(name), value);
 }
 
 }  // namespace taldris

@@ -66,6 +66,8 @@ std::string percent(std::int64_t amount);
 
 // "Land: 5,200", in French "Terre : 5 200"
 std::string labelled(Key name, std::string_view value);
+// The same after a label that the code composed, as "Unread Messages" or a resource's name.
+std::string labelled(std::string_view name, std::string_view value);
 // What `labelled` puts between the name and the value.
 std::string_view labelSeparator();
 

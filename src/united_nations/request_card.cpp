@@ -35,13 +35,16 @@ Mood moodOf(Standing standing) {
 
 // Each party sees its own pool, and nobody else sees either.
 std::string poolText(const Motion& request, int viewerId) {
+    // The pool and what it has paid out are millions, which English leaves uncounted and a language may count.
     const auto describe = [](const std::string& leader, int pool, int rate, int paid) {
         const std::string sum = "$" + N0(pool);
         const std::string own =
             phraseOr(Key::phrase_leaders_bribe_pool, words(leader, labelled(Key::united_nations_32, sum)), leader,
-                     Key::united_nations_32, sum);
+                     Key::united_nations_32, sum, wholeMillions(pool));
+        const std::string paidOut = "$" + N0(paid);
         return joinedBy(" --- ", own, labelled(Key::united_nations_47, N0(rate)),
-                        labelled(Key::multiplayer409, "$" + N0(paid)));
+                        phraseOr(Key::phrase_bribes_paid_out, labelled(Key::multiplayer409, paidOut),
+                                 Key::multiplayer409, paidOut, wholeMillions(paid)));
     };
     if (!isOpen(request) || !isParty(request, viewerId)) return "";
     if (viewerId == request.senderID) {

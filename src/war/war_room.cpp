@@ -133,7 +133,9 @@ private:
 
     std::string quantityCaption() const {
         const bool isChosen = game.selectedQuantity >= 1;
-        if (!isReaderOn()) return isChosen ? N0(game.selectedQuantity) : words(Key::select, Key::GAMEDETX699);
+        if (!isReaderOn())
+            return isChosen ? N0(game.selectedQuantity)
+                            : phrase(Key::phrase_select_quantity, Key::select, Key::GAMEDETX699);
         return isChosen ? phrase(Key::phrase_launch_spoken, counted(Key::ballistic, game.selectedQuantity),
                                  Key::launch_spoken)
                         : phrase(Key::phrase_select_launch, Key::select, Key::ballistic, Key::GAMEDETX699,

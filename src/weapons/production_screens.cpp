@@ -29,7 +29,7 @@ Recipe recipeOf(const GameState& game, const UnitInfo& unit) {
         if (need == 0) continue;
         if (items > 0) recipe.text += items % itemsPerLine == 0 ? std::string_view(lineBreak) : listComma();
         ++items;
-        recipe.text += Map::factoryTypeText(number) + ": " + numberText(need);
+        recipe.text += labelled(Map::factoryTypeText(number), numberText(need));
         recipe.value += need * game.*resource->price;
     }
     return recipe;
@@ -103,7 +103,7 @@ private:
         if (unit.id == UnitId::Troops) {
             show(row.resourcesPrice, " --- ", text(Key::no_price));
             show(row.marketPrice, unavailable, text(Key::no_price));
-            return offer(row.build, isPossible, Key::GAMEDETX24,
+            return offer(row.build, isPossible, Key::troop_training_button,
                          phrase(Key::phrase_none_left, Key::GAMEDETX24, Key::none));
         }
         const std::string value = "$" + N2(recipe.value);

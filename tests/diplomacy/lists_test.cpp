@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "diplomacy/diplomacy_requests.h"
+#include "diplomacy/diplomacy_texts.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/text.h"
@@ -107,6 +109,26 @@ TEST_F(DiplomacyLists, TheOffersCountTakesTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::German);
     openList("OffersAll", "offers", {rowOf(5, me)}, 11);
     EXPECT_EQ(read("subTitle"), "11|" + text(Key::multiplayer122) + "|" + text(Key::all_partnerships));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
+// A list's title parts its two names with the language's own dash, and a count follows its label with the language's
+// separator, or stands where the partners' pattern puts it, with the partners' own word for every kind.
+TEST_F(DiplomacyLists, AListsTitleAndCountTakeTheLanguagesForm) {
+    giveText(device.assets, "de", "phrase_diplomacy_list_title", "%1$s – %3$s");
+    giveText(device.assets, "de", "phrase_partners_of_kind", "%3$s|%1$s|%2$s");
+    giveText(device.assets, "de", "all_partners", "aller Art");
+    giveText(device.assets, "de", "phrase_offers_of_kind", "");
+    giveText(device.assets, "de", "label_separator", " : ");
+    Language::Instance->SetLangugae(LanguageId::German);
+    openList("PartnersAll", "partners", {rowOf(5, me)}, 12);
+    EXPECT_EQ(read("title"), text(Key::relations) + " – " + text(Key::multiplayer119));
+    EXPECT_EQ(read("subTitle"), "12|" + text(Key::multiplayer147) + "|aller Art");
+    openList("OffersAll", "offers", {rowOf(5, me)}, 11);
+    EXPECT_EQ(read("title"), text(Key::relations) + " – " + text(Key::multiplayer122));
+    EXPECT_EQ(read("subTitle"), text(Key::all_partnerships) + " : 11");
+    openList("UnreadMessages", "messages", {rowOf(5, me)}, 11);
+    EXPECT_EQ(read("subTitle"), Diplomacy::mailboxText(codeOf(Mailbox::Unread)) + " : 11");
     Language::Instance->SetLangugae(LanguageId::English);
 }
 

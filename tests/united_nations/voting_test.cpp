@@ -67,6 +67,17 @@ struct Voting : testing::Test, TestGame {
         setCurrentRequest(game, openRequest());
         show(ScreenId::showGameUnitedNationsVotes);
     }
+    ~Voting() override { Language::Instance->SetLangugae(LanguageId::English); }
+
+    // The line of the filer's own pool, as its leader Norerus reads it in German, which the test goes on in.
+    std::string ownPoolInGerman() {
+        Language::Instance->SetLangugae(LanguageId::German);
+        Motion request = openRequest();
+        std::tie(request.senderID, request.senderLeaderName) = std::tuple(playerNumber, "Norerus");
+        setCurrentRequest(game, request);
+        show(ScreenId::showGameUnitedNationsVotes);
+        return read("ownPool");
+    }
 };
 
 TEST_F(Voting, PostsTheUpdatedCopyOnceAndARefusalDoesNotUndoIt) {
@@ -88,14 +99,18 @@ TEST_F(Voting, PostsTheUpdatedCopyOnceAndARefusalDoesNotUndoIt) {
 // A party sees its own pool named after its leader, in the language's order.
 TEST_F(Voting, APartysOwnPoolTakesTheLanguagesOrder) {
     giveText(device.assets, "de", "phrase_leaders_bribe_pool", "%3$s|%2$s|%1$s");
-    Language::Instance->SetLangugae(LanguageId::German);
-    Motion request = openRequest();
-    std::tie(request.senderID, request.senderLeaderName) = std::tuple(playerNumber, "Norerus");
-    setCurrentRequest(game, request);
-    show(ScreenId::showGameUnitedNationsVotes);
-    EXPECT_THAT(read("ownPool"),
-                testing::StartsWith("$" + N0(30'000) + "|" + text(Key::united_nations_32) + "|Norerus"));
-    Language::Instance->SetLangugae(LanguageId::English);
+    const std::string pool = ownPoolInGerman();
+    EXPECT_THAT(pool, testing::StartsWith("$" + N0(30'000) + "|" + text(Key::united_nations_32) + "|Norerus"));
+}
+
+// A pool and what it has paid out are sums in millions, which a language may count as such.
+TEST_F(Voting, APartysPoolAndItsPayOutsMayBeCountedInMillions) {
+    giveText(device.assets, "de", "phrase_leaders_bribe_pool", "%1$s|%4$s");
+    giveText(device.assets, "de", "phrase_bribes_paid_out", "%3$s|%1$s");
+    const std::string pool = ownPoolInGerman();
+    EXPECT_THAT(pool,
+                testing::AllOf(testing::StartsWith("Norerus|" + wholeMillions(30'000) + " --- "),
+                               testing::HasSubstr(" --- " + wholeMillions(1200) + "|" + text(Key::multiplayer409))));
 }
 
 TEST_F(Voting, TheBribeUnderAVoteButtonTakesTheLanguagesOrder) {

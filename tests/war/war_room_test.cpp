@@ -184,6 +184,16 @@ TEST_F(WarRoom, TheMissileLadderAndTheStrikeOnTroopsLaunchInTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST_F(WarRoom, TheQuantityToChooseTakesTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_select_quantity", "%2$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.windowType = 2;
+    game.selectedQuantity = 0;
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(read("choices/Quantity/choose"), text(Key::GAMEDETX699) + "|" + text(Key::select));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(WarRoom, TheActionMenusTitleHasAWordOfItsOwn) {
     giveText(device.assets, "de", "war_actions_title", "Operationen");
     Language::Instance->SetLangugae(LanguageId::German);

@@ -64,6 +64,18 @@ TEST_F(WeaponsScreens, TheReaderHearsWhatIsMissingInTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// The Troops' button has a word of its own, which may be a short verb, and a recipe's labels take the language's
+// separator.
+TEST_F(WeaponsScreens, TheTroopsButtonAndTheRecipesTakeTheLanguagesWords) {
+    giveText(device.assets, "de", "troop_training_button", "Ausbilden");
+    giveText(device.assets, "de", "label_separator", " : ");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::showGameBuildWeaponsScreen);
+    EXPECT_EQ(read("rows/Troops/build"), "Ausbilden");
+    EXPECT_THAT(read("rows/Artillery/needs"), testing::StartsWith(text(Key::resource_type1) + " : 4, "));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(WeaponsScreens, RobotsAreRefusedOnlyWhenOrdered) {
     game.TechRobotsX = 1;
     game.TechRoboticsX = 24;

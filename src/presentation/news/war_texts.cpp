@@ -128,7 +128,8 @@ const std::vector<Headline> headlines{
 
     {{ConventionalMissiles, ChemicalMissiles, BiologicalMissiles, NuclearMissiles, MissilesOnTroops}, Any,
      {Key::attack_results5, SP, Target},
-     Sentence{Attacker, SP, Key::GAMEDETX430, SP, Target}},
+     Sentence{Attacker, SP, Key::GAMEDETX430, SP, Target},
+     std::nullopt, Key::phrase_missile_strike_news},
     {{ArtilleryBarrage, SeekAndDestroy, NavalAttack, Blackjack}, Any,
      {Key::attack_results1, SP, Target, " - ", TargetNumber},
      Sentence{Key::thecountry, SP, Attacker, SP, Key::attack_results13, SP, Target},

@@ -162,12 +162,12 @@ const MissionStory& storyOf(WorldMission mission) {
 }
 
 std::string rewardLine(Key label, const std::string& reward) {
-    return reward.empty() ? reward : compose({CRLF, label, ": ", reward});
+    return reward.empty() ? reward : lineBreak + labelled(label, reward);
 }
 
 std::string promiseLine(WorldMission mission, Promise promise) {
-    if (promise == Promise{Reward::Levels}) return compose({Key::GAMEUPDATE1615, ": ", missionGainsText(mission)});
-    if (promise == Promise{Reward::Grant}) return compose({Key::GAMEUPDATE1623, ": ", missionGrantText(mission)});
+    if (promise == Promise{Reward::Levels}) return labelled(Key::GAMEUPDATE1615, missionGainsText(mission));
+    if (promise == Promise{Reward::Grant}) return labelled(Key::GAMEUPDATE1623, missionGrantText(mission));
     return text(std::get<Key>(promise));
 }
 

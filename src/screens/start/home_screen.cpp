@@ -64,7 +64,9 @@ private:
     static int minutesOf(int seconds) { return seconds / 60 % 60; }
 
     void redraw() override {
-        const std::string separator = isRightToLeft(Language::GlobalLanguageVariable) ? ": " : "\r\n ";
+        // A right-to-left tile keeps its name and figure on one line, after the language's own label separator.
+        const std::string separator =
+            isRightToLeft(Language::GlobalLanguageVariable) ? std::string(labelSeparator()) : "\r\n ";
         const auto figure = [&](Key name, const std::string& value) { return " " + text(name) + separator + value; };
 
         mCountry.setText(fmt::format(" {} - {}", game.CountryNameX, game.uID));

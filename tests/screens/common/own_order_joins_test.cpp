@@ -17,12 +17,14 @@
 #include "espionage/intelligence.h"
 #include "espionage/spy_missions.h"
 #include "espionage/spy_names.h"
+#include "presentation/full_stops.h"
 #include "presentation/language_id.h"
 #include "presentation/map.h"
 #include "presentation/news/destroyed_texts.h"
 #include "presentation/news/general_news.h"
 #include "presentation/news/spy_texts.h"
 #include "presentation/news/war_texts.h"
+#include "presentation/news/world_missions.h"
 #include "presentation/player.h"
 #include "presentation/wording.h"
 #include "screens/base/option_catalogue.h"
@@ -65,7 +67,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[92] = {
+    const std::pair<const char*, const char*> patterns[93] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"protection_state_active", "aktiv-S"},
         {"protection_state_not_active", "inaktiv-S"},
@@ -158,6 +160,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_level_figure", "%2$s|%1$s"},
         {"phrase_worlds_at_a_time", "%2$s|%1$s"},
         {"phrase_afford_at_most", "%2$s|%1$s"},
+        {"phrase_missile_strike_news", "%3$s|%1$s"},
     };
 };
 
@@ -317,6 +320,42 @@ TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt)
     const News::WarStory story{
         .operation = WarOperation::ArtilleryBarrage, .CountryNameX = "Norland", .CountryNameY = "Eldmark"};
     EXPECT_EQ(News::TitleTextWarShow(story), "Norland|Eldmark|" + t(Key::attack_results13));
+    const News::WarStory missiles{
+        .operation = WarOperation::ConventionalMissiles, .CountryNameX = "Norland", .CountryNameY = "Eldmark"};
+    EXPECT_EQ(News::TitleTextWarShow(missiles), "Eldmark|Norland");
+}
+
+// A partner's card: the partner is named inside the heading's phrase, so its title keeps the word of its role unless
+// the heading opens with it, and the kinds that the pair holds are listed in the words of a list.
+TEST_F(OwnOrderJoinsTest, APartnersCardNamesThePartnerAndItsKindsInTheirRoles) {
+    for (const char* language : {"fr", "cs"}) {
+        test::giveText(device.assets, language, "leadertitle1", "Président");
+        test::giveText(device.assets, language, "leader_title_word1", "président");
+        test::giveText(device.assets, language, "phrase_leader_of_country", "%1$s %2$s (%4$s)");
+    }
+    test::giveText(device.assets, "fr", "phrase_partner_with", "%1$s %2$s");
+    test::giveText(device.assets, "fr", "partnership_listed_trade", "commerce");
+    test::giveText(device.assets, "cs", "phrase_partner_with", "%2$s");
+    TblPartners pair;
+    std::tie(pair.senderID, pair.senderLeaderName, pair.senderLeaderTitle, pair.senderCountryName) =
+        std::tuple(42, "Ada", 1, "Norland");
+    std::tie(pair.receiverID, pair.mTradePartners, pair.mResearchPartners) = std::tuple(7, 1, 1);
+
+    Language::Instance->SetLangugae(LanguageId::French);
+    EXPECT_EQ(Diplomacy::partnersText(7, pair),
+              lines(t(Key::multiplayer146) + " président Ada (Norland) (42)",
+                    labelled(Key::multiplayer147,
+                             "commerce" + std::string(listComma()) + t(Key::partnership_listed_research))));
+    Language::Instance->SetLangugae(LanguageId::Czech);
+    EXPECT_THAT(Diplomacy::partnersText(7, pair), StartsWith("Président Ada (Norland) (42)"));
+}
+
+// A figure after its label takes the language's separator, wherever the code joins the two.
+TEST_F(OwnOrderJoinsTest, ALabelledFigureTakesTheLanguagesSeparator) {
+    const auto report = Spy::intelligenceFrom(SpyResult::SatelliteSucceeded, game);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(report->findings, testing::Contains(testing::Field(&Spy::Finding::text, t(Key::apcs) + " : 0")));
+    EXPECT_THAT(News::missionPromiseText(WorldMission::Quantum), HasSubstr(t(Key::GAMEUPDATE1615) + " : +"));
 }
 
 TEST_F(OwnOrderJoinsTest, AnAirRaidAndAnUnseenAttackerTakeTheLanguagesWords) {
