@@ -164,7 +164,8 @@ TEST_F(Assembly, TheBribesInTheListNameEachCountryInTheLanguagesOrder) {
     press("rows/0/action");
     const Motion request = currentRequest(game);
     EXPECT_THAT(bribes, testing::StartsWith(request.senderCountryName + ": "));
-    EXPECT_THAT(bribes, testing::HasSubstr(" --- " + request.receiverCountryName + ": "));
+    // German sets the second offer on a line of its own.
+    EXPECT_THAT(bribes, testing::HasSubstr("\n" + request.receiverCountryName + ": "));
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
