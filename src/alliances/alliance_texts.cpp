@@ -86,10 +86,10 @@ std::string jointAttackPreview(const GameState& game) {
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
     const std::string target = withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);
     if (!isTimed) return phrase(Key::phrase_joint_attack_aim_at, *aim, target);
-    // The board's phrase, with the hours counted as one piece.
-    return phraseOr(Key::phrase_joint_attack_within,
-                    words(Key::multiplayer320, hoursInSentence(game.attackTime), *aim, target), Key::multiplayer320,
-                    hoursInSentence(game.attackTime), Key::MULTIPL31, *aim, target);
+    // The board's phrase, with the hours counted as one piece: its "Hours" after the time is then said already.
+    const std::string hours = hoursInSentence(game.attackTime);
+    return phraseOr(Key::phrase_joint_attack_within, words(Key::multiplayer320, hours, *aim, target),
+                    Key::multiplayer320, hours, "", *aim, target);
 }
 
 }  // namespace taldris::Alliance

@@ -51,27 +51,34 @@ std::string cargoText(int shipmentType, int quantity) {
     return countedGoods(shipmentType, N0(quantity), quantity);
 }
 
-std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
+// The escort after the shipment's sentence, "… to Norland (5) - Escort Troops: 50", which a language may set apart in
+// its own way, so that no dash ends or starts a wrapped line.
+std::string withEscort(const std::string& shipped, int troops) {
+    const std::string escort = labelled(Key::multiplayer375, std::to_string(troops));
+    return phraseOr(Key::phrase_shipment_escort, words(shipped, "-", escort), shipped, "-", escort);
+}
+
+std::string shippedSentence(const TblShipments& shipment, ShipmentView view) {
     const std::string cargo = cargoText(shipment.shipmentType, shipment.shipmentQuantity);
     const std::string receiver = withNumber(shipment.receiverCountryName, shipment.receiverID);
     const std::string sender = withNumber(shipment.senderCountryName, shipment.senderID);
     const std::string senderSent =
         phrase(Key::phrase_country_shipped, Key::thecountry, sender, Key::multiplayer165, cargo);
-    const std::string escort = labelled(Key::multiplayer375, std::to_string(shipment.shipmentTroops));
     switch (view) {
         case ShipmentView::Sender:
-            return words(phrase(Key::phrase_you_shipped, Key::multiplayer163, cargo, Key::multiplayer164, receiver),
-                         "-", escort);
+            return phrase(Key::phrase_you_shipped, Key::multiplayer163, cargo, Key::multiplayer164, receiver);
         case ShipmentView::Receiver:
-            return words(phraseOr(Key::phrase_shipped_to_you, words(senderSent, Key::multiplayer166), Key::thecountry,
-                                  sender, Key::multiplayer165, cargo, Key::multiplayer166),
-                         "-", escort);
+            return phraseOr(Key::phrase_shipped_to_you, words(senderSent, Key::multiplayer166), Key::thecountry, sender,
+                            Key::multiplayer165, cargo, Key::multiplayer166);
         case ShipmentView::Observer:
-            return words(phraseOr(Key::phrase_shipped_to, words(senderSent, Key::multiplayer379, receiver),
-                                  Key::thecountry, sender, Key::multiplayer165, cargo, Key::multiplayer379, receiver),
-                         "-", escort);
+            return phraseOr(Key::phrase_shipped_to, words(senderSent, Key::multiplayer379, receiver), Key::thecountry,
+                            sender, Key::multiplayer165, cargo, Key::multiplayer379, receiver);
     }
-    return " ";
+    return {};
+}
+
+std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
+    return withEscort(shippedSentence(shipment, view), shipment.shipmentTroops);
 }
 
 }  // namespace
@@ -178,7 +185,8 @@ std::string shipmentText(const Clock& clock, const TblShipments& shipment, Shipm
 
 std::string shipmentTextShow(const GameState& game) {
     return phrase(Key::phrase_about_to_ship, Key::multiplayer174, cargoText(game.shipmentType, game.shipmentQuantity),
-                  Key::multiplayer164, words(game.receiverCountryName, "-", std::to_string(game.shipmentCountryID)));
+                  Key::multiplayer164,
+                  withDashedNumber(Key::phrase_numbered_country, game.receiverCountryName, game.shipmentCountryID));
 }
 
 std::string shipmentSentTextShow(const GameState& game) {

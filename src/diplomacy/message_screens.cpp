@@ -67,19 +67,23 @@ public:
 private:
     bool hasReceiver() const { return game.sendMessageToPlayerID >= 1; }
 
-    std::string titleText() const {
-        return hasReceiver()
-                   ? phrase(Key::phrase_send_message_to, Key::MULTIPL140, Key::MULTIPL148, game.receiverCountryName)
-                   : text(Key::MULTIPL140);
+    std::string titleText() const { return hasReceiver() ? sendTo(game.receiverCountryName) : text(Key::MULTIPL140); }
+
+    static std::string sendTo(const std::string& receiver) {
+        return phrase(Key::phrase_send_message_to, Key::MULTIPL140, Key::MULTIPL148, receiver);
     }
 
+    // The receiver and the country that the message names, each with its player's number where the language puts it.
     std::string summaryText() const override {
         if (game.selectedMessage < 1) return {};
         std::string message = Diplomacy::messageText(game.selectedMessage);
         if (!hasReceiver()) return message;
-        if (game.targetSelection >= 1)
-            message = words(message, game.targetCountryName, "-", std::to_string(game.targetSelection));
-        return lines(words(titleText(), "-", std::to_string(game.sendMessageToPlayerID)), message);
+        if (game.targetSelection >= 1) message = words(message, numbered(game.targetCountryName, game.targetSelection));
+        return lines(sendTo(numbered(game.receiverCountryName, game.sendMessageToPlayerID)), message);
+    }
+
+    static std::string numbered(const std::string& country, int number) {
+        return withDashedNumber(Key::phrase_numbered_country, country, number);
     }
 
     void onShow() override {

@@ -78,7 +78,7 @@ std::optional<std::string> withSubject(std::string said, const TblMessages& mess
     }
     if (message.mNewsData < 1 || message.mTargetID < 0) return std::nullopt;
     if (message.mTargetID == 0) return said;
-    return words(said, message.mTargetCountryName, "-", std::to_string(message.mTargetID));
+    return words(said, withDashedNumber(Key::phrase_numbered_country, message.mTargetCountryName, message.mTargetID));
 }
 
 }  // namespace

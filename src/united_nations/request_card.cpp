@@ -87,7 +87,7 @@ private:
         workOutBribes(game, request);
 
         unTypeImage.setSprite(requestTypeImage(request.unType));
-        unRequestText.setText(words(filerText(request), "-", demandText(request)));
+        unRequestText.setText(filedDemandText(request));
         ownVote.setText(requestTypeText2(request.voteType, request.unStatus));
         ownPool.setText(poolText(request, game.PlayerIDX));
         tally.setText(tallyText(request, services().clock));

@@ -170,8 +170,9 @@ private:
                             words(Key::thecountry, country, labelled(Key::united_nations_51, sum)), Key::thecountry,
                             country, Key::united_nations_51, sum);
         };
-        return words(offer(request.senderCountryName, game.senderBribeMoneyGet), "---",
-                     offer(request.receiverCountryName, game.receiverBribeMoneyGet));
+        const std::string filer = offer(request.senderCountryName, game.senderBribeMoneyGet);
+        const std::string target = offer(request.receiverCountryName, game.receiverBribeMoneyGet);
+        return phraseOr(Key::phrase_both_bribes, words(filer, "---", target), filer, "---", target);
     }
 
     void openCard(const Motion& request) {
@@ -216,8 +217,7 @@ private:
     void fillRow(ListRow& row, const TblUnitedNationsVotes& vote) override {
         row.picture.setSprite(requestVoteTypeImage(vote.voteType));
         row.body.setText(voterText(vote));
-        row.footnote.setText(words(requestTypeText3(vote.voteType), "---",
-                                   labelled(Key::GAMEDETX345, Functions::getDate(vote.voteTime))));
+        row.footnote.setText(votedOnText(vote));
 
         // The own vote leads to no card, so its row offers none, rather than a button drawn disabled without a cause.
         if (vote.votePlayerID == game.uID) return;

@@ -1,10 +1,12 @@
 #include "united_nations/request_summary.h"
 
 #include "core/constants.h"
+#include "core/functions.h"
 #include "core/numbers.h"
 #include "presentation/map_leaders.h"
 #include "presentation/map_time.h"
 #include "presentation/wording.h"
+#include "united_nations/request_types.h"
 
 namespace taldris::UnitedNations {
 
@@ -43,6 +45,18 @@ std::string filerText(const Motion& request) {
 std::string demandText(const Motion& request) {
     return phrase(Key::phrase_request_demand, requestTypeText1(request.unType), request.receiverCountryName, "-",
                   numberText(request.receiverID));
+}
+
+std::string filedDemandText(const Motion& request) {
+    const std::string filer = filerText(request);
+    const std::string demand = demandText(request);
+    return phraseOr(Key::phrase_filed_demand, words(filer, "-", demand), filer, "-", demand);
+}
+
+std::string votedOnText(const TblUnitedNationsVotes& vote) {
+    const std::string answer = requestTypeText3(vote.voteType);
+    const std::string date = labelled(Key::GAMEDETX345, Functions::getDate(vote.voteTime));
+    return phraseOr(Key::phrase_vote_and_date, words(answer, "---", date), answer, "---", date);
 }
 
 std::string tallyText(const Motion& request, const Clock& clock, TallyStyle style) {

@@ -16,6 +16,10 @@ std::string voterText(const TblUnitedNationsVotes& vote);
 std::string filerText(const Motion& request);
 // What is demanded, and of whom.
 std::string demandText(const Motion& request);
+// The card's sentence: who filed the request, and what it demands.
+std::string filedDemandText(const Motion& request);
+// A row's footnote in the votes list: how the voter voted, and when.
+std::string votedOnText(const TblUnitedNationsVotes& vote);
 
 struct TallyStyle {
     Key yes = Key::united_nations_55;

@@ -78,7 +78,8 @@ private:
                                     counted(Key::MULTIPL138, numberText(turnsPerOrder), turnsPerOrder, 0)));
         you_own_txt.setText(text(Key::GAMEDETX106));
         production_needs_txt.setText(text(Key::resource36));
-        can_produce_txt.setText(Key::resource43 + " (" + Key::resource48 + ")");
+        can_produce_txt.setText(phraseOr(Key::phrase_buildable_most, Key::resource43 + " (" + Key::resource48 + ")",
+                                         Key::resource43, Key::resource48));
         resources_market_price_txt.setText(text(Key::resource44));
         weapon_market_price_txt.setText(text(Key::resource45));
         for (std::size_t index = 0; index < units.size(); ++index) redrawRow(rows[index], units[index]);

@@ -8,6 +8,8 @@
 #include "support/practice_world.h"
 #include "support/test_game.h"
 #include "united_nations/request_rules.h"
+#include "united_nations/request_summary.h"
+#include "united_nations/request_types.h"
 #include "united_nations/united_nations_requests.h"
 
 namespace taldris::test {
@@ -177,7 +179,36 @@ TEST_F(Assembly, TheBribesInTheListNameEachCountryInTheLanguagesOrder) {
     press("rows/0/action");
     const Motion request = currentRequest(game);
     EXPECT_THAT(bribes, testing::StartsWith(request.senderCountryName + ": "));
-    EXPECT_THAT(bribes, testing::HasSubstr(" --- " + request.receiverCountryName + ": "));
+    // German sets the second offer on a line of its own.
+    EXPECT_THAT(bribes, testing::HasSubstr("\n" + request.receiverCountryName + ": "));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
+// The list's two bribes, the card's filer and demand, and a vote's date are each joined in the language's order.
+TEST_F(Assembly, TheBribesTheDemandAndAVotesDateTakeTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_country_offers", "%2$s: %4$s");
+    giveText(device.assets, "de", "phrase_both_bribes", "%3$s|%1$s");
+    giveText(device.assets, "de", "phrase_filed_demand", "%3$s|%1$s");
+    giveText(device.assets, "de", "phrase_vote_and_date", "%3$s|%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    std::tie(game.uID, game.LandX, game.JoinTimeX) = std::tuple(player, 1000, 0);
+    show(ScreenId::menuSelectUnitedNations);
+    press("options/Requests/choose");
+    const std::string bribes = read("rows/0/bribes");
+    press("rows/0/action");
+    const Motion request = currentRequest(game);
+    EXPECT_THAT(bribes, testing::StartsWith(request.receiverCountryName + ": "));
+    EXPECT_THAT(bribes, testing::HasSubstr("|" + request.senderCountryName + ": "));
+    EXPECT_EQ(read("unRequestText"), demandText(request) + "|" + filerText(request));
+
+    press("vote_yes");
+    press("closeButton");
+    press("rows/0/action");
+    press("vote_check_btn");
+    ASSERT_TRUE(isOn(ScreenId::showGameUnitedNationsVotesList));
+    // The own vote, in favor, heads the list.
+    EXPECT_THAT(read("rows/0/footnote"), testing::AllOf(testing::StartsWith(labelled(Key::GAMEDETX345, "")),
+                                                        testing::EndsWith("|" + requestTypeText3(1))));
     Language::Instance->SetLangugae(LanguageId::English);
 }
 

@@ -19,8 +19,9 @@ enum class Blank {
     Subject,
     Attacker,
     AttackerNumber,
+    NumberedAttacker,  // "Darivmark - 42", or the language's own form of a country and its player's number
     Target,
-    TargetNumber,
+    NumberedTarget,
     Capital,
     Blockade,
     UnknownAttacker,  // a stealth attacker, whom nobody saw

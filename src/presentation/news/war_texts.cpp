@@ -57,9 +57,8 @@ constexpr Band bands[]{
 
 Sentence landBattle(const Band& band) {
     const bool repelled = band.outcome == Lost;
-    Sentence sentence =
-        repelled ? Sentence{Target, " - ", TargetNumber, SP, band.verb, SP, Attacker, " (", AttackerNumber, ")"}
-                 : Sentence{Attacker, " - ", AttackerNumber, SP, band.verb, SP, Target, " - ", TargetNumber};
+    Sentence sentence = repelled ? Sentence{NumberedTarget, SP, band.verb, SP, Attacker, " (", AttackerNumber, ")"}
+                                 : Sentence{NumberedAttacker, SP, band.verb, SP, NumberedTarget};
     if (band.operation == TotalWar) {
         sentence.insert(sentence.end(), {repelled ? std::string_view() : SP, Blockade});
     }
@@ -131,11 +130,11 @@ const std::vector<Headline> headlines{
      Sentence{Attacker, SP, Key::GAMEDETX430, SP, Target},
      std::nullopt, Key::phrase_missile_strike_news},
     {{ArtilleryBarrage, SeekAndDestroy, NavalAttack, Blackjack}, Any,
-     {Key::attack_results1, SP, Target, " - ", TargetNumber},
+     {Key::attack_results1, SP, NumberedTarget},
      Sentence{Key::thecountry, SP, Attacker, SP, Key::attack_results13, SP, Target},
      std::nullopt, Key::phrase_country_attacked},
     {{DeepSeaAttack, CommandoAttack}, Any,
-     {Key::attack_results15, SP, Target, " - ", TargetNumber},
+     {Key::attack_results15, SP, NumberedTarget},
      Sentence{Key::attack_results15, SP, Target}},
     {{CyberAttack}, Any,
      {Key::new_update21, SP, Target, Stop, CRLF, SP, Subject},
@@ -212,8 +211,9 @@ std::string industryLevelsLost(const WarStory& story) {
 Fillings fillingsOf(const WarStory& story) {
     return {{Attacker, story.CountryNameX},
             {AttackerNumber, std::to_string(story.attackerID)},
+            {NumberedAttacker, withDashedNumber(Key::phrase_numbered_country, story.CountryNameX, story.attackerID)},
             {Target, story.CountryNameY},
-            {TargetNumber, std::to_string(story.defenderID)},
+            {NumberedTarget, withDashedNumber(Key::phrase_numbered_country, story.CountryNameY, story.defenderID)},
             {Capital, story.CapitalNameY},
             {Subject, story.TechnologyType},
             {LevelsLost, industryLevelsLost(story)},

@@ -69,7 +69,7 @@ private:
             isRightToLeft(Language::GlobalLanguageVariable) ? std::string(labelSeparator()) : "\r\n ";
         const auto figure = [&](Key name, const std::string& value) { return " " + text(name) + separator + value; };
 
-        mCountry.setText(fmt::format(" {} - {}", game.CountryNameX, game.uID));
+        mCountry.setText(" " + withDashedNumber(Key::phrase_numbered_country, game.CountryNameX, game.uID));
         mMoney.setText(figure(Key::money, millions(game.MoneyX)));
         mTurn.setText(figure(Key::MULTIPL138, std::to_string(game.TurnsX)));
         mLand.setText(figure(Key::rpland, words(N0(game.LandX), Key::land_unit)));

@@ -67,7 +67,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[93] = {
+    const std::pair<const char*, const char*> patterns[95] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"protection_state_active", "aktiv-S"},
         {"protection_state_not_active", "inaktiv-S"},
@@ -77,6 +77,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_voter", "%3$s|%1$s"},
         {"phrase_voter_in_alliance", "%4$s|%2$s|%1$s"},
         {"phrase_message_sender", "%3$s|%1$s"},
+        {"phrase_numbered_country", "%3$s|%1$s"},
+        {"phrase_shipment_escort", "%1$s|%3$s"},
         {"shipment_status_label", "Stand"},
         {"abstain_tally", "Enthaltungen"},
         {"phrase_shipped_to_you", ""},
@@ -85,7 +87,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_please_check", "%2$s: %1$s"},
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
         {"phrase_time_left", "%2$s (%1$s)"},
-        {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s"},
+        {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s%3$s"},
         {"phrase_joint_attack_aim_within", "%3$s|%1$s %2$s"},
         {"phrase_joint_attack_aim_at", "%2$s|%1$s"},
         {"phrase_friends_daily_bonus", "%2$s/%1$s"},
@@ -546,10 +548,45 @@ TEST_F(OwnOrderJoinsTest, ASenderAVoterAndATallyTakeTheLanguagesOrderAndWords) {
     EXPECT_THAT(UnitedNations::tallyText(request, device.clock), HasSubstr("Enthaltungen : 4"));
 }
 
+// A country with its player's number, wherever the code names one, and a shipment's escort after its sentence.
+TEST_F(OwnOrderJoinsTest, ACountryAndItsNumberAndAnEscortTakeTheLanguagesOrder) {
+    TblMessages message;
+    std::tie(message.senderID, message.senderLeaderTitle, message.senderLeaderName) = std::tuple(37, 1, "Ada");
+    std::tie(message.mID, message.mNewsData, message.mTargetID, message.mTargetCountryName) =
+        std::tuple(1, 7, 12, "Westland");
+    EXPECT_THAT(Diplomacy::messageRowText(message), HasSubstr(Diplomacy::messageText(7) + " 12|Westland"));
+
+    std::tie(game.shipmentType, game.shipmentQuantity) = std::tuple(7, 20);
+    std::tie(game.receiverCountryName, game.shipmentCountryID) = std::tuple("Norland", 5);
+    EXPECT_THAT(Diplomacy::shipmentTextShow(game), HasSubstr("5|Norland"));
+    TblShipments shipment;
+    std::tie(shipment.shipmentType, shipment.shipmentQuantity, shipment.shipmentTroops) = std::tuple(7, 20, 50);
+    EXPECT_THAT(Diplomacy::shipmentText(device.clock, shipment, Diplomacy::ShipmentView::Sender),
+                HasSubstr("|" + labelled(Key::multiplayer375, "50") + lineBreak));
+
+    using enum WarOperation;
+    News::WarStory battle{.operation = BorderSkirmish,
+                          .attackerID = 42,
+                          .CountryNameX = "Darivmark",
+                          .defenderID = 20,
+                          .CountryNameY = "Parvazan",
+                          .WarWin = 1,
+                          .LevelWinning = 1};
+    EXPECT_EQ(News::TitleTextWarShow(battle), "42|Darivmark " + t(Key::GAMEDETX717) + " 20|Parvazan");
+    battle.WarWin = 0;
+    EXPECT_EQ(News::TitleTextWarShow(battle), "20|Parvazan " + t(Key::GAMEDETX437) + " Darivmark (42)");
+    for (const WarOperation operation : {ArtilleryBarrage, DeepSeaAttack}) {
+        battle.operation = operation;
+        EXPECT_THAT(News::TitleTextAttacker(battle), EndsWith(" 20|Parvazan"));
+    }
+}
+
 // A sentence that names who did what, or a shipment's cargo and receiver, is given whole where the language orders
 // its pieces otherwise.
 TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsThem) {
     const std::pair<const char*, const char*> sentences[] = {
+        {"phrase_numbered_country", ""},
+        {"phrase_shipment_escort", ""},
         {"phrase_you_shipped", "%4$s|%2$s|%1$s"},
         {"phrase_shipped_to_you", "%5$s|%4$s|%2$s"},
         {"phrase_shipped_to", "%6$s|%4$s|%2$s"},

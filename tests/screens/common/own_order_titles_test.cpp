@@ -4,6 +4,7 @@
 
 #include "core/government_type.h"
 #include "core/governments.h"
+#include "diplomacy/catalogue.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "presentation/language.h"
@@ -72,10 +73,13 @@ struct OwnOrderTitlesTest : testing::Test, TestGame {
         "phrase_owned_units",
         "phrase_country_and_number",
         "phrase_takes_turns",
+        "phrase_gift_allowance",
+        "phrase_buildable_most",
     };
 };
 
 TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
+    game.tokensCanSendToFriends = 1000;
     const struct {
         ScreenId screen;
         const char* path;
@@ -105,6 +109,9 @@ TEST_F(OwnOrderTitlesTest, AMenuRowOrAButtonTakesItsKeysInTheLanguagesOrder) {
         {ScreenId::showGameTokensSend, "choices/Tokens/detail", reversed(Key::select, Key::tokens_object)},
         {ScreenId::popSendTokensNumber, "popTitle", reversed(Key::send, Key::tokens_object)},
         {ScreenId::menuFreeTokens, "options/888/choose", reversed(Key::send, Key::tokens_object)},
+        {ScreenId::popSendTokensNumber, "popMessage",
+         counted(Key::extra_package1, 1000) + "|" + text(Key::multiplayer223)},
+        {ScreenId::showGameBuildWeaponsScreen, "can_produce_txt", reversed(Key::resource43, Key::resource48)},
     };
     for (const auto& [screen, path, expected] : cases) {
         show(screen);
@@ -214,6 +221,24 @@ TEST_F(OwnOrderTitlesTest, AVerbAndItsObjectOrAFigureAndItsUnitsTakeTheLanguages
     EXPECT_EQ(read("popupText"), counted(Key::extra_package1, 100) + "|" + text(Key::multiplayer175));
     show(ScreenId::showGamePackages);
     EXPECT_THAT(widget<Button>("rows/8/buy").spoken(), testing::StartsWith(text(Key::buy) + "|"));
+}
+
+// A country and its player's number, on the home screen and in a message form's receiver and subject.
+TEST_F(OwnOrderTitlesTest, ACountryAndItsNumberTakeTheLanguagesForm) {
+    giveText(device.assets, "it", "phrase_numbered_country", "%3$s|%1$s");
+    giveText(device.assets, "it", "phrase_send_message_to", "%3$s|%1$s");
+    // In Italian, whose table is read after these are given.
+    Language::Instance->SetLangugae(LanguageId::Italian);
+    std::tie(game.CountryNameX, game.uID) = std::tuple("Darivmark", 42);
+    show(ScreenId::showGameMainScreen);
+    EXPECT_EQ(read("mCountry"), " 42|Darivmark");
+
+    std::tie(game.sendMessageToPlayerID, game.receiverCountryName) = std::tuple(37, "Serravia");
+    std::tie(game.targetSelection, game.targetCountryName) = std::tuple(41, "Taldoran");
+    game.selectedMessage = Catalogue::attackOnPlayer;
+    show(ScreenId::showGameDiplomacySendMessage);
+    EXPECT_EQ(read("summary"), lines("37|Serravia|" + text(Key::MULTIPL140),
+                                     words(Diplomacy::messageText(Catalogue::attackOnPlayer), "41|Taldoran")));
 }
 
 // With a screen reader on, the home screen says the country before its number, and counts the minutes to a turn.
