@@ -129,6 +129,12 @@ bool endsAChineseSentence(const QString& text) {
     return text.contains(u'\u3002') || text.contains(u'\uFF01') || text.contains(u'\uFF1F');
 }
 
+// A name's player number in full-width brackets, "Temur（33）", before whose bracket Qt may start a line.
+const QRegularExpression& fullWidthNumber() {
+    static const QRegularExpression number(QStringLiteral("(?<=\\S)(?=\\x{FF08}\\d{1,6}\\x{FF09})"));
+    return number;
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -144,6 +150,7 @@ QString keepFiguresWithLabels(QString text) {
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
     holdMeasuredNouns(text);
     if (endsAChineseSentence(text)) text.replace(lastCharacters(), wordJoiner);
+    if (text.contains(u'\uFF08')) text.replace(fullWidthNumber(), wordJoiner);
     if (text.contains(u'-')) text.replace(hyphenInAWord(), QStringLiteral("\\1") + wordJoiner);
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }
