@@ -14,8 +14,12 @@ std::string_view fontOf(int languageId) {
     // crowd a line at a phone's small sizes, where Naskh stays clear.
     if (usesArabicScript(languageId)) return "Fonts/NotoSansArabic-Regular";
     switch (languageId) {
+        // Each Chinese script in its own face, whose Latin letters and figures are drawn as heavy as its characters:
+        // the built-in face's were lighter than the Chinese beside them, and its values no larger than a label.
+        case LanguageId::ChineseS:
+            return "Fonts/NotoSansCJKsc-Regular";
         case LanguageId::ChineseT:
-            return "Fonts/NotoSansCJKtc-Regular";  // the built-in font draws Chinese in its simplified forms
+            return "Fonts/NotoSansCJKtc-Regular";
         case LanguageId::Hebrew:
             return "Fonts/NotoSansHebrew-Regular";
         case LanguageId::Bangla:

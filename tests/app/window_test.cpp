@@ -624,6 +624,13 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
          u"\u904B\u9001\u4E86 6"_qs + keep + u"\u67B6\u2060\u7121\u2060\u4EBA\u2060\u6A5F - "_qs},
         {u"6 \u67B6\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs,
          u"6"_qs + keep + u"\u67B6\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs},
+        // A Chinese paragraph's last character does not stand alone on its line: it stays with the one before it.
+        {u"\u56E0\u6B64\u65E0\u9700\u507F\u8FD8\u3002"_qs, u"\u56E0\u6B64\u65E0\u9700\u507F\u2060\u8FD8\u3002"_qs},
+        {u"\u76EE\u6807\u4E5F\u4EE5\u5168\u90E8\u5175\u529B\u53CD\u51FB\u3002\n\u51B7\u5374\u65F6\u95F4"_qs,
+         u"\u76EE\u6807\u4E5F\u4EE5\u5168\u90E8\u5175\u529B\u53CD\u2060\u51FB\u3002\n\u51B7\u5374\u65F6\u95F4"_qs},
+        // Nor before the full-width bracket of a Chinese player number, which Qt may start a line with.
+        {u"\u6D77\u519B\u4E0A\u5C06 Temur\uFF0833\uFF09\u53D1\u6765\u4E86"_qs,
+         u"\u6D77\u519B\u4E0A\u5C06 Temur\u2060\uFF0833\uFF09\u53D1\u6765\u4E86"_qs},
         // A row that names a thing and its price breaks before the price, never inside the name.
         {u"Weapon - $500"_qs, u"Weapon -\u2060"_qs + keep + u"$500"_qs},
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +

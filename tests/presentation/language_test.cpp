@@ -94,7 +94,8 @@ TEST_F(LanguageTest, LabelsTakeTheFontAndSideOfTheChosenScript) {
         {23, {"Fonts/NotoSansGeorgian-Regular"}},
         {35, {"Fonts/NotoSansThai-Regular"}},
         {37, {"Fonts/NotoSans-Regular"}},
-        {15, {}},
+        // Chinese in the Chinese face, whose Latin letters and figures are drawn to sit with its characters.
+        {15, {"Fonts/NotoSansCJKsc-Regular"}},
         {21, {"Fonts/NotoSansCJKtc-Regular"}},
     };
     for (const auto& [id, style] : styles) {

@@ -116,6 +116,25 @@ void holdMeasuredNouns(QString& text) {
     if (start > 0) text = held + text.sliced(start);
 }
 
+// The last two characters of a Chinese sentence that ends its line, as in "因此无需偿还。", which Qt would otherwise
+// leave one of alone on the paragraph's last line. Held together, they take the line together.
+const QRegularExpression& lastCharacters() {
+    static const QRegularExpression last(
+        QStringLiteral("(?<=\\p{Han})(?=\\p{Han}[\\x{3002}\\x{FF01}\\x{FF1F}]+\\r?$)"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+    return last;
+}
+// Its full stop, exclamation mark or question mark, which only a Chinese text holds.
+bool endsAChineseSentence(const QString& text) {
+    return text.contains(u'\u3002') || text.contains(u'\uFF01') || text.contains(u'\uFF1F');
+}
+
+// A name's player number in full-width brackets, "Temur（33）", before whose bracket Qt may start a line.
+const QRegularExpression& fullWidthNumber() {
+    static const QRegularExpression number(QStringLiteral("(?<=\\S)(?=\\x{FF08}\\d{1,6}\\x{FF09})"));
+    return number;
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -130,6 +149,8 @@ QString keepFiguresWithLabels(QString text) {
     }
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
     holdMeasuredNouns(text);
+    if (endsAChineseSentence(text)) text.replace(lastCharacters(), wordJoiner);
+    if (text.contains(u'\uFF08')) text.replace(fullWidthNumber(), wordJoiner);
     if (text.contains(u'-')) text.replace(hyphenInAWord(), QStringLiteral("\\1") + wordJoiner);
     return text.replace(QStringLiteral("-") + noBreakSpace, QStringLiteral("-") + wordJoiner + noBreakSpace);
 }

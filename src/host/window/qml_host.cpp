@@ -73,7 +73,7 @@ QVariantList QmlHost::facts(const QString& text) const {
 }
 
 // "Fonts/NotoSansThai-Regular" is installed as the family "Noto Sans Thai", and "Fonts/NotoSansCJKtc-Regular" as
-// "Noto Sans CJK TC", one of the faces of a collection.
+// "Noto Sans CJK TC" (and "…CJKsc…" as "Noto Sans CJK SC"), faces of one collection.
 QString QmlHost::fontFamily() const {
     QString script = QString::fromStdString(style_.font).section("NotoSans", 1).section(u'-', 0, 0);
     if (script.startsWith("CJK")) script = "CJK " + script.mid(3).toUpper();
