@@ -664,6 +664,11 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // So does a hyphen between letters, where a word is short enough to stand whole on a line; a longer
         // compound breaks after its hyphen.
         {u"+7 Counter-Espionage"_qs, u"+7"_qs + keep + u"Counter-\u2060Espionage"_qs},
+        // A share stays with what it is a share of, as a figure with its unit does.
+        {u"+5% Ships power, +3% Tanks power"_qs, u"+5%"_qs + keep + u"Ships power, +3%"_qs + keep + u"Tanks power"_qs},
+        // A label of two words before its figure is one piece, wherever in a sentence it stands.
+        {u"To Empress Yevna of Drosvia Player Number: 7"_qs,
+         u"To Empress Yevna of Drosvia Player"_qs + keep + u"Number:"_qs + keep + u"7"_qs},
         {u"Wirtschaftsspionageabwehr-Sonderkommando"_qs, u"Wirtschaftsspionageabwehr-Sonderkommando"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();

@@ -42,10 +42,13 @@ PlainText {
             return figureFirst || unitFirst ? space : " "
         })
     }
-    // A name before its price, "Send Economic Aid to the Country - $100 million", that is wider than the line breaks
-    // as a reader expects: its price takes a line of its own, as a shorter row's does, and a short word in lower
-    // case, as "to" and "the", goes to the next line with the word after it rather than end a line.
-    readonly property var nameBeforePrice: /^([^\n:]*[^\s:]) (-[\u2060\u00A0 ]*\$\d)/gm
+    // A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", and is wider than
+    // the line breaks as a reader expects: its price takes a line of its own, the break standing where its dash did,
+    // as a title's does, so that no line starts with the dash. A name that is wider than the line itself breaks
+    // between its words, and a short word in lower case, as "to" and "the", goes to the next line with the word after
+    // it rather than end a line.
+    readonly property var nameBeforePrice: /^([^\n:]*[^\s:]) -[\u2060\u00A0 ]*(\$\d[^\n]*)/gm
+    readonly property var pricedRow: /^[^\n:]*[^\s:] -[\u2060\u00A0 ]*\$\d/
     readonly property int shortWord: 3
     function bindingShortWords(name) {
         const words = name.split(" ")
@@ -53,8 +56,11 @@ PlainText {
         return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
     }
     function partingNamesFromPrices(text) {
-        return text.replace(nameBeforePrice, (row, name, price) =>
-                            metrics.advanceWidth(name) > width ? bindingShortWords(name) + "\n" + price : row)
+        return text.replace(nameBeforePrice, (row, name, price) => metrics.advanceWidth(row) <= width ? row
+                            : (metrics.advanceWidth(name) > width ? bindingShortWords(name) : name) + "\n" + price)
+    }
+    function hasRowWiderThanLine(text) {
+        return text.includes("$") && text.split("\n").some(line => pricedRow.test(line) && metrics.advanceWidth(line) > width)
     }
     function loosen(level) {
         return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
@@ -67,7 +73,7 @@ PlainText {
         if (kept.includes("\u00A0")) {
             while (level < 2 && metrics.advanceWidth(widestPiece(loosen(level))) > width) ++level
         }
-        loosened = level
+        loosened = level === 0 && hasRowWiderThanLine(kept) ? 1 : level
         if (evensLines)
             evenLines()
     }
@@ -89,8 +95,11 @@ PlainText {
         if (lineCount !== 2 || text.includes("\n"))
             return
         // The marks that hold words together or give their direction take no room on the line, but are measured.
-        const whole = metrics.advanceWidth(text.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, ""))
-        if (whole - contentWidth > loneShare * width)
+        const bare = text.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, "")
+        const whole = metrics.advanceWidth(bare), second = whole - contentWidth
+        // A second line that holds no more than the last word, however long, stands alone as well: "succeeded.",
+        // "Darivmark".
+        if (second > loneShare * width && second > metrics.advanceWidth(" " + bare.trim().split(" ").pop()) + 1)
             return
         // Half the text, and room for the word that a Latin line would otherwise push to a third line.
         setRoom(Math.max(0, Math.floor(width - whole / 2 - 2 * font.pixelSize)))

@@ -15,12 +15,15 @@ constexpr QChar wordJoiner(0x2060);
 // currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
 // box, which would break it anywhere.
 const std::vector<QRegularExpression>& piecesToKeep() {
-    static const QString figure = QStringLiteral("[-+$]?\\d[\\d,.]{0,5}(?![\\d,.])");
+    // A share, "+3%", is a figure too, held to what it is a share of.
+    static const QString figure = QStringLiteral("[-+$]?\\d[\\d,.]{0,5}%?(?![\\d,.%])");
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
                  "\\S( )-( )(?!\\$)" + figure,  // "Serravia - 37": a name and its player number
                  "[:-]( )" + figure,            // "Votes: 11", "- $500"
+                 // "of Drosvia Player Number: 7": a label of two words before its figure, wherever it stands.
+                 "(?<![\\p{L}\\p{M}])\\p{Lu}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]" + figure,
                  // "$10 million", "2,500 ק״מ", "+7 Counter-Espionage"; but not a player number after its dash, which no
                  // unit follows.
                  "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
