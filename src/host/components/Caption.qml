@@ -44,17 +44,21 @@ PlainText {
     }
     // A name before its price, "Send Economic Aid to the Country - $100 million", that is wider than the line breaks
     // as a reader expects: its price takes a line of its own, as a shorter row's does, and a short word in lower
-    // case, as "to" and "the", goes to the next line with the word after it rather than end a line.
-    readonly property var nameBeforePrice: /^([^\n:]*[^\s:]) (-[\u2060\u00A0 ]*\$\d)/gm
+    // case, as "to" and "the", goes to the next line with the word after it rather than end a line. A right-to-left
+    // row starts with its embedding, which the price's line opens again, and holds its price left to right.
+    readonly property var nameBeforePrice: /^([\u202A\u202B]?)([^\n:]*[^\s:]) (-[\u2060\u00A0 ]*[\u2066\u202D]*\$\d)/gm
     readonly property int shortWord: 3
     function bindingShortWords(name) {
         const words = name.split(" ")
-        const isShort = word => word.length <= shortWord && word === word.toLowerCase() && word !== word.toUpperCase()
+        // Arabic, which has no capitals, has its short words ("إلى", "من") among them too.
+        const isUncased = word => word === word.toUpperCase() && /^[\u0600-\u06FF]+$/.test(word)
+        const isShort = word => word.length <= shortWord && word === word.toLowerCase() &&
+                                (word !== word.toUpperCase() || isUncased(word))
         return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
     }
     function partingNamesFromPrices(text) {
-        return text.replace(nameBeforePrice, (row, name, price) =>
-                            metrics.advanceWidth(name) > width ? bindingShortWords(name) + "\n" + price : row)
+        return text.replace(nameBeforePrice, (row, embedding, name, price) =>
+                            metrics.advanceWidth(name) > width ? embedding + bindingShortWords(name) + "\n" + embedding + price : row)
     }
     function loosen(level) {
         return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
