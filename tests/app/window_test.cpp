@@ -643,6 +643,14 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"\u0648\u0642\u062A 3 \u06AF\u06BE\u0646\u0679\u06D2 59 \u0645\u0646\u0679"_qs,
          u"\u0648\u0642\u062A 3"_qs + keep + u"\u06AF\u06BE\u0646\u0679\u06D2"_qs + keep + u"59"_qs + keep +
              u"\u0645\u0646\u0679"_qs},
+        // Arabic writes the minutes with their "and" joined to the figure: "61 ساعةً و59 دقيقةً".
+        {u"\u062E\u0644\u0627\u0644 61 \u0633\u0627\u0639\u0629\u064B \u064859 \u062F\u0642\u064A\u0642\u0629\u064B"_qs,
+         u"\u062E\u0644\u0627\u0644 61"_qs + keep + u"\u0633\u0627\u0639\u0629\u064B"_qs + keep + u"\u064859"_qs +
+             keep + u"\u062F\u0642\u064A\u0642\u0629\u064B"_qs},
+        // A name before a sum that it adds stays with it: a right-to-left line draws "Facebook + 100" as one run, which
+        // would read backwards where it wrapped inside.
+        {u"Like us on Facebook + 100 Tokens"_qs,
+         u"Like us on Facebook"_qs + keep + u"+"_qs + keep + u"100"_qs + keep + u"Tokens"_qs},
         {u"Land: 2,431 \u0643\u0645"_qs, u"Land:"_qs + keep + u"2,431"_qs + keep + u"\u0643\u0645"_qs},
         // A unit whose vowels are marks, as in Hindi and Thai, or an abbreviation with gershayim, as in Hebrew.
         {u"2,500 \u05E7\u05F4\u05DE"_qs, u"2,500"_qs + keep + u"\u05E7\u05F4\u05DE"_qs},

@@ -46,18 +46,23 @@ PlainText {
     // the line breaks as a reader expects: its price takes a line of its own, the break standing where its dash did,
     // as a title's does, so that no line starts with the dash. A name that is wider than the line itself breaks
     // between its words, and a short word in lower case, as "to" and "the", goes to the next line with the word after
-    // it rather than end a line.
-    readonly property var nameBeforePrice: /^([^\n:]*[^\s:]) -[\u2060\u00A0 ]*(\$\d[^\n]*)/gm
-    readonly property var pricedRow: /^[^\n:]*[^\s:] -[\u2060\u00A0 ]*\$\d/
+    // it rather than end a line. A right-to-left row starts with its embedding, which the price's line opens again,
+    // and holds its price left to right.
+    readonly property var nameBeforePrice: /^([\u202A\u202B]?)([^\n:]*[^\s:]) -[\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
+    readonly property var pricedRow: /^[\u202A\u202B]?[^\n:]*[^\s:] -[\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
     readonly property int shortWord: 3
     function bindingShortWords(name) {
         const words = name.split(" ")
-        const isShort = word => word.length <= shortWord && word === word.toLowerCase() && word !== word.toUpperCase()
+        // Arabic, which has no capitals, has its short words ("إلى", "من") among them too.
+        const isUncased = word => word === word.toUpperCase() && /^[\u0600-\u06FF]+$/.test(word)
+        const isShort = word => word.length <= shortWord && word === word.toLowerCase() &&
+                                (word !== word.toUpperCase() || isUncased(word))
         return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
     }
     function partingNamesFromPrices(text) {
-        return text.replace(nameBeforePrice, (row, name, price) => metrics.advanceWidth(row) <= width ? row
-                            : (metrics.advanceWidth(name) > width ? bindingShortWords(name) : name) + "\n" + price)
+        return text.replace(nameBeforePrice, (row, embedding, name, price) => metrics.advanceWidth(row) <= width ? row
+                            : embedding + (metrics.advanceWidth(name) > width ? bindingShortWords(name) : name) + "\n"
+                              + embedding + price)
     }
     function hasRowWiderThanLine(text) {
         return text.includes("$") && text.split("\n").some(line => pricedRow.test(line) && metrics.advanceWidth(line) > width)
