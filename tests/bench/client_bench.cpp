@@ -101,6 +101,13 @@ struct Sitting {
         }
     }
 
+    // A language's faces and shaping tables are live memory while it is shown, and go with it.
+    void speak(const char* language) {
+        millisecondsToOpen(ScreenId::menuSelectLanguage);
+        driver.execute(QString("press options/%1/choose").arg(QString::fromUtf8(language)));
+        openEveryScreen();
+    }
+
     void playAtRandom(int moves) {
         for (int move = 0; move < moves; ++move) {
             player->move();
@@ -207,6 +214,7 @@ BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 // After the first moves the lists have rows and the caches are full. TALDRIS_MOVES shortens the play, to look into
 // the openings sooner; the budgets hold for the usual length.
 void LongPlay(benchmark::State& state) {
+    constexpr const char* readingLanguage = "English";
     const int moves = test::fromEnvironment("TALDRIS_MOVES", 10'000);
     Sitting& sitting = Sitting::shared();
     sitting.player.emplace(sitting.scene(), 1,
@@ -217,12 +225,15 @@ void LongPlay(benchmark::State& state) {
         const std::vector<double> returns = sitting.openEveryScreen();
         state.counters["median_opening_ms"] = median(returns);
         state.counters["slowest_opening_ms"] = *std::ranges::max_element(returns);
-        // Mapped fonts come and go with the language, so growth is read from the memory that the game allocates.
+        // Mapped fonts come and go with the language, so growth is read from the memory that the game allocates; and
+        // the random player changes the language as it goes, so both readings are taken in the same one.
+        sitting.speak(readingLanguage);
         const double before = megabytes("RssAnon");
         sitting.playAtRandom(moves);
         sitting.openEveryScreen();
-        state.counters["growth_MB"] = megabytes("RssAnon") - before;
         state.counters["in_all_languages_MB"] = megabytes("VmRSS");
+        sitting.speak(readingLanguage);
+        state.counters["growth_MB"] = megabytes("RssAnon") - before;
     }
 }
 BENCHMARK(LongPlay)->Iterations(1)->Unit(benchmark::kSecond);
