@@ -1,5 +1,6 @@
 #include <fontconfig/fontconfig.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -227,6 +228,31 @@ TEST_F(Window, ReadsASheetNoLargerThanItIsDrawn) {
     EXPECT_GT(sheet.implicitWidth(), 0);
     EXPECT_LE(sheet.implicitWidth(), std::ceil(sheet.width()));
     EXPECT_LE(sheet.implicitHeight(), std::ceil(sheet.height()));
+}
+
+// A screenshot is a picture of the whole window, a megabyte or more, which the sheet lets go of as it closes.
+TEST_F(Window, TheShareSheetLetsGoOfItsScreenshotOnceItCloses) {
+    const auto sheetsDrawn = [&] {
+        const auto count = [](const QQuickItem& item, const auto& self) -> std::size_t {
+            std::size_t found = item.inherits("QQuickImage") && item.property("source").toUrl().isLocalFile();
+            for (const QQuickItem* child : item.childItems()) found += self(*child, self);
+            return found;
+        };
+        return count(*client.desktop().window().contentItem(), count);
+    };
+    const auto heldBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const double screenshotBytes = phoneWindowSize.width() * phoneWindowSize.height() * 4.0;
+    const double before = heldBytes();
+    services().shareSheet.share({"Join me", "https://game.example/42", true});
+    driver.settle();
+    ASSERT_EQ(sheetsDrawn(), 1U);
+    ASSERT_GT(heldBytes() - before, screenshotBytes);
+
+    ASSERT_TRUE(succeeds("key escape"));
+    EXPECT_LT(heldBytes() - before, screenshotBytes / 2);
 }
 
 // An animation's sheet is read from its file once at each size: a screen opened again, with its layout made anew,

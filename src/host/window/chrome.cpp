@@ -66,8 +66,12 @@ void Chrome::openShareSheet(const SharedItems& items) {
     hasShared_ = false;
 }
 
+// The screenshot holds a picture of the whole window, which nothing needs once the sheet is gone.
 void Chrome::closeShareSheet() {
     sharePanel.setActive(false);
+    screenshot_ = QImage();
+    screenshotFolder_.reset();
+    sharePicture.setTexture("");
     services().log.write(std::string("Share Sheet was closed. Result code: ") + (hasShared_ ? "Done" : "Cancelled"));
 }
 
