@@ -80,8 +80,13 @@ std::string jointAttackPreview(const GameState& game) {
 
     const bool isTimed = game.attackTime > 0;
     if (game.targetID < 1) {
-        if (!isTimed) return text(*aim == Key::multiplayer319 ? Key::aim_alone_alliance : Key::aim_alone_country);
-        return phrase(Key::phrase_joint_attack_aim_within, Key::multiplayer320, hoursInSentence(game.attackTime), *aim);
+        const Key alone = *aim == Key::multiplayer319 ? Key::aim_alone_alliance : Key::aim_alone_country;
+        if (!isTimed) return text(alone);
+        // The aim is also given as a sentence of its own, for a language whose aim leads into a target that is not
+        // there: "Hedef ittifaka saldırıyoruz — kalan süre: 24 saat".
+        const std::string hours = hoursInSentence(game.attackTime);
+        return phraseOr(Key::phrase_joint_attack_aim_within, words(Key::multiplayer320, hours, *aim),
+                        Key::multiplayer320, hours, *aim, alone);
     }
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
     const std::string target = withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);

@@ -88,7 +88,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_friend_limit", "%3$s %2$s (%1$s)"},
         {"phrase_time_left", "%2$s (%1$s)"},
         {"phrase_joint_attack_within", "%5$s|%4$s|%1$s %2$s%3$s"},
-        {"phrase_joint_attack_aim_within", "%3$s|%1$s %2$s"},
+        {"phrase_joint_attack_aim_within", "%4$s|%3$s|%1$s %2$s"},
         {"phrase_joint_attack_aim_at", "%2$s|%1$s"},
         {"phrase_friends_daily_bonus", "%2$s/%1$s"},
         {"no_operation", "Keine"},
@@ -240,9 +240,11 @@ TEST_F(OwnOrderJoinsTest, TheTimeLeftAndTheJointAttackKeepTheirPiecesInTheLangua
     // Inside the sentence the hours take their own counted form, apart from the time menu's "12 Hours".
     EXPECT_EQ(Alliance::jointAttackPreview(game),
               "IronPact (5)|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " 12 Std-n");
-    // Before the target or the time is chosen, the preview says what it has, still in the language's order.
+    // Before the target or the time is chosen, the preview says what it has, still in the language's order, and the
+    // aim is given as a sentence of its own as well.
     game.targetID = 0;
-    EXPECT_EQ(Alliance::jointAttackPreview(game), t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " 12 Std-n");
+    EXPECT_EQ(Alliance::jointAttackPreview(game),
+              "Ziel allein|" + t(Key::multiplayer319) + "|" + t(Key::multiplayer320) + " 12 Std-n");
     EXPECT_EQ(Alliance::timeJointText(1), counted(Key::MULTIPL31, 1));
     std::tie(game.attackTime, game.targetID) = std::tuple(0, 5);
     EXPECT_EQ(Alliance::jointAttackPreview(game), "IronPact (5)|" + t(Key::multiplayer319));
