@@ -71,8 +71,7 @@ private:
     void fillRow(ListRow& row, const TblGeneralNews& news) override {
         const NewsType type{news.newsType};
         const std::string sentence = News::generalNewsText(type, parseInt(news.newsData).value_or(0));
-        row.body.setText(
-            withReadableStops(isRightToLeft(Language::GlobalLanguageVariable) ? sentence : endedByStop(sentence)));
+        row.body.setText(withReadableStops(endedByStop(sentence)));
         // The date keeps its stops: a region may write 14.11.2023.
         row.footnote.setText(dateLine(news.timeSent));
         row.picture.setSprite(News::generalNewsImage(type));

@@ -10,10 +10,12 @@
 
 namespace taldris {
 
-// A full stop would land at the wrong end of a right-to-left line, so in those languages it becomes a line break.
+// In a right-to-left language the sentences of a news row or a description each start a line of their own. Every
+// line is drawn in its own direction, so a sentence keeps its stop, at its end. The blank after a stop goes, lest it
+// indent the next line, and a stop within a figure stays.
 inline std::string withReadableStops(std::string sentences) {
     if (!isRightToLeft(Language::GlobalLanguageVariable)) return sentences;
-    return replaceAll(std::move(sentences), ".", lineBreak);
+    return replaceAll(std::move(sentences), ". ", std::string(".") + lineBreak);
 }
 
 // How the player's language ends a sentence and parts the items of a list, where the code and not a text does it.

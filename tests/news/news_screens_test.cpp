@@ -4,6 +4,7 @@
 #include "news/news_rules.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
+#include "presentation/wording.h"
 #include "screens/base/screen.h"
 #include "support/language_texts.h"
 #include "support/test_game.h"
@@ -80,6 +81,22 @@ TEST_F(NewsScreens, AGeneralNewsDateStaysWholeInARightToLeftLanguage) {
     answerList("news_get_general_data",
                {{{"idNews", 1}, {"newsType", 1005}, {"newsData", "3"}, {"timeSent", 1'700'000'000}}});
     EXPECT_THAT(play.read("rows/0/footnote"), HasSubstr("14.11.2023"));
+}
+
+// In a right-to-left language each sentence of a general news row starts a line of its own and keeps its stop, since
+// every line is drawn in its own direction; the blank after a stop does not start the next line.
+TEST_F(NewsScreens, AGeneralNewsSentenceKeepsItsStopsInARightToLeftLanguage) {
+    const struct ResetLanguage {
+        ~ResetLanguage() { Language::Instance->SetLangugae(LanguageId::English); }
+    } reset;
+    Language::Instance->SetLangugae(LanguageId::Arabic);
+    choose("General");
+    answerList("news_get_general_data", {{{"idNews", 1}, {"newsType", 1001}, {"newsData", "3"}, {"timeSent", 1}}});
+    const std::string body = play.read("rows/0/body");
+    const std::string firstSentence = "ملأ ازدهار التجارة خزينتكم.";
+    EXPECT_THAT(body, StartsWith(firstSentence + lineBreak + "المال المكتسب بالملايين:"));
+    EXPECT_THAT(body, Not(HasSubstr(std::string(lineBreak) + " ")));
+    EXPECT_THAT(body, testing::EndsWith("."));
 }
 
 TEST_F(NewsScreens, ASearchStartsAtPageOneAndItsFilterOutlastsALookAtACard) {
