@@ -144,8 +144,7 @@ private:
             game.checkElections > 0
                 ? phrase(Key::phrase_alliance_elections, Key::multiplayer133, Key::multiplayer553) + lineBreak
                 : "";
-        return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)),
-                     words(ledByText(game), "-", std::to_string(game.allianceLeaderID)),
+        return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)), ledByNumberedText(game),
                      "\n" + election +
                          profileText(game, Alliance::shownDescription(game.allianceName, game.allianceDescription)) +
                          lineBreak);

@@ -23,6 +23,11 @@ std::string hoursInSentence(int hours) {
     return counted(Key::joint_attack_hours, std::to_string(hours), hours, 0);
 }
 
+std::string allianceLeaderText(const GameState& game) {
+    return Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry,
+                                 Map::TitlePlace::InSentence);
+}
+
 }  // namespace
 
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
@@ -30,9 +35,12 @@ std::string playerText(int leaderTitle, const std::string& leaderName, const std
 }
 
 std::string ledByText(const GameState& game) {
+    return phrase(Key::phrase_done_by, Key::multiplayer241, allianceLeaderText(game));
+}
+
+std::string ledByNumberedText(const GameState& game) {
     return phrase(Key::phrase_done_by, Key::multiplayer241,
-                  Diplomacy::leaderText(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry,
-                                        Map::TitlePlace::InSentence));
+                  withDashedNumber(Key::phrase_numbered_country, allianceLeaderText(game), game.allianceLeaderID));
 }
 
 std::string memberCountText(int members) {

@@ -18,6 +18,8 @@ std::string playerText(int leaderTitle, const std::string& leaderName, const std
 // Of the alliance loaded last: "Led by President Ada of Northland", "Total Members 14", its bank's balance, and a
 // description over its three power figures.
 std::string ledByText(const GameState& game);
+// The same with the leader's player number after the leader's country, "Led by … of Darivmark - 42".
+std::string ledByNumberedText(const GameState& game);
 std::string memberCountText(int members);
 std::string balanceText(const GameState& game);
 std::string profileText(const GameState& game, const std::string& description);

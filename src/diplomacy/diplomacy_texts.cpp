@@ -184,9 +184,14 @@ std::string shipmentText(const Clock& clock, const TblShipments& shipment, Shipm
 }
 
 std::string shipmentTextShow(const GameState& game) {
-    return phrase(Key::phrase_about_to_ship, Key::multiplayer174, cargoText(game.shipmentType, game.shipmentQuantity),
-                  Key::multiplayer164,
-                  withDashedNumber(Key::phrase_numbered_country, game.receiverCountryName, game.shipmentCountryID));
+    const std::string cargo = cargoText(game.shipmentType, game.shipmentQuantity);
+    const std::string& country = game.receiverCountryName;
+    const std::string number = std::to_string(game.shipmentCountryID);
+    // The number is a piece of its own, so that a language whose "to" is a case ending puts it after the name.
+    return phraseOr(Key::phrase_about_to_ship_numbered,
+                    phrase(Key::phrase_about_to_ship, Key::multiplayer174, cargo, Key::multiplayer164,
+                           withDashedNumber(Key::phrase_numbered_country, country, game.shipmentCountryID)),
+                    Key::multiplayer174, cargo, Key::multiplayer164, country, "-", number);
 }
 
 std::string shipmentSentTextShow(const GameState& game) {

@@ -101,7 +101,8 @@ private:
         const std::string kind = Diplomacy::getOfferTypeText(game.mOffer);
         if (game.selectedPlayerID < 1) return game.selectedPlayerID == 0 ? kind : "";
         const std::string receiver =
-            words(Key::multiplayer192, Diplomacy::receiverText(game), "-", std::to_string(game.selectedPlayerID));
+            words(Key::multiplayer192,
+                  withDashedNumber(Key::phrase_numbered_country, Diplomacy::receiverText(game), game.selectedPlayerID));
         return game.mOffer >= 1 ? lines(receiver, kind) : receiver;
     }
 

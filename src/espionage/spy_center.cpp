@@ -56,10 +56,11 @@ struct Particulars {
 };
 
 std::string describe(Key role, const Particulars& country) {
-    std::string described = lines(words(role, country.countryName, "-", numberText(country.playerId)),
-                                  labelled(Key::multiplayer9, country.leaderName),
-                                  labelled(Key::multiplayer10, Map::leaderTitleText(country.leaderTitle)),
-                                  labelled(Key::multiplayer12, Map::governmentTypeText(country.governmentType)));
+    std::string described =
+        lines(words(role, withDashedNumber(Key::phrase_numbered_country, country.countryName, country.playerId)),
+              labelled(Key::multiplayer9, country.leaderName),
+              labelled(Key::multiplayer10, Map::leaderTitleText(country.leaderTitle)),
+              labelled(Key::multiplayer12, Map::governmentTypeText(country.governmentType)));
     if (country.allianceId > 0) described = lines(described, labelled(Key::multiplayer230, country.allianceName));
     return lines(described, labelled(Key::multiplayer397, Map::CountryText(country.fromCountry)));
 }
@@ -107,11 +108,12 @@ private:
     SpyMission mission() const { return SpyMission{game.selectedMission}; }
 
     std::string targetCaption() const {
-        return isTargetChosen(game) ? words(Key::multiplayer180, "-", game.CountryNameY) : text(Key::GAMEDETX208);
+        return isTargetChosen(game) ? withChosenCountry(Key::multiplayer180, game.CountryNameY)
+                                    : text(Key::GAMEDETX208);
     }
 
     std::string frameCaption() const {
-        return isFramedCountryChosen(game) ? words(Key::GAMEDETX528, "-", game.CountryNameF)
+        return isFramedCountryChosen(game) ? withChosenCountry(Key::GAMEDETX528, game.CountryNameF)
                                            : text(Key::multiplayer366);
     }
 

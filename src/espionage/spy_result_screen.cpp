@@ -42,7 +42,7 @@ bool showsDetail(SpyResult result) {
 }
 
 std::string numbered(const std::string& countryName, int playerId) {
-    return words(countryName, "-", numberText(playerId));
+    return withDashedNumber(Key::phrase_numbered_country, countryName, playerId);
 }
 
 struct FindingRow : Row {
@@ -105,7 +105,11 @@ private:
                                   Map::honorableTitleText(report.LeaderTitleY, report.LeaderNameY)));
         spyText1.setText(lines(News::CheckSpyNewsStatus(result()), News::GetSpyText1ByOP(result())));
         if (result() == SpyResult::CountryFramed) {
-            const std::string framed = numbered(report.CountryNameF + " ", report.targetCountryFrame);
+            // English has always set two blanks before this dash; a language's own form takes the name alone.
+            const std::string& country = report.CountryNameF;
+            const std::string number = numberText(report.targetCountryFrame);
+            const std::string framed =
+                phraseOr(Key::phrase_numbered_country, words(country + " ", "-", number), country, "-", number);
             return spyText2.setText(lines(labelled(Key::GAMEDETX543, framed), Key::GAMEDETX544));
         }
         spyText2.setText(Spy::withProtection(News::GetSpyText2ByOP(result(), report.effect()), report));

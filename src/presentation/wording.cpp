@@ -111,6 +111,10 @@ std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t 
     return phraseOr(pattern, words(name, "-", figure), name, "-", figure);
 }
 
+std::string withChosenCountry(Key label, const std::string& country) {
+    return phraseOr(Key::phrase_chosen_country, words(label, "-", country), label, "-", country);
+}
+
 std::string_view labelSeparator() {
     return text(Key::label_separator);
 }

@@ -92,7 +92,7 @@ private:
     }
 
     std::string targetCaption() const {
-        return hasTarget(game) ? words(Key::multiplayer180, "-", game.CountryNameY) : text(Key::GAMEDETX208);
+        return hasTarget(game) ? withChosenCountry(Key::multiplayer180, game.CountryNameY) : text(Key::GAMEDETX208);
     }
 
     std::string bribeCaption() const {

@@ -52,8 +52,8 @@ std::string targetSummary(const GameState& game) {
         game.PlayerAllianceY >= 1 ? labelled(Key::multiplayer230, game.PlayerAllianceNameY) + " / " : "";
     return lines(
         phrase(Key::phrase_heading_and_value, Key::extra_package9, War::warOperationType(game.selectedMission)),
-        words(Key::multiplayer399, game.CountryNameY, "-", numberText(game.PlayerIDY), "/",
-              labelled(Key::multiplayer9, game.LeaderNameY), "-",
+        words(Key::multiplayer399, withDashedNumber(Key::phrase_numbered_country, game.CountryNameY, game.PlayerIDY),
+              "/", labelled(Key::multiplayer9, game.LeaderNameY), "-",
               labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY))),
         words(labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)), "/",
               alliance + labelled(Key::multiplayer397, Map::CountryText(game.FromCountryY))),
@@ -128,7 +128,8 @@ private:
     }
 
     std::string targetCaption() const {
-        return isTargetChosen(game) ? words(Key::multiplayer180, "-", game.CountryNameY) : text(Key::GAMEDETX209);
+        return isTargetChosen(game) ? withChosenCountry(Key::multiplayer180, game.CountryNameY)
+                                    : text(Key::GAMEDETX209);
     }
 
     std::string quantityCaption() const {

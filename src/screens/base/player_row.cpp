@@ -44,7 +44,7 @@ void copyToCard(GameState& game, const PlayerCardRow& player) {
 
 void fillPlayerRow(Screen& list, ListRow& row, const PlayerCardRow& player, CardOrigin origin) {
     const std::string country =
-        labelled(Key::multiplayer116, words(player.countryNameZ, "-", std::to_string(player.uIDZ)));
+        labelled(Key::multiplayer116, withDashedNumber(Key::phrase_numbered_country, player.countryNameZ, player.uIDZ));
     const std::string government = labelled(Key::multiplayer343, Map::governmentTypeText(player.governmentTypeZ));
     const std::string language = labelled(Key::leader_language, Language::getLanguageText(player.langIDZ));
     const std::string flag = Map::CountryText(player.fromCountryZ);

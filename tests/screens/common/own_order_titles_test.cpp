@@ -4,6 +4,7 @@
 
 #include "core/government_type.h"
 #include "core/governments.h"
+#include "core/spy_codes.h"
 #include "diplomacy/catalogue.h"
 #include "diplomacy/diplomacy_requests.h"
 #include "diplomacy/diplomacy_texts.h"
@@ -239,6 +240,42 @@ TEST_F(OwnOrderTitlesTest, ACountryAndItsNumberTakeTheLanguagesForm) {
     show(ScreenId::showGameDiplomacySendMessage);
     EXPECT_EQ(read("summary"), lines("37|Serravia|" + text(Key::MULTIPL140),
                                      words(Diplomacy::messageText(Catalogue::attackOnPlayer), "41|Taldoran")));
+}
+
+// The other places that name a country or a leader with the player's number, and a choice's caption once its country
+// is chosen, each in the language's form rather than after the English dash.
+TEST_F(OwnOrderTitlesTest, EveryNumberedCountryAndChosenCountryTakeTheLanguagesForm) {
+    giveText(device.assets, "it", "phrase_numbered_country", "%3$s|%1$s");
+    giveText(device.assets, "it", "phrase_chosen_country", "%3$s|%1$s");
+    giveText(device.assets, "it", "phrase_about_to_ship_numbered", "%6$s|%4$s|%2$s");
+    Language::Instance->SetLangugae(LanguageId::Italian);
+    std::tie(game.targetSelection, game.loadedTargetID, game.PlayerIDY) = std::tuple(16, 16, 16);
+    std::tie(game.CountryNameY, game.PlayerAllianceY) = std::tuple("Calavria", 0);
+    std::tie(game.targetCountryFrame, game.PlayerIDF, game.CountryNameF) = std::tuple(13, 13, "Vorlatia");
+    game.selectedMission = codeOf(SpyMission::FrameCountry);
+    std::tie(game.allianceLeaderID, game.allianceLeaderCountry) = std::tuple(42, "Darivmark");
+    std::tie(game.selectedPlayerID, game.receiverCountryName) = std::tuple(41, "Taldoran");
+    std::tie(game.shipmentType, game.shipmentQuantity, game.shipmentCountryID) = std::tuple(7, 20, 37);
+    const struct {
+        ScreenId screen;
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {ScreenId::showGameSpyCenter, "choices/Target/choose", "Calavria|" + text(Key::multiplayer180)},
+        {ScreenId::showGameSpyCenter, "choices/Frame/choose", "Vorlatia|" + text(Key::GAMEDETX528)},
+        {ScreenId::showGameSpyCenter, "spy_commit_text", text(Key::multiplayer365) + " 16|Calavria"},
+        {ScreenId::showGameSpyCenter, "spy_commit_text", text(Key::multiplayer368) + " 13|Vorlatia"},
+        {ScreenId::showGameWarRoom, "choices/Target/choose", "Calavria|" + text(Key::multiplayer180)},
+        {ScreenId::showGameWarRoom, "summary", text(Key::multiplayer399) + " 16|Calavria /"},
+        {ScreenId::showGameUnitedNations, "choices/Target/choose", "Calavria|" + text(Key::multiplayer180)},
+        {ScreenId::showGameAllianceInformation, "allianceInformationTxt", "42|"},
+        {ScreenId::showGameDiplomacySendOffer, "summary", text(Key::multiplayer192) + " 41|"},
+        {ScreenId::showGameDiplomacySendShipment, "summary", "37|Taldoran|"},
+    };
+    for (const auto& [screen, path, expected] : cases) {
+        show(screen);
+        EXPECT_THAT(read(path), HasSubstr(expected)) << path;
+    }
 }
 
 // With a screen reader on, the home screen says the country before its number, and counts the minutes to a turn.
