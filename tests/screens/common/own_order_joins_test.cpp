@@ -67,7 +67,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[95] = {
+    const std::pair<const char*, const char*> patterns[96] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"protection_state_active", "aktiv-S"},
         {"protection_state_not_active", "inaktiv-S"},
@@ -79,6 +79,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_message_sender", "%3$s|%1$s"},
         {"phrase_numbered_country", "%3$s|%1$s"},
         {"phrase_shipment_escort", "%1$s|%3$s"},
+        {"phrase_about_to_ship_numbered", ""},
         {"shipment_status_label", "Stand"},
         {"abstain_tally", "Enthaltungen"},
         {"phrase_shipped_to_you", ""},
@@ -589,6 +590,7 @@ TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsT
     const std::pair<const char*, const char*> sentences[] = {
         {"phrase_numbered_country", ""},
         {"phrase_shipment_escort", ""},
+        {"phrase_about_to_ship_numbered", ""},
         {"phrase_you_shipped", "%4$s|%2$s|%1$s"},
         {"phrase_shipped_to_you", "%5$s|%4$s|%2$s"},
         {"phrase_shipped_to", "%6$s|%4$s|%2$s"},
