@@ -18,6 +18,11 @@ std::optional<Key> aimOf(int kind) {
     return std::nullopt;
 }
 
+// A joint attack's target: an alliance with its own number, or a country with its player's.
+std::string targetWithNumber(int kind, const std::string& name, int number) {
+    return kind == Catalogue::attackOnAlliance ? withAllianceNumber(name, number) : withNumber(name, number);
+}
+
 // The hours inside the preview's sentence, which a language may count otherwise than the time menu's rows.
 std::string hoursInSentence(int hours) {
     return counted(Key::joint_attack_hours, std::to_string(hours), hours, 0);
@@ -30,6 +35,10 @@ std::string allianceLeaderText(const GameState& game) {
 
 }  // namespace
 
+std::string withAllianceNumber(const std::string& allianceName, int allianceId) {
+    return allianceName + " (" + std::to_string(allianceId) + ")";
+}
+
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
     return withNumber(Map::honorableLeaderText(leaderTitle, leaderName, countryName), number);
 }
@@ -41,6 +50,11 @@ std::string ledByText(const GameState& game) {
 std::string ledByNumberedText(const GameState& game) {
     return phrase(Key::phrase_done_by, Key::multiplayer241,
                   withDashedNumber(Key::phrase_numbered_country, allianceLeaderText(game), game.allianceLeaderID));
+}
+
+std::string ledByBracketedText(const GameState& game) {
+    return phrase(Key::phrase_done_by, Key::multiplayer241,
+                  withNumber(allianceLeaderText(game), game.allianceLeaderID));
 }
 
 std::string memberCountText(int members) {
@@ -76,10 +90,11 @@ std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& a
     const auto left = Map::getTurnTimeLeft(clock, attack.messageTime, saturate(attack.jointTime * secondsPerHour));
     const std::string proposer =
         Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName, attack.jSenderCountryName);
-    return lines(phrase(Key::phrase_joint_attack_within, Key::multiplayer320, Map::setShipmentTimeText(left),
-                        Key::MULTIPL31, *aim, withNumber(attack.jTargetName, attack.jTargetID)),
-                 phrase(Key::phrase_done_by, Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
-                 words(Key::multiplayer329, N0(attack.jointMembers)));
+    return lines(
+        phrase(Key::phrase_joint_attack_within, Key::multiplayer320, Map::setShipmentTimeText(left), Key::MULTIPL31,
+               *aim, targetWithNumber(attack.jointMessage, attack.jTargetName, attack.jTargetID)),
+        phrase(Key::phrase_done_by, Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
+        words(Key::multiplayer329, N0(attack.jointMembers)));
 }
 
 std::string jointAttackPreview(const GameState& game) {
@@ -97,7 +112,8 @@ std::string jointAttackPreview(const GameState& game) {
                         Key::multiplayer320, hours, *aim, alone);
     }
     const bool isAlliance = game.mMessage == Catalogue::attackOnAlliance;
-    const std::string target = withNumber(isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);
+    const std::string target =
+        targetWithNumber(game.mMessage, isAlliance ? game.targetAllianceName : game.countryNameZ, game.targetID);
     if (!isTimed) return phrase(Key::phrase_joint_attack_aim_at, *aim, target);
     // The board's phrase, with the hours counted as one piece: its "Hours" after the time is then said already.
     const std::string hours = hoursInSentence(game.attackTime);

@@ -11,6 +11,8 @@
 namespace taldris::Alliance {
 
 using Diplomacy::withNumber;
+// "Concord (3)": an alliance with its number, which is no player's number.
+std::string withAllianceNumber(const std::string& allianceName, int allianceId);
 
 // "The Honorable President Ada of Northland (42)"
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number);
@@ -18,8 +20,10 @@ std::string playerText(int leaderTitle, const std::string& leaderName, const std
 // Of the alliance loaded last: "Led by President Ada of Northland", "Total Members 14", its bank's balance, and a
 // description over its three power figures.
 std::string ledByText(const GameState& game);
-// The same with the leader's player number after the leader's country, "Led by … of Darivmark - 42".
+// The same with the leader's player number after the leader's country, "Led by … of Darivmark - 42", and in brackets,
+// "Led by … of Darivmark (42)".
 std::string ledByNumberedText(const GameState& game);
+std::string ledByBracketedText(const GameState& game);
 std::string memberCountText(int members);
 std::string balanceText(const GameState& game);
 std::string profileText(const GameState& game, const std::string& description);

@@ -117,8 +117,7 @@ private:
     void redraw() override {
         AllianceForm::redraw();
         subTitle.setText(text(Key::multiplayer249));
-        summary.setText(lines(withNumber(ledByText(game), game.allianceLeaderID),
-                              "\n" + profileText(game, draftDescription(game))));
+        summary.setText(lines(ledByBracketedText(game), "\n" + profileText(game, draftDescription(game))));
     }
 
     void setAlliancePassword() {

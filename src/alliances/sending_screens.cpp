@@ -205,10 +205,11 @@ private:
 
     std::string preview() const {
         const std::string head = lines(phrase(Key::phrase_send_message_to, Key::MULTIPL140, address(),
-                                              withNumber(game.allianceName, game.allianceID)),
+                                              withAllianceNumber(game.allianceName, game.allianceID)),
                                        Diplomacy::messageText(game.mMessage));
         if (game.targetID < 1) return game.targetID == 0 ? head : "";
-        if (targetKind() == Subject::Alliance) return words(head, withNumber(game.targetAllianceName, game.targetID));
+        if (targetKind() == Subject::Alliance)
+            return words(head, withAllianceNumber(game.targetAllianceName, game.targetID));
         return game.mMessage < Catalogue::firstReward ? "" : words(head, withNumber(game.countryNameZ, game.targetID));
     }
 

@@ -84,7 +84,7 @@ std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
 }  // namespace
 
 std::string withNumber(const std::string& name, int number) {
-    return fmt::format("{} ({})", name, number);
+    return withBracketedNumber(Key::phrase_numbered_country, name, number);
 }
 
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,

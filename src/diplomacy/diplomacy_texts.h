@@ -10,7 +10,7 @@
 // The texts and sprite names of messages, partnerships and shipments. Any number has one.
 namespace taldris::Diplomacy {
 
-// "Northland (42)"
+// "Northland (42)": a country or its leader with the player's number, in the language's form of it.
 std::string withNumber(const std::string& name, int number);
 // "President Ada of Northland"
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,

@@ -111,6 +111,11 @@ std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t 
     return phraseOr(pattern, words(name, "-", figure), name, "-", figure);
 }
 
+std::string withBracketedNumber(Key pattern, const std::string& name, std::int64_t number) {
+    const std::string figure = std::to_string(number);
+    return phraseOr(pattern, name + " (" + figure + ")", name, "-", figure);
+}
+
 std::string withChosenCountry(Key label, const std::string& country) {
     return phraseOr(Key::phrase_chosen_country, words(label, "-", country), label, "-", country);
 }

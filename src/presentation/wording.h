@@ -50,6 +50,8 @@ std::string phraseOr(Key pattern, std::string english, const auto&... pieces) {
 }
 // "Serravia - 37": a name with a player's number after a dash, or the pattern's name, dash and number.
 std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t number);
+// "Serravia (37)": the same with the number in brackets, where the English writes it so.
+std::string withBracketedNumber(Key pattern, const std::string& name, std::int64_t number);
 // "Target Country - Calavria": a choice's caption with the country chosen, or the pattern's label, dash and country.
 std::string withChosenCountry(Key label, const std::string& country);
 // "Concord Alliance", or in German "Allianz Concord"

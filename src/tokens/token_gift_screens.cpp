@@ -45,9 +45,12 @@ private:
     std::string receiverLine() const {
         const std::string receiver = Map::leaderOfCountryText(game.receiverLeaderTitle, game.receiverLeaderName,
                                                               game.receiverCountryName, Map::TitlePlace::InSentence);
+        // The receiver with the number as every country with its player's number reads, for a language to use in
+        // place of the label and the number.
+        const std::string numbered = withBracketedNumber(Key::phrase_numbered_country, receiver, game.selectedPlayerID);
         return phraseOr(Key::phrase_gift_receiver,
                         words(Key::multiplayer192, receiver, labelled(Key::multiplayer117, receiverNumber())),
-                        Key::multiplayer192, receiver, Key::multiplayer117, receiverNumber());
+                        Key::multiplayer192, receiver, Key::multiplayer117, receiverNumber(), numbered);
     }
 
     std::string giftSummary() const {

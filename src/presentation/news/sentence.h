@@ -18,8 +18,8 @@ enum class Blank {
     Digits,  // without
     Subject,
     Attacker,
-    AttackerNumber,
-    NumberedAttacker,  // "Darivmark - 42", or the language's own form of a country and its player's number
+    NumberedAttacker,   // "Darivmark - 42", or the language's own form of a country and its player's number
+    BracketedAttacker,  // "Darivmark (42)", or the same form of the language
     Target,
     NumberedTarget,
     Capital,

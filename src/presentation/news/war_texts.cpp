@@ -57,7 +57,7 @@ constexpr Band bands[]{
 
 Sentence landBattle(const Band& band) {
     const bool repelled = band.outcome == Lost;
-    Sentence sentence = repelled ? Sentence{NumberedTarget, SP, band.verb, SP, Attacker, " (", AttackerNumber, ")"}
+    Sentence sentence = repelled ? Sentence{NumberedTarget, SP, band.verb, SP, BracketedAttacker}
                                  : Sentence{NumberedAttacker, SP, band.verb, SP, NumberedTarget};
     if (band.operation == TotalWar) {
         sentence.insert(sentence.end(), {repelled ? std::string_view() : SP, Blockade});
@@ -209,16 +209,17 @@ std::string industryLevelsLost(const WarStory& story) {
 }
 
 Fillings fillingsOf(const WarStory& story) {
-    return {{Attacker, story.CountryNameX},
-            {AttackerNumber, std::to_string(story.attackerID)},
-            {NumberedAttacker, withDashedNumber(Key::phrase_numbered_country, story.CountryNameX, story.attackerID)},
-            {Target, story.CountryNameY},
-            {NumberedTarget, withDashedNumber(Key::phrase_numbered_country, story.CountryNameY, story.defenderID)},
-            {Capital, story.CapitalNameY},
-            {Subject, story.TechnologyType},
-            {LevelsLost, industryLevelsLost(story)},
-            {Blockade, blockadeLine(story)},
-            {UnknownAttacker, phrase(Key::phrase_unknown_submarines, submarinesFrom, Key::GAMEDETX549)}};
+    return {
+        {Attacker, story.CountryNameX},
+        {BracketedAttacker, withBracketedNumber(Key::phrase_numbered_country, story.CountryNameX, story.attackerID)},
+        {NumberedAttacker, withDashedNumber(Key::phrase_numbered_country, story.CountryNameX, story.attackerID)},
+        {Target, story.CountryNameY},
+        {NumberedTarget, withDashedNumber(Key::phrase_numbered_country, story.CountryNameY, story.defenderID)},
+        {Capital, story.CapitalNameY},
+        {Subject, story.TechnologyType},
+        {LevelsLost, industryLevelsLost(story)},
+        {Blockade, blockadeLine(story)},
+        {UnknownAttacker, phrase(Key::phrase_unknown_submarines, submarinesFrom, Key::GAMEDETX549)}};
 }
 
 // Where the language gives the headline's pattern, its places are the sentence's pieces in order, less the blanks and

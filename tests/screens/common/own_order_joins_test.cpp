@@ -172,7 +172,7 @@ TEST_F(OwnOrderJoinsTest, APatternTakesEachPieceByItsNumber) {
         t(Key::GAMEDETX695) + "|Ada|" + Map::leaderTitleText(1) + "|" + t(Key::multiplayer182) + "|Norland";
     const std::pair<std::string, std::string> cases[] = {
         {UnitedNations::leaderText(1, "Ada", "Norland", 42), "42|" + honorable},
-        {Alliance::playerText(1, "Ada", "Norland", 42), honorable + " (42)"},
+        {Alliance::playerText(1, "Ada", "Norland", 42), "42|" + honorable},
         {said(Message::NoShipmentTypeChosen), t(Key::multiplayer173) + ": " + t(Key::united_nations_73)},
         {said(Message::TooManyFriends),
          counted(Key::MULTIPL187, 7) + " " + t(Key::daily_bonus) + " (" + t(Key::max) + ")"},
@@ -321,7 +321,7 @@ TEST_F(OwnOrderJoinsTest, ACountryNamedAsTheSubjectStandsWhereTheLanguagePutsIt)
     std::tie(shipment.senderID, shipment.senderCountryName) = std::tuple(37, "Serravia");
     std::tie(shipment.shipmentType, shipment.shipmentQuantity) = std::tuple(7, 20);
     EXPECT_THAT(Diplomacy::shipmentText(device.clock, shipment, Diplomacy::ShipmentView::Receiver),
-                StartsWith("Serravia (37)|" + t(Key::multiplayer165) + "|20 " + Diplomacy::shipmentTypeText(7)));
+                StartsWith("37|Serravia|" + t(Key::multiplayer165) + "|20 " + Diplomacy::shipmentTypeText(7)));
     const News::WarStory story{
         .operation = WarOperation::ArtilleryBarrage, .CountryNameX = "Norland", .CountryNameY = "Eldmark"};
     EXPECT_EQ(News::TitleTextWarShow(story), "Norland|Eldmark|" + t(Key::attack_results13));
@@ -352,7 +352,7 @@ TEST_F(OwnOrderJoinsTest, APartnersCardNamesThePartnerAndItsKindsInTheirRoles) {
                     labelled(Key::multiplayer147,
                              "commerce" + std::string(listComma()) + t(Key::partnership_listed_research))));
     Language::Instance->SetLangugae(LanguageId::Czech);
-    EXPECT_THAT(Diplomacy::partnersText(7, pair), StartsWith("Président Ada (Norland) (42)"));
+    EXPECT_THAT(Diplomacy::partnersText(7, pair), StartsWith("Président Ada (Norland) (č.\u00A042)"));
 }
 
 // A figure after its label takes the language's separator, wherever the code joins the two.
@@ -577,7 +577,7 @@ TEST_F(OwnOrderJoinsTest, ACountryAndItsNumberAndAnEscortTakeTheLanguagesOrder) 
                           .LevelWinning = 1};
     EXPECT_EQ(News::TitleTextWarShow(battle), "42|Darivmark " + t(Key::GAMEDETX717) + " 20|Parvazan");
     battle.WarWin = 0;
-    EXPECT_EQ(News::TitleTextWarShow(battle), "20|Parvazan " + t(Key::GAMEDETX437) + " Darivmark (42)");
+    EXPECT_EQ(News::TitleTextWarShow(battle), "20|Parvazan " + t(Key::GAMEDETX437) + " 42|Darivmark");
     for (const WarOperation operation : {ArtilleryBarrage, DeepSeaAttack}) {
         battle.operation = operation;
         EXPECT_THAT(News::TitleTextAttacker(battle), EndsWith(" 20|Parvazan"));

@@ -276,6 +276,27 @@ TEST_F(OwnOrderTitlesTest, EveryNumberedCountryAndChosenCountryTakeTheLanguagesF
         show(screen);
         EXPECT_THAT(read(path), HasSubstr(expected)) << path;
     }
+
+    // A token gift's receiver, where the language names it with its number rather than the number's label.
+    giveText(device.assets, "it", "phrase_gift_receiver", "%1$s %5$s");
+    Language::Instance->SetLangugae(LanguageId::Italian);
+    std::tie(game.selectedPlayerID, game.selectedTokens) = std::tuple(7, 0);
+    std::tie(game.receiverLeaderTitle, game.receiverLeaderName, game.receiverCountryName) =
+        std::tuple(1, "Yevna", "Drosvia");
+    show(ScreenId::showGameTokensSend);
+    EXPECT_EQ(read("summary"),
+              words(Key::multiplayer192,
+                    "7|" + Map::leaderOfCountryText(1, "Yevna", "Drosvia", Map::TitlePlace::InSentence)));
+
+    // A land battle that the defender won names the attacker who was repelled with its number, in the same form.
+    const News::WarStory repelled{.operation = WarOperation::TotalWar,
+                                  .attackerID = 20,
+                                  .CountryNameX = "Parvazan",
+                                  .defenderID = 42,
+                                  .CountryNameY = "Darivmark",
+                                  .WarWin = 0,
+                                  .LevelWinning = 1};
+    EXPECT_EQ(News::TitleTextWarShow(repelled), words("42|Darivmark", Key::GAMEDETX437, "20|Parvazan"));
 }
 
 // With a screen reader on, the home screen says the country before its number, and counts the minutes to a turn.
