@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/replace_all.h"
+
 namespace taldris {
 namespace {
 
@@ -108,6 +110,15 @@ std::string withoutBlanksBetweenChinese(std::string_view text) {
 Punctuation punctuationOf(int languageId) {
     const auto found = std::ranges::find(ownPunctuation, languageId, &std::pair<int, Punctuation>::first);
     return found == ownPunctuation.end() ? Punctuation{} : found->second;
+}
+
+std::string withReadableStops(std::string sentences) {
+    if (!isRightToLeft(Language::GlobalLanguageVariable)) return sentences;
+    for (const std::string_view stop :
+         {std::string_view("."), punctuationOf(Language::GlobalLanguageVariable).fullStop}) {
+        sentences = replaceAll(std::move(sentences), std::string(stop) + " ", std::string(stop) + lineBreak);
+    }
+    return sentences;
 }
 
 }  // namespace taldris

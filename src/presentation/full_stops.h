@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/replace_all.h"
 #include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "presentation/wording.h"
@@ -12,11 +11,8 @@ namespace taldris {
 
 // In a right-to-left language the sentences of a news row or a description each start a line of their own. Every
 // line is drawn in its own direction, so a sentence keeps its stop, at its end. The blank after a stop goes, lest it
-// indent the next line, and a stop within a figure stays.
-inline std::string withReadableStops(std::string sentences) {
-    if (!isRightToLeft(Language::GlobalLanguageVariable)) return sentences;
-    return replaceAll(std::move(sentences), ". ", std::string(".") + lineBreak);
-}
+// indent the next line, and a stop within a figure stays. The stop is the Latin one or the language's own, as Urdu's.
+std::string withReadableStops(std::string sentences);
 
 // How the player's language ends a sentence and parts the items of a list, where the code and not a text does it.
 struct Punctuation {

@@ -220,6 +220,10 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
     Language::GlobalLanguageVariable = LanguageId::Czech;
     EXPECT_EQ(endedByStop("Vklad +$650 mil."), "Vklad +$650 mil.");
     EXPECT_EQ(endedByStop("Vklad +$650"), "Vklad +$650.");
+    // A right-to-left sentence starts a line of its own after its language's stop, Urdu's own among them.
+    Language::GlobalLanguageVariable = LanguageId::Urdu;
+    EXPECT_EQ(withReadableStops("\u06A9\u06CC\u06D4 \u062F\u06CC\u0627. 3.5"),
+              std::string("\u06A9\u06CC\u06D4") + lineBreak + "\u062F\u06CC\u0627." + lineBreak + "3.5");
     Language::GlobalLanguageVariable = LanguageId::ChineseS;
     EXPECT_EQ(bracketed("\u4EE3\u5E01"), "\uFF08\u4EE3\u5E01\uFF09");
     EXPECT_THAT(
