@@ -142,6 +142,42 @@ const QRegularExpression& fullWidthNumber() {
     return number;
 }
 
+// A paragraph's last two words, which a typesetter holds together so that the last line never holds one word alone:
+// "in / force." Words of letters parted by blanks, in any script that writes them so (Persian's half-space is part of
+// its word), before the paragraph's closing marks. A figure or a label's colon ends a paragraph by its own rules.
+const QRegularExpression& lastTwoWords() {
+    static const QRegularExpression last(
+        QStringLiteral("(?<![\\p{L}\\p{M}\\x{200C}'\\-])[\\p{L}\\p{M}\\x{200C}']+( )[\\p{L}\\p{M}\\x{200C}']+"
+                       "[.!?\\x{2026}\\x{061F}\\x{06D4}\"\\x{201D}\\x{00BB})]*(?=\\r?$)"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+    return last;
+}
+// About what a caption's line holds at the narrowest window, in body text: the pair takes no more than a third of it,
+// counted with what it is already held to ("+3% Tanks power"), so that the line before keeps most of its words. A
+// shorter paragraph stands on one line wherever it is long enough to take its pair, as a button's or a fact's does.
+constexpr qsizetype lineCharacters = 45;
+constexpr qsizetype longestHeldPair = lineCharacters / 3;
+constexpr qsizetype shortestHeldParagraph = 2 * longestHeldPair;
+
+// Two capitalised words are a name ("Emir Odalys"), which stays as the player wrote it.
+bool isName(const QString& text, qsizetype first, qsizetype second) {
+    return text[first].isUpper() && text[second].isUpper();
+}
+
+void holdLastTwoWords(QString& text) {
+    for (QRegularExpressionMatchIterator found = lastTwoWords().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch pair = found.next();
+        const qsizetype space = pair.capturedStart(1);
+        const qsizetype lineStart = text.lastIndexOf(u'\n', pair.capturedStart()) + 1;
+        qsizetype pieceStart = text.lastIndexOf(u' ', pair.capturedStart()) + 1;
+        if (pieceStart < lineStart) pieceStart = lineStart;
+        if (pair.capturedEnd() - lineStart < shortestHeldParagraph) continue;
+        if (pair.capturedEnd() - pieceStart > longestHeldPair) continue;
+        if (isName(text, pair.capturedStart(), space + 1)) continue;
+        text[space] = noBreakSpace;
+    }
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -154,6 +190,7 @@ QString keepFiguresWithLabels(QString text) {
                 text[match.capturedStart(group)] = noBreakSpace;
         }
     }
+    holdLastTwoWords(text);
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
     holdMeasuredNouns(text);
     if (endsAChineseSentence(text)) text.replace(lastCharacters(), wordJoiner);
