@@ -118,6 +118,12 @@ PlainText {
         brokenAfter = -1
         return false
     }
+    // The widest piece that a line may not break: a word, or what the window holds together ("24 ώρες" in "Χρόνος
+    // άφιξης: 24 ώρες"). Chinese and Thai, which break between their characters, have none.
+    function widestWhole(bare) {
+        return bare.split(/[ \n]/).filter(piece => !/[\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/.test(piece))
+                   .reduce((widest, piece) => Math.max(widest, metrics.advanceWidth(piece)), 0)
+    }
     function evenLines() {
         const rightAligned = effectiveHorizontalAlignment === Text.AlignRight
         const setRoom = room => {
@@ -138,8 +144,9 @@ PlainText {
             return
         if (breakAtPause(whole))
             return
-        // Half the text, and room for the word that a Latin line would otherwise push to a third line.
-        setRoom(Math.max(0, Math.floor(width - whole / 2 - 2 * font.pixelSize)))
+        // Half the text, and room for the word that a Latin line would otherwise push to a third line, but never
+        // less than its widest piece, which would then break inside a word.
+        setRoom(Math.max(0, Math.floor(Math.min(width - whole / 2 - 2 * font.pixelSize, width - widestWhole(bare) - 1))))
         if (lineCount !== 2)
             setRoom(0)
     }
