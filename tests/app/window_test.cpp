@@ -702,6 +702,10 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // A share stays with what it is a share of, as a figure with its unit does.
         {u"+5% Ships power, +3% Tanks power"_qs,
          u"+5%"_qs + keep + u"Ships power, +3%"_qs + keep + u"Tanks"_qs + keep + u"power"_qs},
+        // So does the sign that a language sets after a space.
+        {u"Ihre Chance betr\u00E4gt 35 %, wenn Sie st\u00E4rker sind, 60 % bei doppelter St\u00E4rke"_qs,
+         u"Ihre Chance betr\u00E4gt 35"_qs + keep + u"%, wenn Sie st\u00E4rker sind, 60"_qs + keep +
+             u"% bei doppelter St\u00E4rke"_qs},
         // A label of two words before its figure is one piece, wherever in a sentence it stands.
         {u"To Empress Yevna of Drosvia Player Number: 7"_qs,
          u"To Empress Yevna of Drosvia Player"_qs + keep + u"Number:"_qs + keep + u"7"_qs},

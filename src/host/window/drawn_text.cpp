@@ -29,6 +29,8 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
                      "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:-\\p{L}+)?(?:[\\s.,;:)!?]|$)",
                  "[\\p{L}\\p{M}]( )[-+]" + figure,  // "Turns +25"
+                 // "35 %": the sign of a share that a language sets after a space.
+                 QStringLiteral("\\d( )%"),
                  // "Facebook + 100": a right-to-left line draws a Latin name and the sum after it as one run, which
                  // would read backwards where it wrapped inside.
                  "[\\p{L}\\p{M}]( )\\+[ \\x{00A0}]" + figure,
