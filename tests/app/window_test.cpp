@@ -670,6 +670,9 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"\u0648\u0642\u062A 3 \u06AF\u06BE\u0646\u0679\u06D2 59 \u0645\u0646\u0679"_qs,
          u"\u0648\u0642\u062A 3"_qs + keep + u"\u06AF\u06BE\u0646\u0679\u06D2"_qs + keep + u"59"_qs + keep +
              u"\u0645\u0646\u0679"_qs},
+        // German's abbreviated units end in a full stop.
+        {u"Zeit bis zur Ankunft: 23 Std. 59 Min."_qs,
+         u"Zeit bis zur Ankunft:"_qs + keep + u"23"_qs + keep + u"Std."_qs + keep + u"59"_qs + keep + u"Min."_qs},
         // Arabic writes the minutes with their "and" joined to the figure: "61 ساعةً و59 دقيقةً".
         {u"\u062E\u0644\u0627\u0644 61 \u0633\u0627\u0639\u0629\u064B \u064859 \u062F\u0642\u064A\u0642\u0629\u064B"_qs,
          u"\u062E\u0644\u0627\u0644 61"_qs + keep + u"\u0633\u0627\u0639\u0629\u064B"_qs + keep + u"\u064859"_qs +

@@ -35,11 +35,11 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  // would read backwards where it wrapped inside.
                  "[\\p{L}\\p{M}]( )\\+[ \\x{00A0}]" + figure,
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
-                 // counted "3 h 59 min", whose figures and units the rules above have held already, with the "and"
-                 // that Arabic joins to the minutes' figure ("61 ساعةً و59 دقيقةً").
+                 // counted "3 h 59 min" or "3 Std. 59 Min.", whose figures and units the rules above have held
+                 // already, with the "and" that Arabic joins to the minutes' figure ("61 ساعةً و59 دقيقةً").
                  QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"),
                  QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
-                 "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}",
+                 "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*\\.?( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}",
                  QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"),  // "Date : 12/28/2026": a colon after a space
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
                  QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
