@@ -712,6 +712,10 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // A label of two words before its figure is one piece, wherever in a sentence it stands.
         {u"To Empress Yevna of Drosvia Player Number: 7"_qs,
          u"To Empress Yevna of Drosvia Player"_qs + keep + u"Number:"_qs + keep + u"7"_qs},
+        // So it is where the figure ends a sentence, whose full stop is no part of it.
+        {u"Freiwillige sind in Scharen zu Ihrer Armee gestr\u00F6mt. Neue Soldaten: 60,000."_qs,
+         u"Freiwillige sind in Scharen zu Ihrer Armee gestr\u00F6mt. Neue"_qs + keep + u"Soldaten:"_qs + keep +
+             u"60,000."_qs},
         {u"Wirtschaftsspionageabwehr-Sonderkommando"_qs, u"Wirtschaftsspionageabwehr-Sonderkommando"_qs},
         // A paragraph's last two words take its last line together, so that no word stands alone there: at the end
         // of the text, of each line, and after a figure held to them, in any script that parts its words with blanks.

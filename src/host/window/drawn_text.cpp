@@ -15,8 +15,9 @@ constexpr QChar wordJoiner(0x2060);
 // currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
 // box, which would break it anywhere.
 const std::vector<QRegularExpression>& piecesToKeep() {
-    // A share, "+3%", is a figure too, held to what it is a share of.
-    static const QString figure = QStringLiteral("[-+$]?\\d[\\d,.]{0,5}%?(?![\\d,.%])");
+    // A share, "+3%", is a figure too, held to what it is a share of. A figure ends in a digit, so that the full stop
+    // after it, "Troops gained: 60,000.", is no part of it.
+    static const QString figure = QStringLiteral("[-+$]?\\d(?:[\\d,.]{0,4}\\d)?%?(?![\\d%]|[,.]\\d)");
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
