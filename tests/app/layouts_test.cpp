@@ -149,6 +149,53 @@ TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
     EXPECT_EQ(italicOn(ScreenId::showGameStartScreen, "showGameStartScreen/subTitle"), false);
 }
 
+// A Chinese caption of two lines whose second would hold a character or two alone evens them, and breaks after the
+// "，" or "、" near its middle rather than between any two characters.
+TEST_F(ClientTest, AnEvenedChineseCaptionBreaksAfterItsCommaNearTheMiddle) {
+    Language::Instance->SetLangugae(LanguageId::ChineseS);
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
+    driver.settle();
+    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
+    label.setText("x");
+    driver.settle();
+    QQuickItem* const caption = revealItem(client.desktop(), label);
+    ASSERT_NE(caption, nullptr);
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    const QString before = u"您的国家可以在这里"_qs;
+    // A little more than the line holds, with the comma before the middle, where an even break would not fall.
+    QString after = u"把"_qs;
+    while (metrics.horizontalAdvance(before + u"，"_qs + after) < caption->width() * 1.1) after += u"把"_qs;
+    label.setText((before + u"，"_qs + after).toStdString());
+    driver.settle();
+    EXPECT_EQ(caption->property("lineCount").toInt(), 2);
+    // The word joiners that hold the game's terms take no room.
+    EXPECT_EQ(QString::fromStdString(read(*caption)).remove(u'\u2060'), before + u"，\n"_qs + after);
+}
+
+// An evened caption keeps room for its widest piece that may not break, as a time the window holds together, rather
+// than break inside one of its words: "Χρόνος άφιξης: 24 ώρες / και 0 λεπτά", not "…24 ώρ / ες και 0 λεπτά".
+TEST_F(ClientTest, AnEvenedCaptionKeepsItsWidestPieceWhole) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
+    driver.settle();
+    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
+    label.setText("x");
+    driver.settle();
+    QQuickItem* const caption = revealItem(client.desktop(), label);
+    ASSERT_NE(caption, nullptr);
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    // A piece of three quarters of the line, and words after it until the text is a little more than the line holds.
+    QString piece = u"Arrival"_qs;
+    while (metrics.horizontalAdvance(piece) < caption->width() * 0.75) piece += u"\u00A0hours"_qs;
+    QString whole = piece;
+    while (metrics.horizontalAdvance(whole) < caption->width() * 1.05) whole += u" and"_qs;
+    label.setText(whole.toStdString());
+    driver.settle();
+    EXPECT_EQ(caption->property("lineCount").toInt(), 2);
+    const qreal room =
+        caption->width() - caption->property("leftPadding").toReal() - caption->property("rightPadding").toReal();
+    EXPECT_GE(room, metrics.horizontalAdvance(piece)) << whole.toStdString();
+}
+
 // A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's
 // second line starts under its first word, not under the mark.
 TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {

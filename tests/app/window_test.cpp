@@ -622,11 +622,11 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"The Honorable Emir Odalys of Costaverna 15"_qs,
          u"The Honorable Emir Odalys of Costaverna"_qs + keep + u"15"_qs},
         {u"Admiral Temur of Altanor 33 has sent a request"_qs,
-         u"Admiral Temur of Altanor"_qs + keep + u"33"_qs + keep + u"has sent a request"_qs},
+         u"Admiral Temur of Altanor"_qs + keep + u"33"_qs + keep + u"has sent a"_qs + keep + u"request"_qs},
         // A player number after its dash is no unit's figure, so the word after it may start the next line, and the
         // name before it need not break.
         {u"Evander van Aurelmont - 26 heeft een verzoek"_qs,
-         u"Evander van Aurelmont"_qs + keep + u"-\u2060"_qs + keep + u"26 heeft een verzoek"_qs},
+         u"Evander van Aurelmont"_qs + keep + u"-\u2060"_qs + keep + u"26 heeft een"_qs + keep + u"verzoek"_qs},
         // A label keeps the colon that a language sets after a space.
         {u"No Jets were destroyed. Date : 12/28/2026"_qs,
          u"No Jets were destroyed. Date"_qs + keep + u":"_qs + keep + u"12/28/2026"_qs},
@@ -662,13 +662,17 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +
                                                            u"Industry -\u2060"_qs + keep + u"$50"_qs + keep +
                                                            u"million"_qs},
-        {u"Cost: $10 million, each of them"_qs, u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of them"_qs},
+        {u"Cost: $10 million, each of them"_qs,
+         u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of"_qs + keep + u"them"_qs},
         // A time's hours and minutes are one piece, in the code's join as in a language's own counted form.
         {u"Time Left: Hours: 69 + Minutes: 59"_qs,
          u"Time Left: Hours:"_qs + keep + u"69"_qs + keep + u"+"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
         {u"\u0648\u0642\u062A 3 \u06AF\u06BE\u0646\u0679\u06D2 59 \u0645\u0646\u0679"_qs,
          u"\u0648\u0642\u062A 3"_qs + keep + u"\u06AF\u06BE\u0646\u0679\u06D2"_qs + keep + u"59"_qs + keep +
              u"\u0645\u0646\u0679"_qs},
+        // German's abbreviated units end in a full stop.
+        {u"Zeit bis zur Ankunft: 23 Std. 59 Min."_qs,
+         u"Zeit bis zur Ankunft:"_qs + keep + u"23"_qs + keep + u"Std."_qs + keep + u"59"_qs + keep + u"Min."_qs},
         // Arabic writes the minutes with their "and" joined to the figure: "61 ساعةً و59 دقيقةً".
         {u"\u062E\u0644\u0627\u0644 61 \u0633\u0627\u0639\u0629\u064B \u064859 \u062F\u0642\u064A\u0642\u0629\u064B"_qs,
          u"\u062E\u0644\u0627\u0644 61"_qs + keep + u"\u0633\u0627\u0639\u0629\u064B"_qs + keep + u"\u064859"_qs +
@@ -699,11 +703,44 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // compound breaks after its hyphen.
         {u"+7 Counter-Espionage"_qs, u"+7"_qs + keep + u"Counter-\u2060Espionage"_qs},
         // A share stays with what it is a share of, as a figure with its unit does.
-        {u"+5% Ships power, +3% Tanks power"_qs, u"+5%"_qs + keep + u"Ships power, +3%"_qs + keep + u"Tanks power"_qs},
+        {u"+5% Ships power, +3% Tanks power"_qs,
+         u"+5%"_qs + keep + u"Ships power, +3%"_qs + keep + u"Tanks"_qs + keep + u"power"_qs},
+        // So does the sign that a language sets after a space.
+        {u"Ihre Chance betr\u00E4gt 35 %, wenn Sie st\u00E4rker sind, 60 % bei doppelter St\u00E4rke"_qs,
+         u"Ihre Chance betr\u00E4gt 35"_qs + keep + u"%, wenn Sie st\u00E4rker sind, 60"_qs + keep +
+             u"% bei doppelter St\u00E4rke"_qs},
         // A label of two words before its figure is one piece, wherever in a sentence it stands.
         {u"To Empress Yevna of Drosvia Player Number: 7"_qs,
          u"To Empress Yevna of Drosvia Player"_qs + keep + u"Number:"_qs + keep + u"7"_qs},
+        // So it is where the figure ends a sentence, whose full stop is no part of it.
+        {u"Freiwillige sind in Scharen zu Ihrer Armee gestr\u00F6mt. Neue Soldaten: 60,000."_qs,
+         u"Freiwillige sind in Scharen zu Ihrer Armee gestr\u00F6mt. Neue"_qs + keep + u"Soldaten:"_qs + keep +
+             u"60,000."_qs},
         {u"Wirtschaftsspionageabwehr-Sonderkommando"_qs, u"Wirtschaftsspionageabwehr-Sonderkommando"_qs},
+        // A paragraph's last two words take its last line together, so that no word stands alone there: at the end
+        // of the text, of each line, and after a figure held to them, in any script that parts its words with blanks.
+        {u"This holds for as long as the resolution is in force."_qs,
+         u"This holds for as long as the resolution is in"_qs + keep + u"force."_qs},
+        {u"Reach every member of your alliance at once.\nYour rule earns a short line in the history books."_qs,
+         u"Reach every member of your alliance at"_qs + keep +
+             u"once.\nYour rule earns a short line in the history"_qs + keep + u"books."_qs},
+        {u"Bonuses: +10% Naval Attack, +5% Ships power, +3% Tanks power"_qs,
+         u"Bonuses:"_qs + keep + u"+10%"_qs + keep + u"Naval Attack, +5%"_qs + keep + u"Ships power, +3%"_qs + keep +
+             u"Tanks"_qs + keep + u"power"_qs},
+        {u"\u064A\u0645\u0646\u062D \u0647\u0630\u0627 \u0627\u0644\u0642\u0631\u0627\u0631 \u0627\u0644\u0628\u0648\u0646\u0635 \u0644\u0642\u0648\u0629 \u0627\u0644\u0645\u0631\u0648\u062D\u064A\u0627\u062A"_qs,
+         u"\u064A\u0645\u0646\u062D \u0647\u0630\u0627 \u0627\u0644\u0642\u0631\u0627\u0631 \u0627\u0644\u0628\u0648\u0646\u0635 \u0644\u0642\u0648\u0629"_qs +
+             keep + u"\u0627\u0644\u0645\u0631\u0648\u062D\u064A\u0627\u062A"_qs},
+        {u"\u0421\u0430\u043C\u043E\u043B\u0451\u0442\u044B \u043E\u0431\u0435\u0438\u0445 \u0441\u0442\u043E\u0440\u043E\u043D \u0432\u044B\u043B\u0435\u0442\u0430\u044E\u0442 \u0441\u0440\u0430\u0437\u0443 \u0432\u0441\u0435."_qs,
+         u"\u0421\u0430\u043C\u043E\u043B\u0451\u0442\u044B \u043E\u0431\u0435\u0438\u0445 \u0441\u0442\u043E\u0440\u043E\u043D \u0432\u044B\u043B\u0435\u0442\u0430\u044E\u0442 \u0441\u0440\u0430\u0437\u0443"_qs +
+             keep + u"\u0432\u0441\u0435."_qs},
+        // Not where the pair would be wider than a third of a line, nor on a short line, which a line holds whole
+        // (a button, a fact), nor inside a name, nor where a figure ends the paragraph and keeps its own rules.
+        {u"Searching the land finds more deposits under extraordinary circumstances."_qs,
+         u"Searching the land finds more deposits under extraordinary circumstances."_qs},
+        {u"Leave the alliance at once."_qs, u"Leave the alliance at once."_qs},
+        {u"The request was filed on behalf of Emir Odalys"_qs, u"The request was filed on behalf of Emir Odalys"_qs},
+        {u"Every factory needs a deposit of its own, in all 12 provinces"_qs,
+         u"Every factory needs a deposit of its own, in all 12"_qs + keep + u"provinces"_qs},
     };
     for (const auto& [logical, kept] : cases) EXPECT_EQ(keepFiguresWithLabels(logical), kept) << logical.toStdString();
 }

@@ -89,6 +89,41 @@ PlainText {
     // sets the padding itself turns this off.
     property bool evensLines: true
     readonly property real loneShare: 0.25
+    // The marks that hold words together or give their direction take no room on the line, but are measured.
+    function unmarked(line) {
+        return line.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, "")
+    }
+    // Chinese, which Qt may break between any two characters, reads best broken after a pause: the "，" or "、"
+    // nearest the middle, where it is no further from it than this share of the text and both lines fit.
+    readonly property string pauses: "\uFF0C\u3001"
+    readonly property real pauseReach: 0.2
+    property int brokenAfter: -1
+    function breakAtPause(whole) {
+        let best = -1, bestOff = pauseReach * whole
+        for (let at = 0; at < text.length; ++at) {
+            if (!pauses.includes(text[at]))
+                continue
+            const first = metrics.advanceWidth(unmarked(text.slice(0, at + 1)))
+            const off = Math.abs(first - whole / 2)
+            if (off <= bestOff && first <= width && whole - first <= width) {
+                best = at + 1
+                bestOff = off
+            }
+        }
+        if (best < 0)
+            return false
+        brokenAfter = best
+        if (lineCount === 2)
+            return true
+        brokenAfter = -1
+        return false
+    }
+    // The widest piece that a line may not break: a word, or what the window holds together ("24 ώρες" in "Χρόνος
+    // άφιξης: 24 ώρες"). Chinese and Thai, which break between their characters, have none.
+    function widestWhole(bare) {
+        return bare.split(/[ \n]/).filter(piece => !/[\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/.test(piece))
+                   .reduce((widest, piece) => Math.max(widest, metrics.advanceWidth(piece)), 0)
+    }
     function evenLines() {
         const rightAligned = effectiveHorizontalAlignment === Text.AlignRight
         const setRoom = room => {
@@ -97,22 +132,27 @@ PlainText {
         }
         if (leftPadding !== 0 || rightPadding !== 0)
             setRoom(0)
+        if (brokenAfter >= 0)
+            brokenAfter = -1
         if (lineCount !== 2 || text.includes("\n"))
             return
-        // The marks that hold words together or give their direction take no room on the line, but are measured.
-        const bare = text.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, "")
+        const bare = unmarked(text)
         const whole = metrics.advanceWidth(bare), second = whole - contentWidth
         // A second line that holds no more than the last word, however long, stands alone as well: "succeeded.",
         // "Darivmark".
         if (second > loneShare * width && second > metrics.advanceWidth(" " + bare.trim().split(" ").pop()) + 1)
             return
-        // Half the text, and room for the word that a Latin line would otherwise push to a third line.
-        setRoom(Math.max(0, Math.floor(width - whole / 2 - 2 * font.pixelSize)))
+        if (breakAtPause(whole))
+            return
+        // Half the text, and room for the word that a Latin line would otherwise push to a third line, but never
+        // less than its widest piece, which would then break inside a word.
+        setRoom(Math.max(0, Math.floor(Math.min(width - whole / 2 - 2 * font.pixelSize, width - widestWhole(bare) - 1))))
         if (lineCount !== 2)
             setRoom(0)
     }
 
-    text: loosened === 0 ? kept : loosen(loosened)
+    readonly property string loosenedText: loosened === 0 ? kept : loosen(loosened)
+    text: brokenAfter < 0 ? loosenedText : loosenedText.slice(0, brokenAfter) + "\n" + loosenedText.slice(brokenAfter)
     onWidthChanged: Qt.callLater(fit)
     onKeptChanged: Qt.callLater(fit)
     onFontChanged: Qt.callLater(fit)

@@ -15,8 +15,9 @@ constexpr QChar wordJoiner(0x2060);
 // currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
 // box, which would break it anywhere.
 const std::vector<QRegularExpression>& piecesToKeep() {
-    // A share, "+3%", is a figure too, held to what it is a share of.
-    static const QString figure = QStringLiteral("[-+$]?\\d[\\d,.]{0,5}%?(?![\\d,.%])");
+    // A share, "+3%", is a figure too, held to what it is a share of. A figure ends in a digit, so that the full stop
+    // after it, "Troops gained: 60,000.", is no part of it.
+    static const QString figure = QStringLiteral("[-+$]?\\d(?:[\\d,.]{0,4}\\d)?%?(?![\\d%]|[,.]\\d)");
     static const std::vector<QRegularExpression> pieces = [] {
         std::vector<QRegularExpression> made;
         for (const QString& pattern : {
@@ -29,15 +30,17 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
                      "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:-\\p{L}+)?(?:[\\s.,;:)!?]|$)",
                  "[\\p{L}\\p{M}]( )[-+]" + figure,  // "Turns +25"
+                 // "35 %": the sign of a share that a language sets after a space.
+                 QStringLiteral("\\d( )%"),
                  // "Facebook + 100": a right-to-left line draws a Latin name and the sum after it as one run, which
                  // would read backwards where it wrapped inside.
                  "[\\p{L}\\p{M}]( )\\+[ \\x{00A0}]" + figure,
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
-                 // counted "3 h 59 min", whose figures and units the rules above have held already, with the "and"
-                 // that Arabic joins to the minutes' figure ("61 ساعةً و59 دقيقةً").
+                 // counted "3 h 59 min" or "3 Std. 59 Min.", whose figures and units the rules above have held
+                 // already, with the "and" that Arabic joins to the minutes' figure ("61 ساعةً و59 دقيقةً").
                  QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"),
                  QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
-                 "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}",
+                 "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*\\.?( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}",
                  QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"),  // "Date : 12/28/2026": a colon after a space
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
                  QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
@@ -142,6 +145,42 @@ const QRegularExpression& fullWidthNumber() {
     return number;
 }
 
+// A paragraph's last two words, which a typesetter holds together so that the last line never holds one word alone:
+// "in / force." Words of letters parted by blanks, in any script that writes them so (Persian's half-space is part of
+// its word), before the paragraph's closing marks. A figure or a label's colon ends a paragraph by its own rules.
+const QRegularExpression& lastTwoWords() {
+    static const QRegularExpression last(
+        QStringLiteral("(?<![\\p{L}\\p{M}\\x{200C}'\\-])[\\p{L}\\p{M}\\x{200C}']+( )[\\p{L}\\p{M}\\x{200C}']+"
+                       "[.!?\\x{2026}\\x{061F}\\x{06D4}\"\\x{201D}\\x{00BB})]*(?=\\r?$)"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+    return last;
+}
+// About what a caption's line holds at the narrowest window, in body text: the pair takes no more than a third of it,
+// counted with what it is already held to ("+3% Tanks power"), so that the line before keeps most of its words. A
+// shorter paragraph stands on one line wherever it is long enough to take its pair, as a button's or a fact's does.
+constexpr qsizetype lineCharacters = 45;
+constexpr qsizetype longestHeldPair = lineCharacters / 3;
+constexpr qsizetype shortestHeldParagraph = 2 * longestHeldPair;
+
+// Two capitalised words are a name ("Emir Odalys"), which stays as the player wrote it.
+bool isName(const QString& text, qsizetype first, qsizetype second) {
+    return text[first].isUpper() && text[second].isUpper();
+}
+
+void holdLastTwoWords(QString& text) {
+    for (QRegularExpressionMatchIterator found = lastTwoWords().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch pair = found.next();
+        const qsizetype space = pair.capturedStart(1);
+        const qsizetype lineStart = text.lastIndexOf(u'\n', pair.capturedStart()) + 1;
+        qsizetype pieceStart = text.lastIndexOf(u' ', pair.capturedStart()) + 1;
+        if (pieceStart < lineStart) pieceStart = lineStart;
+        if (pair.capturedEnd() - lineStart < shortestHeldParagraph) continue;
+        if (pair.capturedEnd() - pieceStart > longestHeldPair) continue;
+        if (isName(text, pair.capturedStart(), space + 1)) continue;
+        text[space] = noBreakSpace;
+    }
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -154,6 +193,7 @@ QString keepFiguresWithLabels(QString text) {
                 text[match.capturedStart(group)] = noBreakSpace;
         }
     }
+    holdLastTwoWords(text);
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
     holdMeasuredNouns(text);
     if (endsAChineseSentence(text)) text.replace(lastCharacters(), wordJoiner);
