@@ -40,7 +40,7 @@ std::string withAllianceNumber(const std::string& allianceName, int allianceId) 
 }
 
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {
-    return withNumber(Map::honorableLeaderText(leaderTitle, leaderName, countryName), number);
+    return withLeaderNumber(Map::honorableLeaderText(leaderTitle, leaderName, countryName), number);
 }
 
 std::string ledByText(const GameState& game) {
@@ -49,12 +49,12 @@ std::string ledByText(const GameState& game) {
 
 std::string ledByNumberedText(const GameState& game) {
     return phrase(Key::phrase_done_by, Key::multiplayer241,
-                  withDashedNumber(Key::phrase_numbered_country, allianceLeaderText(game), game.allianceLeaderID));
+                  withDashedNumber(numberedLeader(), allianceLeaderText(game), game.allianceLeaderID));
 }
 
 std::string ledByBracketedText(const GameState& game) {
     return phrase(Key::phrase_done_by, Key::multiplayer241,
-                  withNumber(allianceLeaderText(game), game.allianceLeaderID));
+                  withLeaderNumber(allianceLeaderText(game), game.allianceLeaderID));
 }
 
 std::string memberCountText(int members) {
@@ -93,7 +93,7 @@ std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& a
     return lines(
         phrase(Key::phrase_joint_attack_within, Key::multiplayer320, Map::setShipmentTimeText(left), Key::MULTIPL31,
                *aim, targetWithNumber(attack.jointMessage, attack.jTargetName, attack.jTargetID)),
-        phrase(Key::phrase_done_by, Key::multiplayer328, withNumber(proposer, attack.jSenderID)),
+        phrase(Key::phrase_done_by, Key::multiplayer328, withLeaderNumber(proposer, attack.jSenderID)),
         words(Key::multiplayer329, N0(attack.jointMembers)));
 }
 

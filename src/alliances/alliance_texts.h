@@ -10,6 +10,7 @@
 // The texts and sprite names that several alliance screens show.
 namespace taldris::Alliance {
 
+using Diplomacy::withLeaderNumber;
 using Diplomacy::withNumber;
 // "Concord (3)": an alliance with its number, which is no player's number.
 std::string withAllianceNumber(const std::string& allianceName, int allianceId);

@@ -89,7 +89,7 @@ private:
         row.picture.setSprite("alliance_votes");
         row.heading.setText(memberText(vote));
         row.body.setText(
-            phrase(Key::phrase_vote_cast_for, Key::multiplayer562, withNumber(nominee, vote.voteForLeaderID)));
+            phrase(Key::phrase_vote_cast_for, Key::multiplayer562, withLeaderNumber(nominee, vote.voteForLeaderID)));
         offerCard(row, vote.allianceLeaderID, CardOrigin::ElectionVotes, ReturnTo::ElectionVotes);
     }
 };

@@ -33,8 +33,8 @@ std::string partnerHeading(int uID, const TblPartners& pair) {
     const int title = isSender ? pair.receiverLeaderTitle : pair.senderLeaderTitle;
     const std::string& name = isSender ? pair.receiverLeaderName : pair.senderLeaderName;
     const std::string& country = isSender ? pair.receiverCountryName : pair.senderCountryName;
-    const std::string partner = withNumber(leaderText(title, name, country, Map::TitlePlace::InSentence),
-                                           isSender ? pair.receiverID : pair.senderID);
+    const std::string partner = withLeaderNumber(leaderText(title, name, country, Map::TitlePlace::InSentence),
+                                                 isSender ? pair.receiverID : pair.senderID);
     return Map::openedByTitle(phrase(Key::phrase_partner_with, Key::multiplayer146, partner), title);
 }
 
@@ -85,6 +85,10 @@ std::string shipmentHeadline(const TblShipments& shipment, ShipmentView view) {
 
 std::string withNumber(const std::string& name, int number) {
     return withBracketedNumber(Key::phrase_numbered_country, name, number);
+}
+
+std::string withLeaderNumber(const std::string& leader, int number) {
+    return withBracketedNumber(numberedLeader(), leader, number);
 }
 
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,

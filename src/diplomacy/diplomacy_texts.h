@@ -12,6 +12,8 @@ namespace taldris::Diplomacy {
 
 // "Northland (42)": a country or its leader with the player's number, in the language's form of it.
 std::string withNumber(const std::string& name, int number);
+// "Princess Sunniva of Eldmark (12)", in the language's form of a numbered leader.
+std::string withLeaderNumber(const std::string& leader, int number);
 // "President Ada of Northland"
 std::string leaderText(int leaderTitle, const std::string& leaderName, const std::string& countryName,
                        Map::TitlePlace place = Map::TitlePlace::OpensLine);

@@ -111,6 +111,10 @@ std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t 
     return phraseOr(pattern, words(name, "-", figure), name, "-", figure);
 }
 
+Key numberedLeader() {
+    return text(Key::phrase_numbered_leader).empty() ? Key::phrase_numbered_country : Key::phrase_numbered_leader;
+}
+
 std::string withBracketedNumber(Key pattern, const std::string& name, std::int64_t number) {
     const std::string figure = std::to_string(number);
     return phraseOr(pattern, name + " (" + figure + ")", name, "-", figure);

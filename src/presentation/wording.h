@@ -50,6 +50,9 @@ std::string phraseOr(Key pattern, std::string english, const auto&... pieces) {
 }
 // "Serravia - 37": a name with a player's number after a dash, or the pattern's name, dash and number.
 std::string withDashedNumber(Key pattern, const std::string& name, std::int64_t number);
+// The pattern of a leader with a player's number: a language that brackets a leader's country gives one of its own,
+// and else the leader takes the country's form.
+Key numberedLeader();
 // "Serravia (37)": the same with the number in brackets, where the English writes it so.
 std::string withBracketedNumber(Key pattern, const std::string& name, std::int64_t number);
 // "Target Country - Calavria": a choice's caption with the country chosen, or the pattern's label, dash and country.

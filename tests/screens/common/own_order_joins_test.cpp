@@ -67,7 +67,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[96] = {
+    const std::pair<const char*, const char*> patterns[97] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"protection_state_active", "aktiv-S"},
         {"protection_state_not_active", "inaktiv-S"},
@@ -78,6 +78,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_voter_in_alliance", "%4$s|%2$s|%1$s"},
         {"phrase_message_sender", "%3$s|%1$s"},
         {"phrase_numbered_country", "%3$s|%1$s"},
+        {"phrase_numbered_leader", "%3$s|%1$s"},
         {"phrase_shipment_escort", "%1$s|%3$s"},
         {"phrase_about_to_ship_numbered", ""},
         {"shipment_status_label", "Stand"},
@@ -589,6 +590,7 @@ TEST_F(OwnOrderJoinsTest, ACountryAndItsNumberAndAnEscortTakeTheLanguagesOrder) 
 TEST_F(OwnOrderJoinsTest, WhoDidWhatAndAShipmentsPartsStandWhereTheLanguagePutsThem) {
     const std::pair<const char*, const char*> sentences[] = {
         {"phrase_numbered_country", ""},
+        {"phrase_numbered_leader", ""},
         {"phrase_shipment_escort", ""},
         {"phrase_about_to_ship_numbered", ""},
         {"phrase_you_shipped", "%4$s|%2$s|%1$s"},

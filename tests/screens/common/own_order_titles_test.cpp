@@ -246,6 +246,7 @@ TEST_F(OwnOrderTitlesTest, ACountryAndItsNumberTakeTheLanguagesForm) {
 // is chosen, each in the language's form rather than after the English dash.
 TEST_F(OwnOrderTitlesTest, EveryNumberedCountryAndChosenCountryTakeTheLanguagesForm) {
     giveText(device.assets, "it", "phrase_numbered_country", "%3$s|%1$s");
+    giveText(device.assets, "it", "phrase_numbered_leader", "%3$s|%1$s");
     giveText(device.assets, "it", "phrase_chosen_country", "%3$s|%1$s");
     giveText(device.assets, "it", "phrase_about_to_ship_numbered", "%6$s|%4$s|%2$s");
     Language::Instance->SetLangugae(LanguageId::Italian);
@@ -297,6 +298,15 @@ TEST_F(OwnOrderTitlesTest, EveryNumberedCountryAndChosenCountryTakeTheLanguagesF
                                   .WarWin = 0,
                                   .LevelWinning = 1};
     EXPECT_EQ(News::TitleTextWarShow(repelled), words("42|Darivmark", Key::GAMEDETX437, "20|Parvazan"));
+
+    // A language that brackets a leader's country already numbers a leader in a form of its own, and a country as
+    // before.
+    giveText(device.assets, "es", "phrase_numbered_country", "%3$s|%1$s");
+    giveText(device.assets, "es", "phrase_numbered_leader", "%1$s, no. %3$s");
+    Language::Instance->SetLangugae(LanguageId::Spanish);
+    show(ScreenId::showGameAllianceInformation);
+    EXPECT_THAT(read("allianceInformationTxt"), HasSubstr("Darivmark, no. 42"));
+    EXPECT_THAT(News::TitleTextWarShow(repelled), testing::StartsWith("42|Darivmark"));
 }
 
 // With a screen reader on, the home screen says the country before its number, and counts the minutes to a turn.
