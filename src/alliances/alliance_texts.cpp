@@ -88,8 +88,8 @@ std::string jointAttackText(const Clock& clock, const TblAllianceJointAttacks& a
     if (!aim || attack.jointTime < 1 || attack.jTargetID < 1) return "";
 
     const auto left = Map::getTurnTimeLeft(clock, attack.messageTime, saturate(attack.jointTime * secondsPerHour));
-    const std::string proposer =
-        Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName, attack.jSenderCountryName);
+    const std::string proposer = Diplomacy::leaderText(attack.jSenderLeaderTitle, attack.jSenderLeaderName,
+                                                       attack.jSenderCountryName, Map::TitlePlace::InSentence);
     return lines(
         phrase(Key::phrase_joint_attack_within, Key::multiplayer320, Map::setShipmentTimeText(left), Key::MULTIPL31,
                *aim, targetWithNumber(attack.jointMessage, attack.jTargetName, attack.jTargetID)),

@@ -211,6 +211,16 @@ TEST_F(OwnOrderJoinsTest, ALeadersTitleInsideASentenceIsTheTitlesOwnWord) {
     std::tie(game.allianceLeaderTitle, game.allianceLeaderName, game.allianceLeaderCountry) =
         std::tuple(1, "Ada", "Norland");
     EXPECT_THAT(Alliance::ledByText(game), HasSubstr("président Ada (Norland)"));
+    TblAllianceJointAttacks attack{.jSenderID = 7,
+                                   .jSenderLeaderName = "Ada",
+                                   .jSenderLeaderTitle = 1,
+                                   .jSenderCountryName = "Norland",
+                                   .jTargetID = 5,
+                                   .jTargetName = "IronPact",
+                                   .jointMessage = 701,
+                                   .jointTime = 2};
+    attack.messageTime = static_cast<int>(device.clock.now);
+    EXPECT_THAT(Alliance::jointAttackText(device.clock, attack), HasSubstr("président Ada (Norland)"));
     EXPECT_THAT(Map::honorableTitleText(1, "Ada"), HasSubstr("président"));
     EXPECT_THAT(Map::honorableLeaderText(1, "Ada", "Norland", Map::NameOrder::TitleFirst), HasSubstr("président du"));
     EXPECT_THAT(Map::honorableTitleText(2, "Ada"), HasSubstr("Premier ministre"));
