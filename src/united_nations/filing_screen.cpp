@@ -9,6 +9,7 @@
 #include "screens/base/country_figures.h"
 #include "screens/base/picker_purpose.h"
 #include "united_nations/request_rules.h"
+#include "united_nations/request_types.h"
 #include "united_nations/united_nations_requests.h"
 #include "united_nations/united_nations_screens.h"
 
@@ -17,9 +18,18 @@ namespace {
 
 using namespace UnitedNations;
 
+// What the request demands of its target. Before a type is chosen its text is the summary's own label, which the
+// English says twice; a language that gives the demand its own form names the target once, after that label.
+std::string targetDemand(const GameState& game) {
+    if (!findRequestType(game.selectedUNType) && !text(Key::phrase_request_demand).empty()) {
+        return withBracketedNumber(Key::phrase_numbered_country, game.CountryNameY, game.PlayerIDY);
+    }
+    return phrase(Key::phrase_request_demand, requestTypeText1(game.selectedUNType), game.CountryNameY, "-",
+                  numberText(game.PlayerIDY));
+}
+
 std::string targetSummary(const GameState& game) {
-    const std::string demand = phrase(Key::phrase_request_demand, requestTypeText1(game.selectedUNType),
-                                      game.CountryNameY, "-", numberText(game.PlayerIDY));
+    const std::string demand = targetDemand(game);
     std::string summary = lines(words(Key::united_nations_30, demand), labelled(Key::multiplayer9, game.LeaderNameY),
                                 labelled(Key::multiplayer10, Map::leaderTitleText(game.LeaderTitleY)),
                                 labelled(Key::multiplayer12, Map::governmentTypeText(game.GovernmentTypeY)));

@@ -2,6 +2,7 @@
 // German with its places reversed, must receive its pieces by their numbers.
 #include <gmock/gmock.h>
 
+#include "core/constants.h"
 #include "core/government_type.h"
 #include "core/governments.h"
 #include "core/spy_codes.h"
@@ -249,6 +250,7 @@ TEST_F(OwnOrderTitlesTest, EveryNumberedCountryAndChosenCountryTakeTheLanguagesF
     giveText(device.assets, "it", "phrase_numbered_leader", "%3$s|%1$s");
     giveText(device.assets, "it", "phrase_chosen_country", "%3$s|%1$s");
     giveText(device.assets, "it", "phrase_about_to_ship_numbered", "%6$s|%4$s|%2$s");
+    giveText(device.assets, "it", "phrase_request_demand", "%1$s %2$s (%4$s)");
     Language::Instance->SetLangugae(LanguageId::Italian);
     std::tie(game.targetSelection, game.loadedTargetID, game.PlayerIDY) = std::tuple(16, 16, 16);
     std::tie(game.CountryNameY, game.PlayerAllianceY) = std::tuple("Calavria", 0);
@@ -277,6 +279,11 @@ TEST_F(OwnOrderTitlesTest, EveryNumberedCountryAndChosenCountryTakeTheLanguagesF
         show(screen);
         EXPECT_THAT(read(path), HasSubstr(expected)) << path;
     }
+
+    // Before a request's type is chosen, its label is said once, before its target.
+    std::tie(game.LandX, game.JoinTimeX) = std::tuple(Constants::UNNewPlayerCanDoActionsLand, 0);
+    show(ScreenId::showGameUnitedNations);
+    EXPECT_THAT(read("summary"), testing::StartsWith(text(Key::united_nations_30) + " 16|Calavria" + lineBreak));
 
     // A token gift's receiver, where the language names it with its number rather than the number's label.
     giveText(device.assets, "it", "phrase_gift_receiver", "%1$s %5$s");
