@@ -83,7 +83,7 @@ std::string armyFigures(const GameState& country) {
     const int government = country.GovernmentTypeX;
     const std::int64_t limit =
         Map::governmentTypeTroopsJoinArmy(government, country.CiviliansX, country.TechArmyUpkeepX);
-    return lines(words(Key::multiplayer12, Map::governmentTypeText(government)),
+    return lines(phrase(Key::phrase_army_government, Key::multiplayer12, Map::governmentTypeText(government)),
                  Map::armyShareText(Map::governmentTypeCanJoinArmy(government)), labelled(Key::GAMENEW12, N0(limit)),
                  labelled(Key::GAMEDETX54, N0(country.TroopsX)));
 }

@@ -7,6 +7,7 @@
 #include "alliances/alliance_texts.h"
 #include "combat/operation_texts.h"
 #include "core/constants.h"
+#include "core/government_type.h"
 #include "core/governments.h"
 #include "core/war_operation.h"
 #include "diplomacy/catalogue.h"
@@ -42,6 +43,7 @@
 namespace taldris {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -67,8 +69,9 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[97] = {
+    const std::pair<const char*, const char*> patterns[98] = {
         {"aim_alone_alliance", "Ziel allein"},
+        {"phrase_army_government", "%2$s|%1$s"},
         {"protection_state_active", "aktiv-S"},
         {"protection_state_not_active", "inaktiv-S"},
         {"phrase_missile_attack", "%3$s|%1$s"},
@@ -511,12 +514,15 @@ TEST_F(OwnOrderJoinsTest, AGovernmentsTaxAndArmyAndATechnologysFiguresTakeTheLan
     };
     game.TechArmyUpkeepX = 1;
     game.TechFactoriesX = 3;
+    game.GovernmentTypeX = codeOf(GovernmentType::Democracy);
     EXPECT_THAT(Technology::informationText(game, card(TechnologyId::Education), ""),
                 EndsWith(std::string(lineBreak) + "$" +
                          Economy::GovernmentTaxByCivilian(game.GovernmentTypeX, game.TechEducationX) + "|" +
                          t(Key::multiplayer30)));
-    EXPECT_THAT(Technology::informationText(game, card(TechnologyId::ArmyUpkeep), ""),
-                HasSubstr(lineBreak + t(Key::multiplayer32) + "|"));
+    EXPECT_THAT(
+        Technology::informationText(game, card(TechnologyId::ArmyUpkeep), ""),
+        AllOf(StartsWith(Map::governmentTypeText(game.GovernmentTypeX) + "|" + t(Key::multiplayer12) + lineBreak),
+              HasSubstr(lineBreak + t(Key::multiplayer32) + "|")));
     EXPECT_THAT(Technology::informationText(game, card(TechnologyId::Factories), ""),
                 EndsWith(labelled(Key::multiplayer66, t(Key::multiplayer81) + "|3")));
     EXPECT_THAT(Technology::levelText(game, card(TechnologyId::Urbanization), true), EndsWith("|" + t(Key::level)));
