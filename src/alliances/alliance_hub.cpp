@@ -111,7 +111,9 @@ private:
         if (price > 0) {
             option.detail = [price] { return priceText(price); };
             option.label = [this, label = option.label, price] {
-                return isReaderOn() ? label() + ", " + labelled(Key::extra_package8, std::to_string(price)) : label();
+                return isReaderOn()
+                           ? joinedBy(listComma(), label(), labelled(Key::extra_package8, std::to_string(price)))
+                           : label();
             };
         }
         actions.addOption(std::move(option));

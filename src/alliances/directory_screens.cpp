@@ -5,6 +5,7 @@
 #include "alliances/alliance_routes.h"
 #include "alliances/alliance_texts.h"
 #include "alliances/alliances_screens.h"
+#include "presentation/full_stops.h"
 #include "presentation/map_countries.h"
 #include "screens/base/player_row.h"
 
@@ -87,7 +88,7 @@ private:
             makeCurrent(game, alliance);
             open(ScreenId::showGameAllianceInformation);
         });
-        check.setSpoken(words(joinedBy(", ", name, members, bank, power), "-", Key::multiplayer353));
+        check.setSpoken(words(joinedBy(listComma(), name, members, bank, power), "-", Key::multiplayer353));
     }
 };
 

@@ -17,6 +17,7 @@ namespace taldris::test {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -197,6 +198,22 @@ TEST(ComputerAlliances, TheWorldsDescriptionsAreTheEnglishOfTheirKeys) {
     TestGame play;
     for (const auto& [name, description, translated] : Alliance::computerAllianceTexts())
         EXPECT_EQ(description, text(translated)) << name;
+}
+
+// What the screen reader says of an alliance's row and of a paid action parts its facts with the language's own comma.
+TEST_F(InAlliance, TheSpokenFactsOfARowAndOfAPaidActionArePartedByTheLanguagesComma) {
+    Language::Instance->SetLangugae(LanguageId::Arabic);
+    device.reader.on = true;
+    show(ScreenId::menuSelectAlliance);
+    choose("options/Alliances");
+    TblAlliances concord;
+    concord.allianceID = 9;
+    concord.allianceName = "Concord";
+    answerList("alliance_get_lists", concord, 1, json::object());
+    EXPECT_THAT(widget<Button>("rows/0/action").spoken(), AllOf(HasSubstr("Concord\u060C "), Not(HasSubstr(", "))));
+    show(hub);
+    EXPECT_THAT(read("actions/redPhone/choose"), AllOf(HasSubstr("\u060C "), Not(HasSubstr(", "))));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 TEST_F(InAlliance, AnElectionIsPaidForOnlyWhenItStarts) {
