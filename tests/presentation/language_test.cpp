@@ -10,6 +10,7 @@
 #include "presentation/news/world_missions.h"
 #include "presentation/text.h"
 #include "support/language_scene.h"
+#include "support/language_texts.h"
 
 namespace taldris {
 namespace {
@@ -241,6 +242,10 @@ TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
     const std::string message = "\u4F60\u597D \u4E16\u754C !";       // 你好 世界 !
     const std::string all = "\u5168\u90E8", build = "\u5236\u9020";  // 全部, 制造
     const std::string members = "\u8054\u76DF\u6210\u5458";          // 联盟成员
+    // The words are given here, so that a translator's better word breaks nothing.
+    test::giveText(device.assets, "zh-Hans", "resource46", build);
+    test::giveText(device.assets, "zh-Hans", "MULTIPL199", all);
+    test::giveText(device.assets, "zh-Hans", "multiplayer253", members);
     Language::GlobalLanguageVariable = LanguageId::ChineseS;
     const Drawing drawings[] = {
         {"a player's name", LanguageId::ChineseS, name, name},

@@ -1,14 +1,32 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "presentation/language_id.h"
 #include "presentation/wording.h"
 #include "support/language_scene.h"
+#include "support/language_texts.h"
 
 namespace taldris {
 namespace {
 
+// The patterns and words are given here, in German and Chinese, so that a translator's better wording breaks nothing.
 struct PhraseTest : testing::Test, test::LanguageScene {
+    PhraseTest() {
+        for (const auto& [code, key, given] : texts) test::giveText(device.assets, code, key, given);
+    }
     ~PhraseTest() override { Language::GlobalLanguageVariable = LanguageId::English; }
+
+    static constexpr std::tuple<const char*, const char*, const char*> texts[] = {
+        {"de", "phrase_alliance_title", "Allianz %1$s"},
+        {"de", "phrase_vote_answer", "Mit %2$s stimmen"},
+        {"de", "united_nations_55", "Ja"},
+        {"zh-Hans", "phrase_missile_attack", "%3$s%4$s%1$s%2$s"},
+        {"zh-Hans", "game_instructions289", "\u5BFC\u5F39"},  // 导弹
+        {"zh-Hans", "attack_window", "\u653B\u51FB"},         // 攻击
+        {"zh-Hans", "warhead_type2", "\u6838"},               // 核
+        {"zh-Hans", "attack_results7", "\u5F39\u5934"},       // 弹头
+    };
 };
 
 // The alliance's title is "Concord Alliance" in English, which gives no pattern, and "Allianz Concord" in German.
