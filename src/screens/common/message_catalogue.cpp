@@ -243,8 +243,12 @@ std::string voteImpossible() {
                     Key::united_nations_1, Key::vote_title);
 }
 
+// "Government Type Fascism - This government can neither file...": the own country's regime and what it bars, in the
+// language's order as on the filing screen.
 std::string fascismBarsRequests() {
-    return words(Key::multiplayer12, Key::multiplayer45, "-", Key::multiplayer47);
+    return phraseOr(Key::phrase_government_fascist,
+                    words(Key::multiplayer12, Key::multiplayer45, "-", Key::multiplayer47), Key::multiplayer12,
+                    Key::multiplayer45, Key::multiplayer47);
 }
 
 // "Maximum Factories: 25."

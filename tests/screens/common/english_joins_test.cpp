@@ -85,6 +85,8 @@ TEST_F(EnglishJoinsTest, RefusalsWithFigures) {
         {TargetIsFascist,
          "Target Country Government Type Fascism - This government can neither file United Nations requests nor be "
          "their target."},
+        {OwnCountryIsFascist,
+         "Government Type Fascism - This government can neither file United Nations requests nor be their target."},
     };
     for (const auto& [message, english] : cases) EXPECT_EQ(said(message), english) << static_cast<int>(message);
 }

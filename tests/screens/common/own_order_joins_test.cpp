@@ -69,7 +69,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[98] = {
+    const std::pair<const char*, const char*> patterns[99] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"phrase_army_government", "%2$s|%1$s"},
         {"protection_state_active", "aktiv-S"},
@@ -131,6 +131,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_writes_message", "%2$s (%1$s)"},
         {"phrase_warhead_level", "%5$s|%1$s"},
         {"phrase_target_fascist", "%5$s|%3$s|%1$s"},
+        {"phrase_government_fascist", "%3$s|%2$s|%1$s"},
         {"selected_attack", "einen Angriff"},
         {"selected_difficulty", "einen Schwierigkeitsgrad"},
         {"phrase_check_technology", "%2$s (%1$s)"},
@@ -315,6 +316,8 @@ TEST_F(OwnOrderJoinsTest, ARefusalPutsItsVerbAndItsPartsWhereTheLanguageDoes) {
     EXPECT_EQ(said(Message::NoAttackChosen), "einen Angriff " + t(Key::select));
     EXPECT_EQ(said(Message::TargetIsFascist),
               t(Key::multiplayer47) + "|" + t(Key::multiplayer45) + "|" + t(Key::multiplayer180));
+    EXPECT_EQ(said(Message::OwnCountryIsFascist),
+              t(Key::multiplayer47) + "|" + t(Key::multiplayer45) + "|" + t(Key::multiplayer12));
     EXPECT_EQ(said(Message::BuildLimitReached),
               t(Key::resource48) + ": " + t(Key::multiplayer86) + " - " + t(Key::united_nations_73));
 }
