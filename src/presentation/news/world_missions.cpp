@@ -192,7 +192,8 @@ std::string missionGainsText(WorldMission mission) {
 std::string missionGrantText(WorldMission mission) {
     const auto [amount, unit] = storyOf(mission).grant;
     if (amount == 0) return {};
-    return fmt::format("{}{} {}", unit == Key::million ? "$" : "", Functions::getFormatedAmount(amount), text(unit));
+    const std::string figure = (unit == Key::million ? "$" : "") + Functions::getFormatedAmount(amount);
+    return counted(unit, figure, static_cast<double>(amount), 0);
 }
 
 std::string missionPromiseText(WorldMission mission) {

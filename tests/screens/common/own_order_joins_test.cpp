@@ -686,6 +686,7 @@ TEST_F(CountedSumsTest, APriceATaxAndARewardAreCounted) {
     game.optionInformationScreen = codeOf(OptionCatalogue::RankingRewards);
     EXPECT_THAT(explainOption(game).value().message,
                 HasSubstr(labelled(Key::multiplayer547, "$" + N0(3000) + " Marken")));
+    EXPECT_THAT(News::missionPromiseText(WorldMission::DetectLife), EndsWith("$" + N0(1'000'000) + " Mio-n"));
 }
 
 }  // namespace
