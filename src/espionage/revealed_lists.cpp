@@ -154,9 +154,11 @@ private:
                         Key::GAMEDETX544)
                 : News::GetSpyText2ByOP(report.result(), report.effect());
         row.picture.setSprite(Spy::CheckSpyImage(report.result()));
-        row.body.setText(words(News::GetSpyText1ByOP(listed), Key::target_country,
-                               withNumber(action.defenderCountryName, action.defenderID), detail, Key::GAMEDETX345, ":",
-                               Functions::getDate(action.timeSent)));
+        // The date is a news row's, "Date : ...", which a language gives in its own form.
+        row.body.setText(
+            words(News::GetSpyText1ByOP(listed), Key::target_country,
+                  withNumber(action.defenderCountryName, action.defenderID), detail,
+                  phraseJoinedBy(Key::phrase_news_date, " : ", Key::GAMEDETX345, Functions::getDate(action.timeSent))));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/functions.h"
 #include "core/save_data.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "espionage/spy_admission.h"
@@ -16,6 +17,7 @@ namespace taldris::test {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -329,10 +331,32 @@ TEST_F(SpyCenter, EachLastActionIsReadIntoARecordOfItsOwn) {
     answerWithPayload("spy_get_last_actions", {{"totalData", 2},
                                                {"howManyShowingNow", 2},
                                                {"PackageData", {action(1, hack.dataPackage), action(2, "garbled")}}});
-    EXPECT_THAT(read("rows/0/body"), HasSubstr("4  Agriculture"));
+    EXPECT_THAT(read("rows/0/body"), AllOf(HasSubstr("4  Agriculture"), EndsWith(" Date : " + Functions::getDate(0))));
     EXPECT_THAT(read("rows/1/body"), Not(HasSubstr("Agriculture")));
     EXPECT_EQ(widget<Image>("rows/1/picture").sprite(), "spyicon");
     EXPECT_EQ(std::tuple(game.selectedMission, game.targetSelection, game.wasNewsScreen), std::tuple(16, 7, 0));
+}
+
+// A revealed action's date is a news row's, which a language gives in its own form rather than "Date : ".
+TEST_F(SpyCenter, ARevealedActionsDateTakesTheLanguagesDatePattern) {
+    giveText(device.assets, "de", "phrase_news_date", "%1$s: %2$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.wasNewsScreen = 200;
+    sendMission(SpyMission::RigElections, {3});
+    answer(missionScript, 1);
+    answerWithPayload("spy_get_last_actions", {{"totalData", 1},
+                                               {"howManyShowingNow", 1},
+                                               {"PackageData",
+                                                {{{"idNews", 1},
+                                                  {"attackerID", 7},
+                                                  {"attackerLeaderTitle", 1},
+                                                  {"defenderID", 9},
+                                                  {"defenderLeaderTitle", 1},
+                                                  {"missionType", 36},
+                                                  {"missionData", "garbled"},
+                                                  {"timeSent", 0}}}}});
+    EXPECT_THAT(read("rows/0/body"), EndsWith(" " + text(Key::GAMEDETX345) + ": " + Functions::getDate(0)));
+    Language::Instance->SetLangugae(LanguageId::English);
 }
 
 }  // namespace
