@@ -117,7 +117,7 @@ LossLine landLine(const WarResult& result) {
         return line(ceded(land, result.LandLostX), gained(land, result.LandLostX));
     if (result.LandLostX == 0 && result.LandLostY >= 1)
         return line(gained(land, result.LandLostY), ceded(land, result.LandLostY));
-    const Cell unchanged{" 0 ", land + ": 0", colors::green};
+    const Cell unchanged{" 0 ", labelled(Key::rpland, "0"), colors::green};
     return line(unchanged, unchanged);
 }
 

@@ -82,6 +82,19 @@ TEST_F(BattleResult, TheReaderGetsSentencesAndTheRebelsAreNotNamedAfterTheLastTa
     EXPECT_EQ(losses("Troops").second, "Troops Losses Rebels 34");
 }
 
+// Land that changed no hands is spoken as a label and its figure, with the language's separator.
+TEST_F(BattleResult, UnchangedLandIsSpokenWithTheLanguagesSeparator) {
+    device.reader.on = true;
+    std::tie(game.LandLostX, game.LandLostY) = std::tuple(5, 7);
+    report(72);
+    EXPECT_THAT(losses("Land"), Pair("Land: 0", "Land: 0"));
+    giveText(device.assets, "fr", "label_separator", "\u202f: ");
+    Language::Instance->SetLangugae(LanguageId::French);
+    report(72);
+    EXPECT_EQ(losses("Land").first, text(Key::rpland) + "\u202f: 0");
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(BattleResult, TheMoneyReportFollowsTheLoser) {
     game.IndustryLostY = 4;
     report(130);
