@@ -30,6 +30,7 @@ enum class Blank {
     LevelsLost,       // "Damage: 2  Nuclear Warhead level(s)"
     JetsBurned,       // "12 of its Jets went up in flames.", counted
     OwnJetsBurned,    // "1,234 of your Jets went up in flames.", counted
+    Rebels,           // "500 Rebels", counted
     Stop,             // the language's full stop before another sentence; never filled by the caller
 };
 

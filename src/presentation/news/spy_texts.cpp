@@ -103,7 +103,7 @@ const std::vector<Story> stories{
      {{Key::new_window7}, {Key::spy_actionnews2_24}}},
     {RebelsSupported, success,
      {{Key::GAMEDETX230}, {Key::GAMEDETX231, SP, Amount}},
-     {{Key::GAMEDETX894}, {Key::GAMEDETX236, SP, Amount, SP, Key::GAMEDETX3}}},
+     {{Key::GAMEDETX894}, {Key::GAMEDETX236, SP, Rebels}}},
     {RebelSupportFailed, failure,
      {{Key::GAMEDETX229}, {}},
      {{Key::GAMEDETX895}, {Key::GAMEDETX398}}},
@@ -121,7 +121,7 @@ const std::vector<Story> stories{
      {{Key::GAMEDETX887}, {Key::GAMEDETX888}}},
     {RebelsInfiltrated, success,
      {{Key::GAMEDETX892}, {Key::GAMEDETX896, SP, Amount}},
-     {{Key::GAMEDETX894}, {Key::GAMEDETX896, SP, Amount, SP, Key::GAMEDETX3}}},
+     {{Key::GAMEDETX894}, {Key::GAMEDETX896, SP, Rebels}}},
     {InfiltrationFailed, failure,
      {{Key::GAMEDETX893}, {}},
      {{Key::GAMEDETX895}, {Key::GAMEDETX897}}},
@@ -184,7 +184,8 @@ std::string detailLine(const View& view, SpyResult result, SpyEffect effect) {
                                  {Digits, digits},
                                  {LevelsLost, levelsLost(result, effect)},
                                  {JetsBurned, counted(Key::spy_multi_actiontext2_7, digits, effect.amount, 0)},
-                                 {OwnJetsBurned, counted(Key::spy_actionnews2_7, amount, effect.amount, 0)}});
+                                 {OwnJetsBurned, counted(Key::spy_actionnews2_7, amount, effect.amount, 0)},
+                                 {Rebels, counted(Key::GAMEDETX3, amount, effect.amount, 0)}});
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ std::optional<std::string> forcesText(Message message) {
                                                     counted(BorderSkirmishAPCs, apcs));
         case NeedsEnergyLevel:         return takes(phrase(Key::phrase_energy_level, Key::level, counted(MaxLevelsEnergy, energy)));
         case NoRobots:                 return takes(counted(0, Key::GAMEDETX574));
-        case NoRebels:                 return words(Key::pass_turn13, "-> 0", rebels);
+        case NoRebels:                 return words(Key::pass_turn13, "->", counted(0, rebels));
         case TargetHasNoApcs:          return targetHasNo(apcs);
         case TargetHasNoTanks:         return targetHasNo(tanks);
         case TargetHasNoArtillery:     return targetHasNo(artillery);

@@ -85,6 +85,7 @@ TEST_F(EnglishJoinsTest, RefusalsWithFigures) {
         {TargetIsFascist,
          "Target Country Government Type Fascism - This government can neither file United Nations requests nor be "
          "their target."},
+        {NoRebels, "There is no uprising to put down -> 0 Rebels"},
         {OwnCountryIsFascist,
          "Government Type Fascism - This government can neither file United Nations requests nor be their target."},
     };

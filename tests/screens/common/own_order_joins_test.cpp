@@ -55,6 +55,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
                           "<item quantity=\"one\">%s Rohstoff</item><item quantity=\"other\">%s Rohstoffe</item>");
         test::givePlurals(device.assets, "de", "extra_package1", "Token",
                           "<item quantity=\"one\">%s Marke</item><item quantity=\"other\">%s Marken</item>");
+        test::givePlurals(device.assets, "de", "GAMEDETX3", "Rebellen",
+                          "<item quantity=\"one\">%s Rebell-1</item><item quantity=\"other\">%s Rebellen-n</item>");
         test::givePlurals(device.assets, "de", "joint_attack_hours", "Stunden",
                           "<item quantity=\"one\">%s Std-1</item><item quantity=\"other\">%s Std-n</item>");
         for (const char* jets : {"spy_multi_actiontext2_7", "spy_actionnews2_7"}) {
@@ -434,6 +436,10 @@ TEST_F(OwnOrderJoinsTest, TheNewsCountsWhatWasGainedLostOrDamaged) {
     EXPECT_EQ(News::GetSpyText2ByOP(SpyResult::AirbaseBombed, {.amount = 1}), "1 Jet");
     EXPECT_EQ(News::GetSpyText4ByOP(SpyResult::AirbaseBombed, {.amount = 1234}), "1,234 Jets");
     EXPECT_THAT(News::generalNewsText(NewsType::TokensGained, 1), EndsWith(" 1 Marke"));
+    EXPECT_EQ(News::GetSpyText4ByOP(SpyResult::RebelsSupported, {.amount = 1}), t(Key::GAMEDETX236) + " 1 Rebell-1");
+    EXPECT_EQ(News::GetSpyText4ByOP(SpyResult::RebelsInfiltrated, {.amount = 1234}),
+              t(Key::GAMEDETX896) + " 1,234 Rebellen-n");
+    EXPECT_EQ(said(Message::NoRebels), t(Key::pass_turn13) + " -> 0 Rebellen-n");
     EXPECT_THAT(News::generalNewsText(NewsType::ResourceDestroyed, 1),
                 EndsWith(lineBreak + t(Key::resource_type1) + ": 1 Rohstoff (" + t(Key::multiplayer540) + ")"));
     const News::WarStory raid{.operation = WarOperation::BombIndustry,
