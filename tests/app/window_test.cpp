@@ -665,8 +665,16 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Cost: $10 million, each of them"_qs,
          u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of"_qs + keep + u"them"_qs},
         // A time's hours and minutes are one piece, in the code's join as in a language's own counted form.
+        // So is the label of two words after the joiner between facts, which would otherwise end a line alone; a
+        // label that starts a line may stand over its time.
         {u"Time Left: Hours: 69 + Minutes: 59"_qs,
          u"Time Left: Hours:"_qs + keep + u"69"_qs + keep + u"+"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
+        {u"You voted.\nAbstain: 0 --- Time Left: Hours: 69 + Minutes: 59"_qs,
+         u"You voted.\nAbstain:"_qs + keep + u"0"_qs + keep + u"--- Time"_qs + keep + u"Left:"_qs + keep +
+             u"Hours:"_qs + keep + u"69"_qs + keep + u"+"_qs + keep + u"Minutes:"_qs + keep + u"59"_qs},
+        // A date stays with the time of that day, which holds its own "PM".
+        {u"No Jets were destroyed. Date: 12/28/2026 6:22:39 PM"_qs,
+         u"No Jets were destroyed. Date:"_qs + keep + u"12/28/2026"_qs + keep + u"6:22:39"_qs + keep + u"PM"_qs},
         {u"\u0648\u0642\u062A 3 \u06AF\u06BE\u0646\u0679\u06D2 59 \u0645\u0646\u0679"_qs,
          u"\u0648\u0642\u062A 3"_qs + keep + u"\u06AF\u06BE\u0646\u0679\u06D2"_qs + keep + u"59"_qs + keep +
              u"\u0645\u0646\u0679"_qs},

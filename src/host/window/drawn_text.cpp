@@ -42,6 +42,13 @@ const std::vector<QRegularExpression>& piecesToKeep() {
                  QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
                  "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*\\.?( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}",
                  QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"),  // "Date : 12/28/2026": a colon after a space
+                 // "12/28/2026 6:22:39 PM": a date and the time of that day.
+                 QStringLiteral("\\d{1,4}[/.-]\\d{1,2}[/.-]\\d{1,4}( )\\d{1,2}:\\d{2}"),
+                 // "Abstain: 0 --- Time Left: Hours: 69 + Minutes: 59": the label of two words after the joiner and the
+                 // time that it names, which would otherwise end the line alone. A label that starts a line may stand
+                 // over its time, and holding it would make a piece wider than a narrow card.
+                 QStringLiteral("---[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*(?:([ \\x{00A0}])\\p{L}[\\p{L}\\p{M}]*)?:( )"
+                                "(?=\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]\\d+[ \\x{00A0}]\\+)"),
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
                  QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
                  QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"),
@@ -189,8 +196,9 @@ QString keepFiguresWithLabels(QString text) {
     for (const QRegularExpression& piece : piecesToKeep()) {
         for (QRegularExpressionMatchIterator found = piece.globalMatch(text); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
-            for (int group = 1; group <= match.lastCapturedIndex(); ++group)
-                text[match.capturedStart(group)] = noBreakSpace;
+            for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
+                if (match.capturedStart(group) >= 0) text[match.capturedStart(group)] = noBreakSpace;
+            }
         }
     }
     holdLastTwoWords(text);
