@@ -196,6 +196,30 @@ TEST_F(ClientTest, AnEvenedCaptionKeepsItsWidestPieceWhole) {
     EXPECT_GE(room, metrics.horizontalAdvance(piece)) << whole.toStdString();
 }
 
+// A caption whose held piece is wider than its line loosens it, but keeps a time's hours and minutes together and
+// parts them from the word after the minutes instead: "Within Hours: 61 + Minutes: 59 / Hours we attack", not
+// "…Minutes: / 59 Hours".
+TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeWhole) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
+    driver.settle();
+    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
+    label.setText("x");
+    driver.settle();
+    QQuickItem* const caption = revealItem(client.desktop(), label);
+    ASSERT_NE(caption, nullptr);
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    const QString time = u"Hours:\u00A061\u00A0+\u00A0Minutes:\u00A059"_qs;
+    // A label held to the time, and the time to the word after it, wider together than the line.
+    QString label_ = u"Countdown"_qs;
+    while (metrics.horizontalAdvance(label_ + u":\u00A0"_qs + time + u"\u00A0Hours"_qs) < caption->width() * 1.2)
+        label_.prepend(u"Long\u00A0"_qs);
+    label.setText((label_ + u":\u00A0"_qs + time + u"\u00A0Hours we attack the target"_qs).toStdString());
+    driver.settle();
+    const QString shown = caption->property("text").toString().remove(u'\u2060');
+    EXPECT_TRUE(shown.contains(time + u" Hours we"_qs)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(u"Countdown:\u00A0"_qs)) << shown.toStdString();
+}
+
 // A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's
 // second line starts under its first word, not under the mark.
 TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {

@@ -28,12 +28,23 @@ PlainText {
     property int loosened: 0
 
     // A figure and its unit, on either side of the space: "$10 million", or "mk 2,500" in a line already turned
-    // right to left, where direction marks may stand between them.
+    // right to left, where direction marks may stand between them; and a time's hours and minutes, "Hours: 61 +
+    // Minutes: 59", which the label after a figure would otherwise part, rather than its minutes and the word
+    // after them ("59 Hours we attack").
+    readonly property var heldTime: /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
     function keepingUnits(text) {
         const isDigit = character => character >= "0" && character <= "9"
         const isWordLetter = character => character !== undefined && !isDigit(character) && !" \n\u00A0:-+$()".includes(character)
         const marks = "\u202A\u202B\u202C\u202D\u202E\u2060\u2066\u2069"
+        const times = []
+        heldTime.lastIndex = 0
+        for (let time = heldTime.exec(text); time !== null; time = heldTime.exec(text))
+            times.push([time.index, time.index + time[0].length])
+        const inTime = at => times.some(([start, end]) => at > start && at < end)
+        const endsTime = at => times.some(([start, end]) => at === end)
         return text.replace(/\u00A0/g, (space, at) => {
+            if (inTime(at) || endsTime(at))
+                return inTime(at) ? space : " "
             let before = at - 1, after = at + 1
             while (before >= 0 && marks.includes(text[before])) --before
             while (after < text.length && marks.includes(text[after])) ++after
