@@ -196,6 +196,28 @@ TEST_F(ClientTest, AnEvenedCaptionKeepsItsWidestPieceWhole) {
     EXPECT_GE(room, metrics.horizontalAdvance(piece)) << whole.toStdString();
 }
 
+// A caption of two lines whose second would hold only a held piece breaks after the sentence that ends nearest its
+// middle, rather than inside that sentence: "…flocked to your army. / Troops gained: 60,000.", not "…to your / army.".
+TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
+    driver.settle();
+    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
+    label.setText("x");
+    driver.settle();
+    QQuickItem* const caption = revealItem(client.desktop(), label);
+    ASSERT_NE(caption, nullptr);
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    const QString piece = u"Troops\u00A0gained:\u00A060,000."_qs;
+    // A sentence of some three fifths of the line, which the piece after it no longer fits beside.
+    QString sentence = u"Volunteers flocked"_qs;
+    while (metrics.horizontalAdvance(sentence + u". "_qs + piece) < caption->width() * 1.02)
+        sentence += u" to your army"_qs;
+    label.setText((sentence + u". "_qs + piece).toStdString());
+    driver.settle();
+    EXPECT_EQ(caption->property("lineCount").toInt(), 2);
+    EXPECT_EQ(caption->property("text").toString().remove(u'\u2060'), sentence + u".\n"_qs + piece);
+}
+
 // A caption whose held piece is wider than its line loosens it, but keeps a time's hours and minutes together and
 // parts them from the word after the minutes instead: "Within Hours: 61 + Minutes: 59 / Hours we attack", not
 // "…Minutes: / 59 Hours".

@@ -104,20 +104,30 @@ PlainText {
     function unmarked(line) {
         return line.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, "")
     }
-    // Chinese, which Qt may break between any two characters, reads best broken after a pause: the "，" or "、"
-    // nearest the middle, where it is no further from it than this share of the text and both lines fit.
-    readonly property string pauses: "\uFF0C\u3001"
+    // A text reads best broken after a pause: the end of a sentence ("…your army. / Troops gained: 60,000."), or in
+    // Chinese, which Qt may break between any two characters, also the "，" or "、" nearest the middle, where it is no
+    // further from it than this share of the text and both lines fit. A right-to-left text keeps its one direction
+    // for both lines, and so breaks only where Qt does.
+    readonly property string pauses: "\uFF0C\u3001\u3002\uFF1B\uFF01\uFF1F"
+    readonly property string stops: ".!?;"
     readonly property real pauseReach: 0.2
     property int brokenAfter: -1
+    function pauseEndsAt(at, spaced) {
+        if (pauses.includes(text[at]))
+            return at + 1
+        return spaced && stops.includes(text[at]) && text[at + 1] === " " && at > 0 && text[at - 1] !== " " ? at + 2 : -1
+    }
     function breakAtPause(whole) {
+        const spaced = !/[\u0590-\u08FF\u202B\u202E]/.test(text)
         let best = -1, bestOff = pauseReach * whole
         for (let at = 0; at < text.length; ++at) {
-            if (!pauses.includes(text[at]))
+            const after = pauseEndsAt(at, spaced)
+            if (after < 0)
                 continue
             const first = metrics.advanceWidth(unmarked(text.slice(0, at + 1)))
             const off = Math.abs(first - whole / 2)
             if (off <= bestOff && first <= width && whole - first <= width) {
-                best = at + 1
+                best = after
                 bestOff = off
             }
         }
@@ -163,7 +173,7 @@ PlainText {
     }
 
     readonly property string loosenedText: loosened === 0 ? kept : loosen(loosened)
-    text: brokenAfter < 0 ? loosenedText : loosenedText.slice(0, brokenAfter) + "\n" + loosenedText.slice(brokenAfter)
+    text: brokenAfter < 0 ? loosenedText : loosenedText.slice(0, brokenAfter).replace(/ $/, "") + "\n" + loosenedText.slice(brokenAfter)
     onWidthChanged: Qt.callLater(fit)
     onKeptChanged: Qt.callLater(fit)
     onFontChanged: Qt.callLater(fit)
