@@ -218,6 +218,26 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
     EXPECT_EQ(caption->property("text").toString().remove(u'\u2060'), sentence + u".\n"_qs + piece);
 }
 
+// A Chinese sentence wider than its line is no piece that it must loosen, since Qt breaks it between its
+// characters: the figures that it holds to their labels stay with them ("获得回合: 500。").
+TEST_F(ClientTest, AChineseSentenceWiderThanItsLineKeepsItsFiguresWithTheirLabels) {
+    Language::Instance->SetLangugae(LanguageId::ChineseS);
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
+    driver.settle();
+    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
+    label.setText("x");
+    driver.settle();
+    QQuickItem* const caption = revealItem(client.desktop(), label);
+    ASSERT_NE(caption, nullptr);
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    QString sentence = u"一项改革加快了政府的工作"_qs;
+    while (metrics.horizontalAdvance(sentence) < caption->width() * 1.5) sentence += u"一项改革加快了政府的工作"_qs;
+    label.setText((sentence + u"。获得回合:\u00A0500。"_qs).toStdString());
+    driver.settle();
+    // The word joiners that hold the game's terms take no room.
+    EXPECT_TRUE(caption->property("text").toString().remove(u'\u2060').contains(u"回合:\u00A0500"_qs));
+}
+
 // A caption whose held piece is wider than its line loosens it, but keeps a time's hours and minutes together and
 // parts them from the word after the minutes instead: "Within Hours: 61 + Minutes: 59 / Hours we attack", not
 // "…Minutes: / 59 Hours".

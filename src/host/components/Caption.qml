@@ -81,8 +81,11 @@ PlainText {
     function loosen(level) {
         return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
     }
+    // The longest piece that a line may not break: Chinese and Thai break between their characters or words, so a
+    // run of them with no blank, a whole sentence, is no piece, and only what stands between them is one ("：500。").
     function widestPiece(text) {
-        return text.split(/[ \n]/).reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
+        return text.split(/[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/)
+                   .reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
     }
     function fit() {
         let level = 0
