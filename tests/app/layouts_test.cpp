@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -304,6 +305,26 @@ TEST_F(ClientTest, EachFigureOfAPairStandsUnderItsOwnPartOfTheName) {
         }
     });
     EXPECT_THAT(shown, testing::ElementsAre("Can Build", "540", "(Maximum)", "(1,400)"));
+}
+
+// Figures side by side keep their values on one line where one of their names wraps and the others do not.
+TEST_F(ClientTest, FiguresSideBySideKeepTheirValuesOnOneLineWhereANameWraps) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameBuildWeaponsScreen);
+    driver.settle();
+    dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/resources_market_price_txt"))
+        .setText("Value of the resources that one unit needs");
+    dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/weapon_market_price_txt")).setText("Price");
+    auto& value = dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/rows/APCs/resourcesPrice"));
+    auto& price = dynamic_cast<Label&>(*scene().findNode("showGameBuildWeaponsScreen/rows/APCs/marketPrice"));
+    value.setText("$3.70");
+    price.setText("$4.50");
+    driver.settle();
+    std::map<std::string, qreal> tops;
+    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+        if (isA(item, "Caption") && item.isVisible()) tops[read(item)] = item.mapToScene(QPointF()).y();
+    });
+    ASSERT_TRUE(tops.contains("$3.70") && tops.contains("$4.50"));
+    EXPECT_EQ(tops["$3.70"], tops["$4.50"]);
 }
 
 // The first card of a list that the main menu leads to, for a new player of the language named `language` in the

@@ -23,7 +23,16 @@ Section {
     Layout.alignment: Qt.AlignTop
     spacing: 0
 
-    Note { of: figure.name; visible: of.active && text !== "" && !Host.readerOn && figure.pairs.length === 0 }
+    // Its name's height, which the other names beside it take where it is the tallest.
+    readonly property real nameHeight: figureName.visible ? figureName.implicitHeight : 0
+
+    Note {
+        id: figureName
+
+        of: figure.name
+        visible: of.active && text !== "" && !Host.readerOn && figure.pairs.length === 0
+        Layout.minimumHeight: figure.parent && figure.parent.tallestName ? figure.parent.tallestName : 0
+    }
     Caption { of: figure.of; trimmed: true; font.pixelSize: figure.pixelSize; visible: of.active && text !== "" && figure.pairs.length === 0 }
     Repeater {
         model: figure.pairs
