@@ -241,8 +241,8 @@ TEST_F(ClientTest, AChineseSentenceWiderThanItsLineKeepsItsFiguresWithTheirLabel
 
 // A caption whose held piece is wider than its line loosens it, but keeps a time's hours and minutes together and
 // parts them from the word after the minutes instead: "Within Hours: 61 + Minutes: 59 / Hours we attack", not
-// "…Minutes: / 59 Hours".
-TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeWhole) {
+// "…Minutes: / 59 Hours", and a name its player number.
+TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeAndItsNumberedNamesWhole) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
     driver.settle();
     Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
@@ -256,11 +256,15 @@ TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeWhole) {
     QString label_ = u"Countdown"_qs;
     while (metrics.horizontalAdvance(label_ + u":\u00A0"_qs + time + u"\u00A0Hours"_qs) < caption->width() * 1.2)
         label_.prepend(u"Long\u00A0"_qs);
-    label.setText((label_ + u":\u00A0"_qs + time + u"\u00A0Hours we attack the target"_qs).toStdString());
+    label.setText(
+        (label_ + u":\u00A0"_qs + time + u"\u00A0Hours we attack the target called by Hadrian of Imperra\u00A0(39)"_qs)
+            .toStdString());
     driver.settle();
     const QString shown = caption->property("text").toString().remove(u'\u2060');
     EXPECT_TRUE(shown.contains(time + u" Hours we"_qs)) << shown.toStdString();
     EXPECT_FALSE(shown.contains(u"Countdown:\u00A0"_qs)) << shown.toStdString();
+    // A name keeps its player number, as the time does its hours and minutes.
+    EXPECT_TRUE(shown.contains(u"Imperra\u00A0(39)"_qs)) << shown.toStdString();
 }
 
 // A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's

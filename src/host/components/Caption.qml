@@ -30,7 +30,7 @@ PlainText {
     // A figure and its unit, on either side of the space: "$10 million", or "mk 2,500" in a line already turned
     // right to left, where direction marks may stand between them; and a time's hours and minutes, "Hours: 61 +
     // Minutes: 59", which the label after a figure would otherwise part, rather than its minutes and the word
-    // after them ("59 Hours we attack").
+    // after them ("59 Hours we attack"); and a name and its player number in brackets, "Imperra (39)".
     readonly property var heldTime: /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
     function keepingUnits(text) {
         const isDigit = character => character >= "0" && character <= "9"
@@ -50,7 +50,8 @@ PlainText {
             while (after < text.length && marks.includes(text[after])) ++after
             const figureFirst = isDigit(text[before]) && isWordLetter(text[after])
             const unitFirst = isWordLetter(text[before]) && (isDigit(text[after]) || text[after] === "$")
-            return figureFirst || unitFirst ? space : " "
+            const numberedName = isWordLetter(text[before]) && /^\(\d{1,6}\)/.test(text.slice(after, after + 8))
+            return figureFirst || unitFirst || numberedName ? space : " "
         })
     }
     // A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", and is wider than
