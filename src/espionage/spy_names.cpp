@@ -58,4 +58,13 @@ std::string sendCommandoText() {
     return phrase(Key::phrase_send_commando, Key::send, Key::GAMEDETX519);
 }
 
+std::string commandoHeadline(const GameState& game, SpyResult result) {
+    const bool seized = result == SpyResult::CommandoSucceeded;
+    const std::string sender = withDashedNumber(Key::phrase_numbered_country, game.SenderCountryName, game.SenderID);
+    const std::string receiver =
+        withDashedNumber(Key::phrase_numbered_country, game.ReceiverCountryName, game.ReceiverID);
+    return phrase(seized ? Key::phrase_commando_seized : Key::phrase_commando_passed, Key::multiplayer378, sender,
+                  Key::multiplayer379, receiver, seized ? Key::multiplayer381 : Key::multiplayer380);
+}
+
 }  // namespace taldris::Spy

@@ -22,4 +22,8 @@ std::string withProtection(std::string detail, const SpyReport& report);
 // The button that sends commandos after a shipment that a UAV has seen: "Send Commando Attack".
 std::string sendCommandoText();
 
+// The headline of a commando attack's report, seized or got past: "The shipment from Calavria - 16 to Mbelani - 17 was
+// seized by your commandos."
+std::string commandoHeadline(const GameState& game, SpyResult result);
+
 }  // namespace taldris::Spy

@@ -116,9 +116,7 @@ private:
     }
 
     void tellOfCommandoAttack() {
-        const Key outcome = result() == SpyResult::CommandoSucceeded ? Key::multiplayer381 : Key::multiplayer380;
-        txt_country.setText(words(Key::multiplayer378, numbered(game.SenderCountryName, game.SenderID),
-                                  Key::multiplayer379, numbered(game.ReceiverCountryName, game.ReceiverID), outcome));
+        txt_country.setText(Spy::commandoHeadline(game, result()));
         spyText1.setText(lines(
             phrase(Key::phrase_shipment_cargo, Key::multiplayer173, Diplomacy::shipmentTypeText(game.shipmentType),
                    Key::GAMEDETX699, N0(game.shipmentQuantity)),

@@ -71,7 +71,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[99] = {
+    const std::pair<const char*, const char*> patterns[101] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"phrase_army_government", "%2$s|%1$s"},
         {"protection_state_active", "aktiv-S"},
@@ -171,6 +171,8 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_worlds_at_a_time", "%2$s|%1$s"},
         {"phrase_afford_at_most", "%2$s|%1$s"},
         {"phrase_missile_strike_news", "%3$s|%1$s"},
+        {"phrase_commando_seized", "%4$s|%2$s|%5$s"},
+        {"phrase_commando_passed", "%5$s|%2$s|%4$s|%1$s"},
     };
 };
 
@@ -577,7 +579,8 @@ TEST_F(OwnOrderJoinsTest, ASenderAVoterAndATallyTakeTheLanguagesOrderAndWords) {
     EXPECT_THAT(UnitedNations::tallyText(request, device.clock), HasSubstr("Enthaltungen : 4"));
 }
 
-// A country with its player's number, wherever the code names one, and a shipment's escort after its sentence.
+// A country with its player's number, wherever the code names one, a shipment's escort after its sentence, and the
+// headline of a commando attack on a shipment.
 TEST_F(OwnOrderJoinsTest, ACountryAndItsNumberAndAnEscortTakeTheLanguagesOrder) {
     TblMessages message;
     std::tie(message.senderID, message.senderLeaderTitle, message.senderLeaderName) = std::tuple(37, 1, "Ada");
@@ -588,6 +591,12 @@ TEST_F(OwnOrderJoinsTest, ACountryAndItsNumberAndAnEscortTakeTheLanguagesOrder) 
     std::tie(game.shipmentType, game.shipmentQuantity) = std::tuple(7, 20);
     std::tie(game.receiverCountryName, game.shipmentCountryID) = std::tuple("Norland", 5);
     EXPECT_THAT(Diplomacy::shipmentTextShow(game), HasSubstr("5|Norland"));
+    std::tie(game.SenderCountryName, game.SenderID, game.ReceiverCountryName, game.ReceiverID) =
+        std::tuple("Calavria", 16, "Mbelani", 17);
+    EXPECT_EQ(Spy::commandoHeadline(game, SpyResult::CommandoSucceeded),
+              "17|Mbelani|16|Calavria|" + t(Key::multiplayer381));
+    EXPECT_EQ(Spy::commandoHeadline(game, SpyResult::CommandoFailed),
+              t(Key::multiplayer380) + "|16|Calavria|17|Mbelani|" + t(Key::multiplayer378));
     TblShipments shipment;
     std::tie(shipment.shipmentType, shipment.shipmentQuantity, shipment.shipmentTroops) = std::tuple(7, 20, 50);
     EXPECT_THAT(Diplomacy::shipmentText(device.clock, shipment, Diplomacy::ShipmentView::Sender),
