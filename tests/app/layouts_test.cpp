@@ -150,16 +150,21 @@ TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
     EXPECT_EQ(italicOn(ScreenId::showGameStartScreen, "showGameStartScreen/subTitle"), false);
 }
 
+// The offer screen's caption, shown with a text of the test's own, and the item that draws it.
+std::pair<Label&, QQuickItem*> offerCaption(ClientTest& test) {
+    dynamic_cast<Screen&>(*test.scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
+    test.driver.settle();
+    Label& label = dynamic_cast<Label&>(*test.scene().findNode("showGameDiplomacySendOffer/subTitle"));
+    label.setText("x");
+    test.driver.settle();
+    return {label, revealItem(test.client.desktop(), label)};
+}
+
 // A Chinese caption of two lines whose second would hold a character or two alone evens them, and breaks after the
 // "，" or "、" near its middle rather than between any two characters.
 TEST_F(ClientTest, AnEvenedChineseCaptionBreaksAfterItsCommaNearTheMiddle) {
     Language::Instance->SetLangugae(LanguageId::ChineseS);
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
-    driver.settle();
-    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
-    label.setText("x");
-    driver.settle();
-    QQuickItem* const caption = revealItem(client.desktop(), label);
+    auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     const QString before = u"您的国家可以在这里"_qs;
@@ -176,12 +181,7 @@ TEST_F(ClientTest, AnEvenedChineseCaptionBreaksAfterItsCommaNearTheMiddle) {
 // An evened caption keeps room for its widest piece that may not break, as a time the window holds together, rather
 // than break inside one of its words: "Χρόνος άφιξης: 24 ώρες / και 0 λεπτά", not "…24 ώρ / ες και 0 λεπτά".
 TEST_F(ClientTest, AnEvenedCaptionKeepsItsWidestPieceWhole) {
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
-    driver.settle();
-    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
-    label.setText("x");
-    driver.settle();
-    QQuickItem* const caption = revealItem(client.desktop(), label);
+    auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     // A piece of three quarters of the line, and words after it until the text is a little more than the line holds.
@@ -200,12 +200,7 @@ TEST_F(ClientTest, AnEvenedCaptionKeepsItsWidestPieceWhole) {
 // A caption of two lines whose second would hold only a held piece breaks after the sentence that ends nearest its
 // middle, rather than inside that sentence: "…flocked to your army. / Troops gained: 60,000.", not "…to your / army.".
 TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
-    driver.settle();
-    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
-    label.setText("x");
-    driver.settle();
-    QQuickItem* const caption = revealItem(client.desktop(), label);
+    auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     const QString piece = u"Troops\u00A0gained:\u00A060,000."_qs;
@@ -223,12 +218,7 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
 // characters: the figures that it holds to their labels stay with them ("获得回合: 500。").
 TEST_F(ClientTest, AChineseSentenceWiderThanItsLineKeepsItsFiguresWithTheirLabels) {
     Language::Instance->SetLangugae(LanguageId::ChineseS);
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
-    driver.settle();
-    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
-    label.setText("x");
-    driver.settle();
-    QQuickItem* const caption = revealItem(client.desktop(), label);
+    auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     QString sentence = u"一项改革加快了政府的工作"_qs;
@@ -243,12 +233,7 @@ TEST_F(ClientTest, AChineseSentenceWiderThanItsLineKeepsItsFiguresWithTheirLabel
 // parts them from the word after the minutes instead: "Within Hours: 61 + Minutes: 59 / Hours we attack", not
 // "…Minutes: / 59 Hours", and a name its player number.
 TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeAndItsNumberedNamesWhole) {
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameDiplomacySendOffer);
-    driver.settle();
-    Label& label = dynamic_cast<Label&>(*scene().findNode("showGameDiplomacySendOffer/subTitle"));
-    label.setText("x");
-    driver.settle();
-    QQuickItem* const caption = revealItem(client.desktop(), label);
+    auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     const QString time = u"Hours:\u00A061\u00A0+\u00A0Minutes:\u00A059"_qs;
