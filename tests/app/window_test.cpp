@@ -645,11 +645,11 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"(\u062D\u062F\u0650 \u0627\u0639\u0644\u06CC\u0670)"_qs,
          u"(\u062D\u062F\u0650"_qs + keep + u"\u0627\u0639\u0644\u06CC\u0670)"_qs},
         // A figure, its measure word and its noun, which Chinese would break between any two of its characters;
-        // a longer run of them is a sentence, which breaks where it breaks.
+        // a longer run of them is a sentence, which breaks where it breaks, but after the noun's first character.
         {u"\u904B\u9001\u4E86 6 \u67B6\u7121\u4EBA\u6A5F - "_qs,
          u"\u904B\u9001\u4E86 6"_qs + keep + u"\u67B6\u2060\u7121\u2060\u4EBA\u2060\u6A5F - "_qs},
         {u"6 \u67B6\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs,
-         u"6"_qs + keep + u"\u67B6\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs},
+         u"6"_qs + keep + u"\u67B6\u2060\u7121\u4EBA\u6A5F\u904B\u9001\u4E86"_qs},
         // A Chinese paragraph's last character does not stand alone on its line: it stays with the one before it.
         {u"\u56E0\u6B64\u65E0\u9700\u507F\u8FD8\u3002"_qs, u"\u56E0\u6B64\u65E0\u9700\u507F\u2060\u8FD8\u3002"_qs},
         {u"\u76EE\u6807\u4E5F\u4EE5\u5168\u90E8\u5175\u529B\u53CD\u51FB\u3002\n\u51B7\u5374\u65F6\u95F4"_qs,
@@ -698,7 +698,7 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // A short value after a label is one piece, on the label's line or below it; a long one wraps as usual.
         {u"Leader Title: Supreme Leader\r\nName: Ada"_qs,
          u"Leader Title: Supreme"_qs + keep + u"Leader\r\nName: Ada"_qs},
-        {u"Note: one two three four"_qs, u"Note: one two three four"_qs},
+        {u"Note: one two three four"_qs, u"Note: one two three"_qs + keep + u"four"_qs},
         // A long figure may stand on a line of its own, or the piece could be wider than its box.
         {u"Civilians: 1,510,000 people"_qs, u"Civilians: 1,510,000 people"_qs},
         // Words alone, and a dash between words, break where they break.
@@ -741,11 +741,18 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"\u0421\u0430\u043C\u043E\u043B\u0451\u0442\u044B \u043E\u0431\u0435\u0438\u0445 \u0441\u0442\u043E\u0440\u043E\u043D \u0432\u044B\u043B\u0435\u0442\u0430\u044E\u0442 \u0441\u0440\u0430\u0437\u0443 \u0432\u0441\u0435."_qs,
          u"\u0421\u0430\u043C\u043E\u043B\u0451\u0442\u044B \u043E\u0431\u0435\u0438\u0445 \u0441\u0442\u043E\u0440\u043E\u043D \u0432\u044B\u043B\u0435\u0442\u0430\u044E\u0442 \u0441\u0440\u0430\u0437\u0443"_qs +
              keep + u"\u0432\u0441\u0435."_qs},
-        // Not where the pair would be wider than a third of a line, nor on a short line, which a line holds whole
-        // (a button, a fact), nor inside a name, nor where a figure ends the paragraph and keeps its own rules.
+        // So does a short text, which a narrow column wraps too, and a label alone on its line before its colon.
+        {u"Leave the alliance at once."_qs, u"Leave the alliance at"_qs + keep + u"once."_qs},
+        {u"Flag: Algeria\nWho may contact you:\nAll Members"_qs,
+         u"Flag: Algeria\nWho may contact"_qs + keep + u"you:\nAll Members"_qs},
+        {u"10,000 \u0643\u0645 \u0645\u0646 \u0627\u0644\u0623\u0631\u0627\u0636\u064A"_qs,
+         u"10,000"_qs + keep + u"\u0643\u0645 \u0645\u0646"_qs + keep + u"\u0627\u0644\u0623\u0631\u0627\u0636\u064A"_qs},
+        // Not where the pair would be the whole line, which could then not wrap at all, alone or with what it is held
+        // to, nor where it would be wider than a third of a line, nor inside a name, nor where a figure ends the
+        // paragraph and keeps its own rules.
+        {u"Land used\nLand used:\n+3% Tanks power"_qs, u"Land used\nLand used:\n+3%"_qs + keep + u"Tanks power"_qs},
         {u"Searching the land finds more deposits under extraordinary circumstances."_qs,
          u"Searching the land finds more deposits under extraordinary circumstances."_qs},
-        {u"Leave the alliance at once."_qs, u"Leave the alliance at once."_qs},
         {u"The request was filed on behalf of Emir Odalys"_qs, u"The request was filed on behalf of Emir Odalys"_qs},
         {u"Every factory needs a deposit of its own, in all 12 provinces"_qs,
          u"Every factory needs a deposit of its own, in all 12"_qs + keep + u"provinces"_qs},

@@ -112,10 +112,11 @@ const QRegularExpression& hyphenInAWord() {
 }
 
 // A figure, its measure word and its noun in Chinese, as in "6 架無人機", which Qt would break between any two of its
-// characters. A longer run of characters after a figure is a sentence, which breaks where it breaks.
+// characters. A longer run of characters after a figure is a sentence, which breaks where it breaks, but not between
+// its measure word and the noun's first character ("10,000 辆装甲运兵车", whose term is whole already).
 const QRegularExpression& measuredNoun() {
     static const QRegularExpression noun(
-        QStringLiteral("(?<![\\d,.])([-+$]?\\d[\\d,.]{0,5})[ \\x{00A0}](\\p{Han}{1,4})(?!\\p{Han})"),
+        QStringLiteral("(?<![\\d,.])([-+$]?\\d[\\d,.]{0,5})[ \\x{00A0}](\\p{Han}{1,4}(?!\\p{Han})|\\p{Han}{2})"),
         QRegularExpression::UseUnicodePropertiesOption);
     return noun;
 }
@@ -154,20 +155,21 @@ const QRegularExpression& fullWidthNumber() {
 
 // A paragraph's last two words, which a typesetter holds together so that the last line never holds one word alone:
 // "in / force." Words of letters parted by blanks, in any script that writes them so (Persian's half-space is part of
-// its word), before the paragraph's closing marks. A figure or a label's colon ends a paragraph by its own rules.
+// its word), before the paragraph's closing marks, or before the colon of a label alone on its line ("Who may contact
+// you:"). A figure ends a paragraph by its own rules.
 const QRegularExpression& lastTwoWords() {
     static const QRegularExpression last(
         QStringLiteral("(?<![\\p{L}\\p{M}\\x{200C}'\\-])[\\p{L}\\p{M}\\x{200C}']+( )[\\p{L}\\p{M}\\x{200C}']+"
-                       "[.!?\\x{2026}\\x{061F}\\x{06D4}\"\\x{201D}\\x{00BB})]*(?=\\r?$)"),
+                       "(?:[.!?\\x{2026}\\x{061F}\\x{06D4}\"\\x{201D}\\x{00BB})]*|:)(?=\\r?$)"),
         QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
     return last;
 }
 // About what a caption's line holds at the narrowest window, in body text: the pair takes no more than a third of it,
 // counted with what it is already held to ("+3% Tanks power"), so that the line before keeps most of its words. A
-// shorter paragraph stands on one line wherever it is long enough to take its pair, as a button's or a fact's does.
+// short text, a fact's label or a button's caption, holds its pair too, since a narrow column wraps it ("Who may /
+// contact you"); where it stands on one line the pair changes nothing.
 constexpr qsizetype lineCharacters = 45;
 constexpr qsizetype longestHeldPair = lineCharacters / 3;
-constexpr qsizetype shortestHeldParagraph = 2 * longestHeldPair;
 
 // Two capitalised words are a name ("Emir Odalys"), which stays as the player wrote it.
 bool isName(const QString& text, qsizetype first, qsizetype second) {
@@ -180,8 +182,8 @@ void holdLastTwoWords(QString& text) {
         const qsizetype space = pair.capturedStart(1);
         const qsizetype lineStart = text.lastIndexOf(u'\n', pair.capturedStart()) + 1;
         qsizetype pieceStart = text.lastIndexOf(u' ', pair.capturedStart()) + 1;
-        if (pieceStart < lineStart) pieceStart = lineStart;
-        if (pair.capturedEnd() - lineStart < shortestHeldParagraph) continue;
+        // A line of the pair alone, or of the pair and what it is held to, would no longer wrap at all.
+        if (pieceStart <= lineStart) continue;
         if (pair.capturedEnd() - pieceStart > longestHeldPair) continue;
         if (isName(text, pair.capturedStart(), space + 1)) continue;
         text[space] = noBreakSpace;
