@@ -375,6 +375,15 @@ TEST_F(SmallListCard, ALabelKeepsItsLongestWordWholeInTheLanguagesFace) {
     EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
 }
 
+// A date too wide for its column breaks before the time of its day, which keeps its "PM".
+TEST_F(SmallListCard, ADateTooWideForItsColumnBreaksBeforeItsTime) {
+    show("English", "Wirtschaftsmachtindex: 6,545,229\r\nDate: 12/22/2026 11:12:59 PM");
+    QQuickItem* const date = showing("12/22/2026");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->property("lineCount").toInt(), 2) << date->width();
+    EXPECT_THAT(date->property("text").toString().toStdString(), testing::HasSubstr("2026 11:12:59\u00A0PM"));
+}
+
 // A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its
 // letters need, as the Arabic one does.
 TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {

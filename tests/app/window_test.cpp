@@ -746,11 +746,17 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Flag: Algeria\nWho may contact you:\nAll Members"_qs,
          u"Flag: Algeria\nWho may contact"_qs + keep + u"you:\nAll Members"_qs},
         {u"10,000 \u0643\u0645 \u0645\u0646 \u0627\u0644\u0623\u0631\u0627\u0636\u064A"_qs,
-         u"10,000"_qs + keep + u"\u0643\u0645 \u0645\u0646"_qs + keep + u"\u0627\u0644\u0623\u0631\u0627\u0636\u064A"_qs},
+         u"10,000"_qs + keep + u"\u0643\u0645 \u0645\u0646"_qs + keep +
+             u"\u0627\u0644\u0623\u0631\u0627\u0636\u064A"_qs},
         // Not where the pair would be the whole line, which could then not wrap at all, alone or with what it is held
         // to, nor where it would be wider than a third of a line, nor inside a name, nor where a figure ends the
         // paragraph and keeps its own rules.
         {u"Land used\nLand used:\n+3% Tanks power"_qs, u"Land used\nLand used:\n+3%"_qs + keep + u"Tanks power"_qs},
+        // Nor in Chinese or Thai, whose blanks stand beside a name or a figure rather than between words.
+        {u"Darivmark \u5411 Tehuala \u53D1\u5C04\u4E86\u5F39\u9053\u5BFC\u5F39"_qs,
+         u"Darivmark \u5411 Tehuala \u53D1\u5C04\u4E86\u5F39\u9053\u5BFC\u5F39"_qs},
+        {u"\u0E2A\u0E48\u0E07\u0E04\u0E27\u0E32\u0E21 \u0E0A\u0E48\u0E27\u0E22\u0E40\u0E2B\u0E25\u0E37\u0E2D \u0E41\u0E25\u0E49\u0E27"_qs,
+         u"\u0E2A\u0E48\u0E07\u0E04\u0E27\u0E32\u0E21 \u0E0A\u0E48\u0E27\u0E22\u0E40\u0E2B\u0E25\u0E37\u0E2D \u0E41\u0E25\u0E49\u0E27"_qs},
         {u"Searching the land finds more deposits under extraordinary circumstances."_qs,
          u"Searching the land finds more deposits under extraordinary circumstances."_qs},
         {u"The request was filed on behalf of Emir Odalys"_qs, u"The request was filed on behalf of Emir Odalys"_qs},

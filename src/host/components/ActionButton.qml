@@ -51,8 +51,18 @@ Pressable {
 
         PlainText {
             id: label
+
+            // A caption's pieces that the window holds together, as its last two words ("Nein stimmen"), break
+            // between their words where one is wider than the button, which would otherwise break it inside a word.
+            // A compact button is as wide as its caption, which it holds.
+            readonly property string held: button.joined ? button.captionLines.join(" \u00B7 ")
+                                                         : button.captionLines.length > 0 ? button.captionLines[0] : ""
+            function fits(text) {
+                return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
+            }
+
             width: parent.width
-            text: button.joined ? button.captionLines.join(" \u00B7 ") : button.captionLines.length > 0 ? button.captionLines[0] : ""
+            text: button.compact || !held.includes("\u00A0") || fits(held) ? held : held.replace(/\u00A0/g, " ")
             horizontalAlignment: Text.AlignHCenter
             font.bold: true
             font.pixelSize: button.small ? Theme.smallText : Theme.bodyText

@@ -117,14 +117,17 @@ Item {
                     // A value that the window holds together, as "Supreme Leader", may still break where it is wider
                     // than its column, which would otherwise break it inside a word. It gives up as little as it
                     // must: a time first at the " + " between its hours and its minutes, "Hours: 719 / + Minutes: 59",
-                    // so that no figure stands apart from its label, and only then between any of its words.
+                    // so that no figure stands apart from its label, a date before the time of its day, which keeps
+                    // its "PM", and only then between any of its words.
                     readonly property string held: fact.modelData.value
                     readonly property string heldAtTimeJoin: held.replace(/\u00A0\+/g, " +")
+                    readonly property string heldAtDate: held.replace(/(\d[\/.-]\d{1,4})\u00A0(?=\d{1,2}:\d\d)/g, "$1 ")
                     function fits(text) {
                         return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
                     }
 
-                    text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin : held.replace(/\u00A0/g, " ")
+                    text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin : fits(heldAtDate) ? heldAtDate
+                                                                                                        : held.replace(/\u00A0/g, " ")
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop

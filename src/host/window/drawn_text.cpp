@@ -176,6 +176,14 @@ bool isName(const QString& text, qsizetype first, qsizetype second) {
     return text[first].isUpper() && text[second].isUpper();
 }
 
+// A script that parts no words with blanks, whose lines break between its characters or words: a blank in Chinese or
+// Thai stands beside a name or a figure ("Tehuala 发射了弹道导弹"), not between two words.
+bool writesNoBlanks(const QString& pair) {
+    static const QRegularExpression unspaced(QStringLiteral("[\\p{Han}\\p{Thai}]"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    return pair.contains(unspaced);
+}
+
 void holdLastTwoWords(QString& text) {
     for (QRegularExpressionMatchIterator found = lastTwoWords().globalMatch(text); found.hasNext();) {
         const QRegularExpressionMatch pair = found.next();
@@ -185,7 +193,7 @@ void holdLastTwoWords(QString& text) {
         // A line of the pair alone, or of the pair and what it is held to, would no longer wrap at all.
         if (pieceStart <= lineStart) continue;
         if (pair.capturedEnd() - pieceStart > longestHeldPair) continue;
-        if (isName(text, pair.capturedStart(), space + 1)) continue;
+        if (isName(text, pair.capturedStart(), space + 1) || writesNoBlanks(pair.captured())) continue;
         text[space] = noBreakSpace;
     }
 }
