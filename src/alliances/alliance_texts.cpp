@@ -36,7 +36,7 @@ std::string allianceLeaderText(const GameState& game) {
 }  // namespace
 
 std::string withAllianceNumber(const std::string& allianceName, int allianceId) {
-    return allianceName + " (" + std::to_string(allianceId) + ")";
+    return withBracketedNumber(Key::phrase_numbered_alliance, allianceName, allianceId);
 }
 
 std::string playerText(int leaderTitle, const std::string& leaderName, const std::string& countryName, int number) {

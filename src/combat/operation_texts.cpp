@@ -81,6 +81,11 @@ std::string warOperationType(int selectedMission) {
     return appearanceOf(selectedMission).name();
 }
 
+std::string warOperationRow(int selectedMission) {
+    const Appearance& appearance = appearanceOf(selectedMission);
+    return &appearance == &unknown ? text(Key::no_operation_row) : appearance.name();
+}
+
 std::string CheckWarImage(int selectedMission) {
     return std::string(appearanceOf(selectedMission).sprite);
 }

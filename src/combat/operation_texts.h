@@ -7,6 +7,8 @@ namespace taldris::War {
 
 // Its description; for a code that names nothing, the prompt to select one.
 std::string warOperationType(int selectedMission);
+// The same as the war room's row shows it: for no operation, the row's own prompt.
+std::string warOperationRow(int selectedMission);
 std::string CheckWarImage(int selectedMission);
 
 // The sprite of the war room's send button.

@@ -82,7 +82,7 @@ public:
                              return text(isMissileWindow() ? Key::launch_missiles : Key::send_mission);
                          }}) {
         operationRow_ = &choices.addOption({.name = "Operation",
-                                            .label = [this] { return War::warOperationType(game.selectedMission); },
+                                            .label = [this] { return War::warOperationRow(game.selectedMission); },
                                             .choose = [this] { leaveFor(ScreenId::menuSelectWarAction); },
                                             .detail = Key::extra_package9});
         choices.addOption(

@@ -2,6 +2,7 @@
 
 #include "alliances/alliance_requests.h"
 #include "alliances/alliance_rules.h"
+#include "alliances/alliance_texts.h"
 #include "alliances/computer_alliances.h"
 #include "core/cooldowns.h"
 #include "core/row_schema.h"
@@ -158,6 +159,15 @@ TEST_F(InAlliance, ThePasswordEntrysTitleTakesTheLanguagesOrder) {
     show(ScreenId::popSelectAlliancePassword);
     EXPECT_EQ(read("popTitle"), text(Key::multiplayer260) + "/" + text(Key::multiplayer133));
     Language::Instance->SetLangugae(LanguageId::English);
+}
+
+// An alliance's number is bracketed as the language brackets a player's, in Chinese in full-width brackets.
+TEST_F(InAlliance, AnAlliancesNumberIsBracketedAsAPlayersIs) {
+    Language::Instance->SetLangugae(LanguageId::ChineseS);
+    EXPECT_EQ(Alliance::withAllianceNumber("IronPact", 5), "IronPact（5）");
+    EXPECT_EQ(Alliance::withNumber("Serravia", 37), "Serravia（37）");
+    Language::Instance->SetLangugae(LanguageId::English);
+    EXPECT_EQ(Alliance::withAllianceNumber("IronPact", 5), "IronPact (5)");
 }
 
 // The practice world keeps its own alliances' descriptions in English; the card shows them in the player's language,

@@ -194,6 +194,19 @@ TEST_F(WarRoom, TheQuantityToChooseTakesTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// With no operation chosen, the row's line is a prompt of its own, and the summary's value after its heading another.
+TEST_F(WarRoom, TheRowAndTheSummarySayEachInTheirOwnWordsThatNoOperationIsChosen) {
+    giveText(device.assets, "de", "no_operation", "keine gewählt");
+    giveText(device.assets, "de", "no_operation_row", "Bitte wählen");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.selectedMission = 0;
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(read("choices/Operation/choose"), "Bitte wählen");
+    EXPECT_THAT(read("summary"),
+                StartsWith(phrase(Key::phrase_heading_and_value, Key::extra_package9, "keine gewählt")));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(WarRoom, TheActionMenusTitleHasAWordOfItsOwn) {
     giveText(device.assets, "de", "war_actions_title", "Operationen");
     Language::Instance->SetLangugae(LanguageId::German);
