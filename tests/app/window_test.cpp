@@ -68,6 +68,9 @@ TEST_F(Window, ScreensArePicturedUnderTheSuffixOfTheirTour) {
     ASSERT_TRUE(tour.execute("press options/ChineseS/choose")["ok"].toBool());
     EXPECT_TRUE(pictured("showGameStartScreen-zh-Hans.png"));
     EXPECT_FALSE(pictured("showGameStartScreen.png"));
+    // A picture that the tour names itself takes the suffix too, so that one in each language stands beside the rest.
+    ASSERT_TRUE(tour.execute("shot start.png")["ok"].toBool());
+    EXPECT_TRUE(pictured("start-zh-Hans.png"));
 
     ASSERT_TRUE(tour.execute("pictures")["ok"].toBool());
     EXPECT_TRUE(pictured("showGameStartScreen.png"));

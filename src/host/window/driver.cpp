@@ -211,8 +211,12 @@ void Driver::pictures(const QString& suffix) {
     pictured_.clear();
 }
 
+// A picture that the script names takes the tour's suffix before its extension, "report.png" as "report-ru.png".
 void Driver::shot(const QString& file) {
-    save(picture(), QDir(pictureFolder_).filePath(file));
+    const QFileInfo named(file);
+    const QString extension = named.suffix().isEmpty() ? QString() : "." + named.suffix();
+    const QString suffixed = QDir(named.path()).filePath(named.completeBaseName() + pictureSuffix_ + extension);
+    save(picture(), QDir(pictureFolder_).filePath(suffixed));
 }
 
 QByteArray Driver::picture() const {
