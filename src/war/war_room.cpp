@@ -73,8 +73,8 @@ public:
                          .sprite = "ui_war_room",
                          .title =
                              [this] {
-                                 return words(Key::war_room, "-",
-                                              isMissileWindow() ? Key::game_instructions289 : Key::attack_window);
+                                 return phrase(Key::phrase_war_room_title, Key::war_room, "-",
+                                               isMissileWindow() ? Key::game_instructions289 : Key::attack_window);
                              },
                          .number = ScreenNumber::WarRoom,
                          .sound = OtherSound::WarRoom},

@@ -207,6 +207,17 @@ TEST_F(WarRoom, TheRowAndTheSummarySayEachInTheirOwnWordsThatNoOperationIsChosen
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST_F(WarRoom, TheTitleJoinsItsWindowInTheLanguagesOrder) {
+    giveText(device.assets, "de", "phrase_war_room_title", "%3$s/%1$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    for (const auto& [window, kind] : {std::pair(1, Key::attack_window), {2, Key::game_instructions289}}) {
+        game.windowType = window;
+        show(ScreenId::showGameWarRoom);
+        EXPECT_EQ(read("title"), text(kind) + "/" + text(Key::war_room));
+    }
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(WarRoom, TheActionMenusTitleHasAWordOfItsOwn) {
     giveText(device.assets, "de", "war_actions_title", "Operationen");
     Language::Instance->SetLangugae(LanguageId::German);
