@@ -375,13 +375,19 @@ TEST_F(SmallListCard, ALabelKeepsItsLongestWordWholeInTheLanguagesFace) {
     EXPECT_EQ(label->property("lineCount").toInt(), 1) << label->width();
 }
 
-// A date too wide for its column breaks before the time of its day, which keeps its "PM".
-TEST_F(SmallListCard, ADateTooWideForItsColumnBreaksBeforeItsTime) {
+// A date and its time too wide for their column, beside a long label, stand whole on one line under their label,
+// from the grid's start, rather than break before the time.
+TEST_F(SmallListCard, ADateTooWideForItsColumnStandsWholeUnderItsLabel) {
     show("English", "Wirtschaftsmachtindex: 6,545,229\r\nDate: 12/22/2026 11:12:59 PM");
     QQuickItem* const date = showing("12/22/2026");
+    QQuickItem* const label = showing("Date");
+    QQuickItem* const index = showing("6,545,229");
     ASSERT_NE(date, nullptr);
-    EXPECT_EQ(date->property("lineCount").toInt(), 2) << date->width();
-    EXPECT_THAT(date->property("text").toString().toStdString(), testing::HasSubstr("2026 11:12:59\u00A0PM"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(date->property("lineCount").toInt(), 1) << date->width();
+    EXPECT_GE(date->mapToScene(QPointF()).y(), label->mapToScene(QPointF(0, label->height())).y());
+    EXPECT_LT(date->mapToScene(QPointF()).x(), index->mapToScene(QPointF()).x());
 }
 
 // A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its

@@ -83,59 +83,84 @@ Item {
         Repeater {
             model: facts.lines
 
-            Line {
+            Section {
                 id: fact
 
                 required property var modelData
                 readonly property bool isGap: modelData.label === "" && modelData.value === ""
                 readonly property real labelWidth: label.visible ? label.implicitWidth : 0
-
-                spacing: Theme.gap
-
-                PlainText {
-                    id: label
-                    visible: fact.modelData.label !== ""
-                    text: fact.modelData.label
-                    Layout.preferredWidth: facts.labelWidth
-                    Layout.alignment: Qt.AlignTop
-                    // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
-                    // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
-                    // Set once both are laid out, since the label's baseline moves with its padding.
-                    function alignToValue() {
-                        topPadding = Math.round(value.baselineOffset + value.sag - label.firstAscent - label.sag)
-                    }
-                    topPadding: Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
-                    onTextChanged: Qt.callLater(alignToValue)
-                    onFontChanged: Qt.callLater(alignToValue)
-                    font.pixelSize: Theme.smallText
-                    color: Theme.dim
+                // A date and the time of its day that its column cannot hold on one line, but the whole grid can,
+                // stand under their label, across the grid, rather than break before the time.
+                readonly property bool stacked: {
+                    const held = modelData.value
+                    if (modelData.label === "" || held === value.heldAtDate)
+                        return false
+                    const widest = Math.max(...held.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
+                    return widest > grid.width - facts.labelWidth - Theme.gap && widest <= grid.width
                 }
-                // Between two groups, an empty line of a small size.
-                PlainText {
-                    id: value
 
-                    // A value that the window holds together, as "Supreme Leader", may still break where it is wider
-                    // than its column, which would otherwise break it inside a word. It gives up as little as it
-                    // must: a time first at the " + " between its hours and its minutes, "Hours: 719 / + Minutes: 59",
-                    // so that no figure stands apart from its label, a date before the time of its day, which keeps
-                    // its "PM", and only then between any of its words.
-                    readonly property string held: fact.modelData.value
-                    readonly property string heldAtTimeJoin: held.replace(/\u00A0\+/g, " +")
-                    readonly property string heldAtDate: held.replace(/(\d[\/.-]\d{1,4})\u00A0(?=\d{1,2}:\d\d)/g, "$1 ")
-                    function fits(text) {
-                        return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
+                spacing: 1
+
+                Line {
+                    spacing: Theme.gap
+
+                    PlainText {
+                        id: label
+                        visible: fact.modelData.label !== ""
+                        text: fact.modelData.label
+                        Layout.preferredWidth: facts.labelWidth
+                        Layout.alignment: Qt.AlignTop
+                        // On the baseline of the value's first line, wherever the face sets the two sizes in their
+                        // lines: one that keeps far more room than its letters need, as the Arabic one, moves each by
+                        // its own. Set once both are laid out, since the label's baseline moves with its padding.
+                        function alignToValue() {
+                            topPadding = fact.stacked ? 0 : Math.round(value.baselineOffset + value.sag - label.firstAscent
+                                                                       - label.sag)
+                        }
+                        topPadding: fact.stacked ? 0
+                                                 : Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
+                        onTextChanged: Qt.callLater(alignToValue)
+                        onFontChanged: Qt.callLater(alignToValue)
+                        font.pixelSize: Theme.smallText
+                        color: Theme.dim
                     }
+                    // Between two groups, an empty line of a small size.
+                    PlainText {
+                        id: value
 
-                    text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin : fits(heldAtDate) ? heldAtDate
-                                                                                                        : held.replace(/\u00A0/g, " ")
+                        // A value that the window holds together, as "Supreme Leader", may still break where it is
+                        // wider than its column, which would otherwise break it inside a word. It gives up as little
+                        // as it must: a time first at the " + " between its hours and its minutes, "Hours: 719 /
+                        // + Minutes: 59", so that no figure stands apart from its label, a date before the time of its
+                        // day, which keeps its "PM", and only then between any of its words.
+                        readonly property string held: fact.modelData.value
+                        readonly property string heldAtTimeJoin: held.replace(/\u00A0\+/g, " +")
+                        readonly property string heldAtDate: held.replace(/(\d[\/.-]\d{1,4})\u00A0(?=\d{1,2}:\d\d)/g, "$1 ")
+                        function fits(text) {
+                            return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
+                        }
+
+                        text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin
+                                                : fits(heldAtDate) ? heldAtDate : held.replace(/\u00A0/g, " ")
+                        visible: !fact.stacked
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
+                        font.bold: facts.bold
+                        color: facts.valueColor
+                        onBaselineOffsetChanged: Qt.callLater(label.alignToValue)
+                        onSagChanged: Qt.callLater(label.alignToValue)
+                        onVisibleChanged: Qt.callLater(label.alignToValue)
+                    }
+                }
+                PlainText {
+                    visible: fact.stacked
+                    text: fact.modelData.value
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
-                    font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
+                    font.pixelSize: facts.pixelSize
                     font.bold: facts.bold
                     color: facts.valueColor
-                    onBaselineOffsetChanged: Qt.callLater(label.alignToValue)
-                    onSagChanged: Qt.callLater(label.alignToValue)
                 }
             }
         }

@@ -56,7 +56,8 @@ Item {
                 centered: paragraphs.centered
                 ordinaryColor: paragraphs.ordinaryColor
                 visible: paragraphs.of.active
-                evensLines: false
+                // A paragraph evens its lines as a caption does, but an item, whose padding is its indent, does not.
+                evensLines: modelData.mark === ""
                 leftPadding: LayoutMirroring.enabled ? 0 : indent
                 rightPadding: LayoutMirroring.enabled ? indent : 0
                 activeFocusOnTab: false

@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    footer: ActionButton { of: screen.imageBack; tone: "plain"; withIcon: true }
+    footer: ActionButton { of: screen.imageBack }
 
     Banner {
         Tagline { of: screen.warPeace; centered: true }
