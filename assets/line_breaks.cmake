@@ -27,3 +27,20 @@ foreach(code zh-Hans zh-Hant vi)
 endforeach()
 add_custom_target(listed_line_breaks DEPENDS ${listed_words})
 add_dependencies(assets listed_line_breaks)
+
+# A Chinese line keeps the other words of the game's own texts whole too, as ICU's dictionary finds them when the
+# game is built: the table of a language's words is a few kilobytes, where the dictionary would take more than a
+# megabyte of the game's memory (presentation/display_text.h).
+add_executable(chinese_words ${CMAKE_SOURCE_DIR}/tools/chinese_words.cpp)
+target_link_libraries(chinese_words PRIVATE PkgConfig::Icu pugixml::static)
+foreach(code zh-Hans zh-Hant)
+    file(GLOB texts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/strings/${code}/*.xml)
+    set(table ${dictionary_folder}/${code}-words.txt)
+    add_custom_command(OUTPUT ${table} DEPENDS chinese_words ${texts} VERBATIM
+                       COMMENT "Finding the words of the ${code} texts"
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${dictionary_folder}
+                       COMMAND chinese_words ${table} ${texts})
+    list(APPEND word_tables ${table})
+endforeach()
+add_custom_target(chinese_word_tables DEPENDS ${word_tables})
+add_dependencies(assets chinese_word_tables)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,36 @@ bool startsLetter(char byte) {
 // Every listed word that the text holds, kept whole. Words may overlap, as "联盟" in "联盟银行". A word written with
 // blanks, as Vietnamese writes a word's syllables apart ("Liên minh"), may end a line only at them, so a no-break
 // space takes their place; one written without, as a Chinese word, takes a joiner between its characters.
-std::string withWordsUnbroken(std::string_view text, std::span<const std::string> words) {
-    if (words.empty()) return std::string(text);
+// The lead bytes of the characters from U+3000 to U+9FFF, the Chinese characters and their punctuation.
+bool startsHanCharacter(char byte) {
+    constexpr unsigned char first = 0xE3, last = 0xE9;
+    const auto lead = static_cast<unsigned char>(byte);
+    return lead >= first && lead <= last;
+}
+
+// The ordinary words that follow each other from the text's start, each the longest of the table there, hold their
+// characters together as a listed word does; a character that starts none stands alone.
+void joinOrdinaryWords(std::string_view text, const WordTable& ordinaryWords, std::vector<bool>& joinedBefore) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = startsHanCharacter(text[at]) ? ordinaryWords.longestAtStart(text.substr(at)) : 0;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        for (std::size_t inside = at + 1; inside < at + length; ++inside) {
+            if (startsLetter(text[inside])) joinedBefore[inside] = true;
+        }
+        at += length;
+    }
+}
+
+std::string withWordsUnbroken(std::string_view text, std::span<const std::string> words,
+                              const WordTable* ordinaryWords) {
+    const bool hasOrdinaryWords = ordinaryWords && !ordinaryWords->empty();
+    if (words.empty() && !hasOrdinaryWords) return std::string(text);
     std::vector<bool> joinedBefore(text.size());
     std::vector<bool> heldBlank(text.size());
+    if (hasOrdinaryWords) joinOrdinaryWords(text, *ordinaryWords, joinedBefore);
     for (const std::string& word : words) {
         const bool isSpaced = word.find(' ') != std::string::npos;
         for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
@@ -156,8 +183,38 @@ std::string withoutEscapes(std::string_view text) {
 
 }  // namespace
 
-std::string displayText(std::string_view text, int languageId, std::span<const std::string> unbrokenWords) {
-    std::string held = withWordsUnbroken(text, unbrokenWords);
+WordTable::WordTable(std::string lines) : lines_(std::move(lines)) {
+    std::erase(lines_, '\r');
+    if (!lines_.empty() && lines_.back() != '\n') lines_ += '\n';
+    for (std::size_t start = 0; start < lines_.size(); start = lines_.find('\n', start) + 1) {
+        if (lines_[start] != '\n') starts_.push_back(static_cast<std::uint32_t>(start));
+    }
+    std::ranges::sort(starts_, std::less<>(), [this](std::uint32_t start) { return word(start); });
+    for (const std::uint32_t start : starts_) {
+        longest_ = std::max(longest_, word(start).size());
+        shortest_ = std::min(shortest_, word(start).size());
+    }
+}
+
+std::string_view WordTable::word(std::uint32_t start) const {
+    return std::string_view(lines_).substr(start, lines_.find('\n', start) - start);
+}
+
+std::size_t WordTable::longestAtStart(std::string_view text) const {
+    for (std::size_t length = std::min(longest_, text.size()); length >= shortest_ && length > 0; --length) {
+        // Only where a character ends.
+        if (length < text.size() && !startsLetter(text[length])) continue;
+        const std::string_view candidate = text.substr(0, length);
+        const auto found = std::ranges::lower_bound(starts_, candidate, std::less<>(),
+                                                    [this](std::uint32_t start) { return word(start); });
+        if (found != starts_.end() && word(*found) == candidate) return length;
+    }
+    return 0;
+}
+
+std::string displayText(std::string_view text, int languageId, std::span<const std::string> unbrokenWords,
+                        const WordTable* ordinaryWords) {
+    std::string held = withWordsUnbroken(text, unbrokenWords, ordinaryWords);
     if (!isRightToLeft(languageId)) return held;
     return inReadingDirection(withLightVerbsHeld(inOwnLetters(std::move(held), languageId), languageId));
 }

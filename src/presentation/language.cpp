@@ -55,7 +55,8 @@ void Language::onCreate() {
     }
     scene().setTextPreparation([](const std::string& text) {
         if (!Instance) return displayText(text, GlobalLanguageVariable);
-        return displayText(text, GlobalLanguageVariable, Instance->getLanguageText().unbrokenWords);
+        const LanguageData& table = Instance->getLanguageText();
+        return displayText(text, GlobalLanguageVariable, table.unbrokenWords, &table.ordinaryWords);
     });
 }
 

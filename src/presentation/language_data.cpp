@@ -121,6 +121,8 @@ LanguageTables::FileTable LanguageTables::read(const Assets& assets, std::string
         if (!file) throw LanguageFileError("No such file");
         LanguageData table = parseXmlFile(*file);
         table.unbrokenWords = unbrokenWordsOf(assets, code);
+        const std::string wordsPath = fmt::format("line_breaks/{}-words.txt", code);
+        if (assets.exists(wordsPath)) table.ordinaryWords = WordTable(assets.read(wordsPath).value_or(""));
         return {std::move(table), {}};
     } catch (const LanguageFileError& error) {
         return {{}, fmt::format("Cannot read {}: {}", path, error.what())};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "presentation/display_text.h"
 #include "presentation/key.h"
 
 namespace taldris {
@@ -22,6 +23,8 @@ struct LanguageData {
     std::map<Key, PluralForms> plurals;
     // The words that a line may not end inside, where Qt's line breaker would part them (display_text.h).
     std::vector<std::string> unbrokenWords;
+    // The other words of a Chinese language's texts, which a line does not end inside either.
+    WordTable ordinaryWords;
 
     const std::string& operator[](Key key) const { return texts.at(static_cast<std::size_t>(key)); }
 };

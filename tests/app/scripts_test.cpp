@@ -338,6 +338,11 @@ TEST_F(Scripts, ATimeAPriceANumberAndATermStayOnTheirLine) {
         {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"摩诃罗阇"},
         {LanguageId::ChineseS, u"摩诃罗阇 Ada 的首都", u"首都"},
         {LanguageId::ChineseS, u"最高出价的玩家", u"出价"},
+        // So do the other words of its texts, as the build found them, and those that the build's dictionary parts.
+        {LanguageId::ChineseS, u"海军上将 Temur（33）发来了一项约束性的请求", u"约束"},
+        {LanguageId::ChineseS, u"海军上将 Temur（33）发来了一项约束性的请求", u"发来"},
+        {LanguageId::ChineseS, u"当您弱于对方时，胜率为 35%", u"胜率"},
+        {LanguageId::ChineseT, u"海軍上將 Temur（33）發來了一項約束性的請求", u"約束"},
         // Vietnamese writes a word's syllables apart, and the game's terms stay whole.
         {LanguageId::Vietnamese, u"Tên liên minh: Concord", u"liên minh"},
         {LanguageId::Vietnamese, u"Ngân hàng liên minh: $7,900", u"Ngân hàng"},
