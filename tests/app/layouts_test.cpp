@@ -214,6 +214,36 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
     EXPECT_EQ(caption->property("text").toString().remove(u'\u2060'), sentence + u".\n"_qs + piece);
 }
 
+// Each paragraph of a pop-up's body of several evens its lines as a caption alone does, so that no word stands alone
+// on the last line of the second paragraph.
+TEST_F(ClientTest, EachParagraphOfAPopUpsBodyEvensItsLines) {
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popErrorShow);
+    driver.settle();
+    Label& body = dynamic_cast<Label&>(*scene().findNode("popErrorShow/popupText"));
+    const auto paragraphShowing = [&](const std::string& part) {
+        QQuickItem* found = nullptr;
+        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+            if (isA(item, "Caption") && item.isVisible() && read(item).find(part) != std::string::npos) found = &item;
+        });
+        return found;
+    };
+    body.setText("A first paragraph.\nx");
+    driver.settle();
+    QQuickItem* const measured = paragraphShowing("x");
+    ASSERT_NE(measured, nullptr);
+    const QFontMetricsF metrics(measured->property("font").value<QFont>());
+    // Words until the paragraph is a little more than its line holds, so that its last one stands alone.
+    QString paragraph = u"Volunteers flocked"_qs;
+    while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.02) paragraph += u" army"_qs;
+    body.setText("A first paragraph.\n" + paragraph.toStdString());
+    driver.settle();
+    QQuickItem* const second = paragraphShowing("Volunteers");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->property("lineCount").toInt(), 2);
+    EXPECT_GT(second->property("leftPadding").toReal() + second->property("rightPadding").toReal(), 0)
+        << paragraph.toStdString();
+}
+
 // A Chinese sentence wider than its line is no piece that it must loosen, since Qt breaks it between its
 // characters: the figures that it holds to their labels stay with them ("获得回合: 500。").
 TEST_F(ClientTest, AChineseSentenceWiderThanItsLineKeepsItsFiguresWithTheirLabels) {
