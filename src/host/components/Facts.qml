@@ -21,6 +21,31 @@ Item {
     property bool shown: true
 
     readonly property var lines: shown ? Host.facts(of.text) : []
+    // A date and the time of its day that the values' column cannot hold on one line, but the whole grid can, stand
+    // under their label, across the grid, rather than break before the time: such a line is drawn as its label alone
+    // and then its value alone, which spans the grid. Found once the grid is laid out, since the column's width
+    // follows from the labels, and set only when it changes, so that the rows are not made again.
+    readonly property var datedValue: /\d[\/.-]\d{1,4}\u00A0\d{1,2}:\d\d/
+    property var stackedDates: []
+    readonly property var shownLines: stackedDates.length === 0 ? lines : lines.reduce((shown, line) => {
+        if (!stackedDates.includes(line.label + "\n" + line.value))
+            return shown.concat([line])
+        return shown.concat([{label: line.label, value: ""}, {label: "", value: line.value}])
+    }, [])
+    function restack() {
+        const column = width - labelWidth - Theme.gap
+        const stacked = lines.filter(line => {
+            if (line.label === "" || !datedValue.test(line.value))
+                return false
+            const widest = Math.max(...line.value.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
+            return widest > column && widest <= width
+        }).map(line => line.label + "\n" + line.value)
+        if (stacked.join("\n\n") !== stackedDates.join("\n\n"))
+            stackedDates = stacked
+    }
+    onLinesChanged: Qt.callLater(restack)
+    onWidthChanged: Qt.callLater(restack)
+    onLabelWidthChanged: Qt.callLater(restack)
     // The one-line width of the widest label, as the labels lay themselves out.
     readonly property real widestLabel: {
         let widest = 0
@@ -71,7 +96,11 @@ Item {
     Reader.role: Accessible.StaticText
     Reader.name: of.spoken
 
-    FontMetrics { id: valueMetrics; font { family: Host.fontFamily; pixelSize: facts.pixelSize; bold: facts.bold } }
+    FontMetrics {
+        id: valueMetrics
+        font { family: Host.fontFamily; pixelSize: facts.pixelSize; bold: facts.bold }
+        onFontChanged: Qt.callLater(facts.restack)
+    }
     FontMetrics { id: labelMetrics; font { family: Host.fontFamily; pixelSize: Theme.smallText } }
 
     Section {
@@ -81,86 +110,64 @@ Item {
         spacing: 3
 
         Repeater {
-            model: facts.lines
+            model: facts.shownLines
 
-            Section {
+            Line {
                 id: fact
 
                 required property var modelData
                 readonly property bool isGap: modelData.label === "" && modelData.value === ""
                 readonly property real labelWidth: label.visible ? label.implicitWidth : 0
-                // A date and the time of its day that its column cannot hold on one line, but the whole grid can,
-                // stand under their label, across the grid, rather than break before the time.
-                readonly property bool stacked: {
-                    const held = modelData.value
-                    if (modelData.label === "" || held === value.heldAtDate)
-                        return false
-                    const widest = Math.max(...held.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
-                    return widest > grid.width - facts.labelWidth - Theme.gap && widest <= grid.width
-                }
 
-                spacing: 1
+                spacing: Theme.gap
 
-                Line {
-                    spacing: Theme.gap
-
-                    PlainText {
-                        id: label
-                        visible: fact.modelData.label !== ""
-                        text: fact.modelData.label
-                        Layout.preferredWidth: facts.labelWidth
-                        Layout.alignment: Qt.AlignTop
-                        // On the baseline of the value's first line, wherever the face sets the two sizes in their
-                        // lines: one that keeps far more room than its letters need, as the Arabic one, moves each by
-                        // its own. Set once both are laid out, since the label's baseline moves with its padding.
-                        function alignToValue() {
-                            topPadding = fact.stacked ? 0 : Math.round(value.baselineOffset + value.sag - label.firstAscent
-                                                                       - label.sag)
-                        }
-                        topPadding: fact.stacked ? 0
-                                                 : Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
-                        onTextChanged: Qt.callLater(alignToValue)
-                        onFontChanged: Qt.callLater(alignToValue)
-                        font.pixelSize: Theme.smallText
-                        color: Theme.dim
-                    }
-                    // Between two groups, an empty line of a small size.
-                    PlainText {
-                        id: value
-
-                        // A value that the window holds together, as "Supreme Leader", may still break where it is
-                        // wider than its column, which would otherwise break it inside a word. It gives up as little
-                        // as it must: a time first at the " + " between its hours and its minutes, "Hours: 719 /
-                        // + Minutes: 59", so that no figure stands apart from its label, a date before the time of its
-                        // day, which keeps its "PM", and only then between any of its words.
-                        readonly property string held: fact.modelData.value
-                        readonly property string heldAtTimeJoin: held.replace(/\u00A0\+/g, " +")
-                        readonly property string heldAtDate: held.replace(/(\d[\/.-]\d{1,4})\u00A0(?=\d{1,2}:\d\d)/g, "$1 ")
-                        function fits(text) {
-                            return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
-                        }
-
-                        text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin
-                                                : fits(heldAtDate) ? heldAtDate : held.replace(/\u00A0/g, " ")
-                        visible: !fact.stacked
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
-                        font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
-                        font.bold: facts.bold
-                        color: facts.valueColor
-                        onBaselineOffsetChanged: Qt.callLater(label.alignToValue)
-                        onSagChanged: Qt.callLater(label.alignToValue)
-                        onVisibleChanged: Qt.callLater(label.alignToValue)
-                    }
-                }
                 PlainText {
-                    visible: fact.stacked
-                    text: fact.modelData.value
+                    id: label
+                    visible: fact.modelData.label !== ""
+                    text: fact.modelData.label
+                    Layout.preferredWidth: facts.labelWidth
+                    Layout.alignment: Qt.AlignTop
+                    // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
+                    // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
+                    // Set once both are laid out, since the label's baseline moves with its padding.
+                    function alignToValue() {
+                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.firstAscent
+                                                                - label.sag) : 0
+                    }
+                    topPadding: value.visible ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0
+                    onTextChanged: Qt.callLater(alignToValue)
+                    onFontChanged: Qt.callLater(alignToValue)
+                    font.pixelSize: Theme.smallText
+                    color: Theme.dim
+                }
+                // Between two groups, an empty line of a small size.
+                PlainText {
+                    id: value
+
+                    // A value that the window holds together, as "Supreme Leader", may still break where it is wider
+                    // than its column, which would otherwise break it inside a word. It gives up as little as it
+                    // must: a time first at the " + " between its hours and its minutes, "Hours: 719 / + Minutes: 59",
+                    // so that no figure stands apart from its label, a date before the time of its day, which keeps
+                    // its "PM", and only then between any of its words.
+                    readonly property string held: fact.modelData.value
+                    readonly property string heldAtTimeJoin: held.replace(/\u00A0\+/g, " +")
+                    readonly property string heldAtDate: held.replace(/(\d[\/.-]\d{1,4})\u00A0(?=\d{1,2}:\d\d)/g, "$1 ")
+                    function fits(text) {
+                        return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
+                    }
+
+                    text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin : fits(heldAtDate) ? heldAtDate
+                                                                                                        : held.replace(/\u00A0/g, " ")
+                    // A label over its value has none beside it.
+                    visible: fact.modelData.value !== "" || fact.isGap
                     Layout.fillWidth: true
-                    font.pixelSize: facts.pixelSize
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
                     font.bold: facts.bold
                     color: facts.valueColor
+                    onBaselineOffsetChanged: Qt.callLater(label.alignToValue)
+                    onSagChanged: Qt.callLater(label.alignToValue)
                 }
             }
         }
