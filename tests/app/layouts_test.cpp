@@ -219,6 +219,7 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
 TEST_F(ClientTest, EachParagraphOfAPopUpsBodyEvensItsLines) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popErrorShow);
     driver.settle();
+    driver.settle();
     Label& body = dynamic_cast<Label&>(*scene().findNode("popErrorShow/popupText"));
     const auto paragraphShowing = [&](const std::string& part) {
         QQuickItem* found = nullptr;
@@ -232,10 +233,13 @@ TEST_F(ClientTest, EachParagraphOfAPopUpsBodyEvensItsLines) {
     QQuickItem* const measured = paragraphShowing("x");
     ASSERT_NE(measured, nullptr);
     const QFontMetricsF metrics(measured->property("font").value<QFont>());
-    // Words until the paragraph is a little more than its line holds, so that its last one stands alone.
+    // Short words until the paragraph is a little more than its line holds, so that its last one stands alone and
+    // two even lines hold them all.
     QString paragraph = u"Volunteers flocked"_qs;
-    while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.02) paragraph += u" army"_qs;
+    while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.03) paragraph += u" to"_qs;
     body.setText("A first paragraph.\n" + paragraph.toStdString());
+    // Once more, for the lines that are evened after the card's motion has ended.
+    driver.settle();
     driver.settle();
     QQuickItem* const second = paragraphShowing("Volunteers");
     ASSERT_NE(second, nullptr);
