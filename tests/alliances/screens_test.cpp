@@ -161,6 +161,17 @@ TEST_F(InAlliance, ThePasswordEntrysTitleTakesTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST_F(InAlliance, ThePaidFormsTokensAndPriceTakeTheLanguagesDash) {
+    giveText(device.assets, "de", "phrase_tokens_and_cost", "%1$s/%3$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    game.tokensNum = 9600;
+    show(ScreenId::showGameAllianceJointAttackSend);
+    EXPECT_EQ(read("subTitle"), labelled(Key::extra_package2, "9,600") + "/" + labelled(Key::extra_package8, "150"));
+    Language::Instance->SetLangugae(LanguageId::English);
+    show(ScreenId::showGameAllianceJointAttackSend);
+    EXPECT_EQ(read("subTitle"), "Your Tokens: 9,600 - Cost: 150");
+}
+
 // An alliance's number is bracketed as the language brackets a player's, in Chinese in full-width brackets.
 TEST_F(InAlliance, AnAlliancesNumberIsBracketedAsAPlayersIs) {
     Language::Instance->SetLangugae(LanguageId::ChineseS);
