@@ -44,9 +44,14 @@ private:
     }
 };
 
+// "Weather Control Weapon - $500": the one operation that costs money names its price, which a language may count in
+// millions.
 std::string operationLabel(WarOperation operation) {
     const std::string name = operationName(operation);
-    return operation == WarOperation::WeatherControl ? name + " - $" + N0(Constants::WeatherControlCost) : name;
+    if (operation != WarOperation::WeatherControl) return name;
+    const std::string price = "$" + N0(Constants::WeatherControlCost);
+    return phraseOr(Key::phrase_priced_operation, name + " - " + price, name, "-", price,
+                    wholeMillions(Constants::WeatherControlCost));
 }
 
 // The rows are named after their codes. Hiding one is all that keeps a player from an option not bought.

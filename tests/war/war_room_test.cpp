@@ -226,6 +226,17 @@ TEST_F(WarRoom, TheActionMenusTitleHasAWordOfItsOwn) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+TEST_F(WarRoom, TheWeatherWeaponsPriceTakesTheLanguagesForm) {
+    const std::string row = "options/" + std::to_string(codeOf(WarOperation::WeatherControl)) + "/choose";
+    show(ScreenId::menuSelectWarAction);
+    EXPECT_EQ(read(row), text(Key::GAMEDETX586) + " - $500");
+    giveText(device.assets, "de", "phrase_priced_operation", "%1$s/%3$s/%4$s");
+    Language::Instance->SetLangugae(LanguageId::German);
+    show(ScreenId::menuSelectWarAction);
+    EXPECT_EQ(read(row), text(Key::GAMEDETX586) + "/$500/" + wholeMillions(500));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(WarRoom, TheMissileLadderAlwaysEndsWithTheWholeStock) {
     game.windowType = 2;
     game.BallisticMissilesX = 1500;
