@@ -37,8 +37,8 @@ protected:
 
     // "Your Tokens: 500 - Cost: 150"
     std::string priceLine() const {
-        return words(labelled(Key::extra_package2, N0(game.tokensNum)), "-",
-                     labelled(Key::extra_package8, std::to_string(price())));
+        return phrase(Key::phrase_tokens_and_price, labelled(Key::extra_package2, N0(game.tokensNum)), "-",
+                      labelled(Key::extra_package8, std::to_string(price())));
     }
 
     // Who gets it and, when that is known, how many they are.
