@@ -1,5 +1,6 @@
 import QtQuick
 import Taldris
+import "patterns.js" as Patterns
 
 // A Label. It wraps, and takes no room while it is hidden or empty.
 PlainText {
@@ -31,12 +32,11 @@ PlainText {
     // right to left, where direction marks may stand between them; and a time's hours and minutes, "Hours: 61 +
     // Minutes: 59", which the label after a figure would otherwise part, rather than its minutes and the word
     // after them ("59 Hours we attack"); and a name and its player number in brackets, "Imperra (39)".
-    readonly property var heldTime: /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
     function keepingUnits(text) {
         const isDigit = character => character >= "0" && character <= "9"
         const isWordLetter = character => character !== undefined && !isDigit(character) && !" \n\u00A0:-+$()".includes(character)
         const marks = "\u202A\u202B\u202C\u202D\u202E\u2060\u2066\u2069"
-        const times = []
+        const times = [], heldTime = Patterns.heldTime
         heldTime.lastIndex = 0
         for (let time = heldTime.exec(text); time !== null; time = heldTime.exec(text))
             times.push([time.index, time.index + time[0].length])
@@ -60,8 +60,6 @@ PlainText {
     // between its words, and a short word in lower case, as "to" and "the", goes to the next line with the word after
     // it rather than end a line. A right-to-left row starts with its embedding, which the price's line opens again,
     // and holds its price left to right.
-    readonly property var nameBeforePrice: /^([\u202A\u202B]?)([^\n:]*[^\s:]) -[\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
-    readonly property var pricedRow: /^[\u202A\u202B]?[^\n:]*[^\s:] -[\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
     readonly property int shortWord: 3
     function bindingShortWords(name) {
         const words = name.split(" ")
@@ -72,12 +70,12 @@ PlainText {
         return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
     }
     function partingNamesFromPrices(text) {
-        return text.replace(nameBeforePrice, (row, embedding, name, price) => metrics.advanceWidth(row) <= width ? row
+        return text.replace(Patterns.nameBeforePrice, (row, embedding, name, price) => metrics.advanceWidth(row) <= width ? row
                             : embedding + (metrics.advanceWidth(name) > width ? bindingShortWords(name) : name) + "\n"
                               + embedding + price)
     }
     function hasRowWiderThanLine(text) {
-        return text.includes("$") && text.split("\n").some(line => pricedRow.test(line) && metrics.advanceWidth(line) > width)
+        return text.includes("$") && text.split("\n").some(line => Patterns.pricedRow.test(line) && metrics.advanceWidth(line) > width)
     }
     function loosen(level) {
         return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")

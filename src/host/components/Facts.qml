@@ -131,7 +131,7 @@ Item {
                     // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
                     // Set once both are laid out, since the label's baseline moves with its padding.
                     function alignToValue() {
-                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.firstAscent
+                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.firstAscent()
                                                                 - label.sag) : 0
                     }
                     topPadding: value.visible ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0

@@ -1,5 +1,6 @@
 import QtQuick
 import Taldris
+import "patterns.js" as Patterns
 
 // A whole screen: a header with the icon, the title and round buttons, over a scrolling column and a fixed footer.
 Item {
@@ -43,12 +44,6 @@ Item {
             // In a right-to-left language each line is already in the order it is drawn, so the figures run leftwards.
             readonly property var figures: [parts[1]].concat(lines.slice(1)).filter(line => line !== "")
 
-            // What parts a title's name from its figure, in the order that they are looked for: a dash, as in
-            // "Alliances - Now Playing 12" or a language's "Allianzen – Im Spiel: 12", or else the colon of a
-            // language that labels the figure, as in "活跃联盟: 12". The dim line takes the figure's piece whichever
-            // a language writes, so that the name alone stays on the title's line.
-            readonly property var partings: [/[ \u00A0][-\u2013\u2014][ \u00A0]/g, /[ \u00A0]?[:\uFF1A][ \u00A0]?/g]
-
             // The name and the figure of a title's first line, or the line and nothing where it has no figure. In a
             // line whose figure comes first, as in "12 - Alliances", the name is what follows it. The direction mark
             // that a right-to-left line starts with stays with both.
@@ -56,7 +51,7 @@ Item {
                 const hasFigure = part => /[0-9\u0660-\u0669\u06F0-\u06F9]/.test(part)
                 const mark = line.match(/^[\u202A-\u202E\u2066-\u2069]*/)[0]
                 const bare = line.slice(mark.length)
-                for (const parting of partings) {
+                for (const parting of Patterns.titlePartings) {
                     let figureLast = null, figureFirst = null
                     parting.lastIndex = 0
                     for (let found = parting.exec(bare); found; found = parting.exec(bare)) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Taldris
+import "patterns.js" as Patterns
 
 // A Caption of several paragraphs, of which some may be a list's items, each after a "•", or after a "*" and a blank
 // as a game's terms and rules are written. An item hangs from its mark, as a list is set: its second line starts
@@ -15,11 +16,9 @@ Item {
     property bool centered: false
     property color ordinaryColor: Theme.ink
 
-    // The direction marks that a drawn line may start with stay with the item's words, after its mark.
-    readonly property var itemStart: /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\*)[ \u00A0]+/
     readonly property string kept: trimmed ? of.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : of.text
     readonly property var items: kept.split(/\r?\n/).map(line => {
-        const start = line.match(itemStart)
+        const start = line.match(Patterns.itemStart)
         // An empty line parts two paragraphs, as it did within one text, by a line's height.
         if (!start)
             return {mark: "", text: line || " "}

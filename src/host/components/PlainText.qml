@@ -16,11 +16,18 @@ Text {
     // A line of Hindi alone is set in the Devanagari face, whose letters hang from a headline and which keeps deep
     // room below them, so that they sat higher in their line than Latin ones do in theirs. Drawn lower by the
     // difference between where the two baselines stand from their lines' middles, they look centred as Latin does.
-    // Only such a line stands less high above its baseline than the family's own face.
-    readonly property real firstAscent: baselineOffset - topPadding
-    readonly property real naturalLine: contentHeight / (Math.max(0, lineCount - 1) * lineHeight + 1)
-    readonly property real sag: firstAscent < metrics.ascent - 1
-                                ? Math.max(0, (metrics.ascent - metrics.descent - (2 * firstAscent - naturalLine)) / 2) : 0
+    // Only such a line stands less high above its baseline than the family's own face, so only such a line follows
+    // the heights of its lines as it is laid out.
+    function firstAscent() {
+        return baselineOffset - topPadding
+    }
+    readonly property real sag: {
+        const ascent = firstAscent()
+        if (ascent >= metrics.ascent - 1)
+            return 0
+        const naturalLine = contentHeight / (Math.max(0, lineCount - 1) * lineHeight + 1)
+        return Math.max(0, (metrics.ascent - metrics.descent - (2 * ascent - naturalLine)) / 2)
+    }
 
     textFormat: Text.PlainText
     wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 import QtQuick
 import Taldris
+import "patterns.js" as Patterns
 
 // The one style of a title: bold at the title size, which is larger in a face that draws its letters smaller
 // (Theme.titleScales). One that does not fit on a line shrinks to the floor, the same in every face so that a long
@@ -10,9 +11,6 @@ Caption {
     readonly property real faceScale: Theme.titleScales[Host.fontFamily] ?? 1
     readonly property int fullSize: Math.round(Theme.titleText * faceScale)
     readonly property string unbalanced: loosened === 0 ? kept : loosen(loosened)
-    // A line may start, but never end, with the dash between a title's parts.
-    readonly property var endsWithDash: /[ \u00A0][-\u2013\u2014]$/
-    readonly property var partingDash: /[ \u00A0][-\u2013\u2014][ \u00A0]/
 
     readonly property real room: width - 1
     // The title as it breaks at the floor, and the width there of its widest line where that is wider than the room.
@@ -21,10 +19,10 @@ Caption {
     // The break of a title of two parts, "Diplomacy - Partners", where the dash stood: the line break parts them as
     // the dash did, so that no line starts or ends with it. Otherwise it is null.
     function atItsDash(line, mark) {
-        const dash = line.search(partingDash)
+        const dash = line.search(Patterns.partingDash)
         if (dash <= 0)
             return null
-        const first = line.slice(0, dash), second = line.slice(dash).replace(partingDash, "")
+        const first = line.slice(0, dash), second = line.slice(dash).replace(Patterns.partingDash, "")
         return second !== "" ? twoLines(first, second, mark) : null
     }
     function twoLines(first, second, mark) {
@@ -35,7 +33,7 @@ Caption {
         let best = null
         for (let at = line.indexOf(" "); at > 0; at = line.indexOf(" ", at + 1)) {
             const first = line.slice(0, at)
-            const lines = endsWithDash.test(first) ? null : twoLines(first, line.slice(at + 1), mark)
+            const lines = Patterns.endsWithDash.test(first) ? null : twoLines(first, line.slice(at + 1), mark)
             if (lines && (best === null || lines.widest <= best.widest))
                 best = lines
         }

@@ -1,6 +1,7 @@
 #include "host/window/drawn_text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 namespace taldris {
@@ -11,58 +12,90 @@ constexpr QChar noBreakSpace(0x00A0);
 // with a blank. A word joiner between them holds the two together.
 constexpr QChar wordJoiner(0x2060);
 
+// What a rule needs a text to hold before it can match anywhere in it: a digit (any script's, as \d is with Unicode
+// properties) and each of some characters. Most texts, a button's caption or a title, hold none of the figures and
+// marks that most rules look for, and skip them at once.
+struct Needs {
+    bool digit = false;
+    QStringView characters;
+
+    bool metBy(const QString& text, bool hasDigit) const {
+        if (digit && !hasDigit) return false;
+        return std::ranges::all_of(characters, [&](QChar character) { return text.contains(character); });
+    }
+};
+
+bool holdsADigit(const QString& text) {
+    return std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
+}
+
+constexpr Needs aFigure{.digit = true};
+
+struct Piece {
+    QRegularExpression pattern;
+    Needs needs;
+};
+
 // The spaces that may not break a line, each in the group that a rule keeps together. A figure may have a sign and a
 // currency before its digits; a long one is not held to its neighbours, since the piece could then be wider than its
 // box, which would break it anywhere.
-const std::vector<QRegularExpression>& piecesToKeep() {
+const std::vector<Piece>& piecesToKeep() {
     // A share, "+3%", is a figure too, held to what it is a share of. A figure ends in a digit, so that the full stop
     // after it, "Troops gained: 60,000.", is no part of it.
     static const QString figure = QStringLiteral("[-+$]?\\d(?:[\\d,.]{0,4}\\d)?%?(?![\\d%]|[,.]\\d)");
-    static const std::vector<QRegularExpression> pieces = [] {
-        std::vector<QRegularExpression> made;
-        for (const QString& pattern : {
-                 "\\S( )-( )(?!\\$)" + figure,  // "Serravia - 37": a name and its player number
-                 "[:-]( )" + figure,            // "Votes: 11", "- $500"
+    static const std::vector<Piece> pieces = [] {
+        std::vector<Piece> made;
+        for (const auto& [pattern, needs] : std::initializer_list<std::pair<QString, Needs>>{
+                 {"\\S( )-( )(?!\\$)" + figure, {true, u"-"}},  // "Serravia - 37": a name and its player number
+                 {"[:-]( )" + figure, aFigure},                 // "Votes: 11", "- $500"
                  // "of Drosvia Player Number: 7": a label of two words before its figure, wherever it stands.
-                 "(?<![\\p{L}\\p{M}])\\p{Lu}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]" + figure,
+                 {"(?<![\\p{L}\\p{M}])\\p{Lu}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]" + figure,
+                  {true, u":"}},
                  // "$10 million", "2,500 ק״מ", "+7 Counter-Espionage"; but not a player number after its dash, which no
                  // unit follows.
-                 "(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
-                     "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:-\\p{L}+)?(?:[\\s.,;:)!?]|$)",
-                 "[\\p{L}\\p{M}]( )[-+]" + figure,  // "Turns +25"
+                 {"(?<![\\d,.])(?!(?<=-[ \\x{00A0}])\\d)" + figure +
+                      "( )\\p{L}[\\p{L}\\p{M}\\x{05F3}\\x{05F4}]*(?:-\\p{L}+)?(?:[\\s.,;:)!?]|$)",
+                  aFigure},
+                 {"[\\p{L}\\p{M}]( )[-+]" + figure, aFigure},  // "Turns +25"
                  // "35 %": the sign of a share that a language sets after a space.
-                 QStringLiteral("\\d( )%"),
+                 {QStringLiteral("\\d( )%"), {true, u"%"}},
                  // "Facebook + 100": a right-to-left line draws a Latin name and the sum after it as one run, which
                  // would read backwards where it wrapped inside.
-                 "[\\p{L}\\p{M}]( )\\+[ \\x{00A0}]" + figure,
+                 {"[\\p{L}\\p{M}]( )\\+[ \\x{00A0}]" + figure, {true, u"+"}},
                  // A time's hours and minutes: the code's "Hours: 167 + Minutes: 59", and a language's own
                  // counted "3 h 59 min" or "3 Std. 59 Min.", whose figures and units the rules above have held
                  // already, with the "and" that Arabic joins to the minutes' figure ("61 ساعةً و59 دقيقةً").
-                 QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"),
-                 QStringLiteral("[ \\x{00A0}]\\+( )\\S"),
-                 "\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*\\.?( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}",
-                 QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"),  // "Date : 12/28/2026": a colon after a space
+                 {QStringLiteral("\\d( )\\+[ \\x{00A0}]\\S"), {true, u"+"}},
+                 {QStringLiteral("[ \\x{00A0}]\\+( )\\S"), {false, u"+"}},
+                 {"\\d\\x{00A0}\\p{L}[\\p{L}\\p{M}]*\\.?( )\\x{0648}?" + figure + "\\x{00A0}\\p{L}", aFigure},
+                 // "Date : 12/28/2026": a colon after a space
+                 {QStringLiteral("\\p{L}( ):(?=[ \\x{00A0}])"), {false, u":"}},
                  // "12/28/2026 6:22:39 PM": a date and the time of that day.
-                 QStringLiteral("\\d{1,4}[/.-]\\d{1,2}[/.-]\\d{1,4}( )\\d{1,2}:\\d{2}"),
+                 {QStringLiteral("\\d{1,4}[/.-]\\d{1,2}[/.-]\\d{1,4}( )\\d{1,2}:\\d{2}"), {true, u":"}},
                  // "Abstain: 0 --- Time Left: Hours: 69 + Minutes: 59": the label of two words after the joiner and the
                  // time that it names, which would otherwise end the line alone. A label that starts a line may stand
                  // over its time, and holding it would make a piece wider than a narrow card.
-                 QStringLiteral("---[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*(?:([ \\x{00A0}])\\p{L}[\\p{L}\\p{M}]*)?:( )"
-                                "(?=\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]\\d+[ \\x{00A0}]\\+)"),
+                 {QStringLiteral("---[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*(?:([ \\x{00A0}])\\p{L}[\\p{L}\\p{M}]*)?:( )"
+                                 "(?=\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]\\d+[ \\x{00A0}]\\+)"),
+                  {true, u"-:+"}},
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
-                 QStringLiteral("\\S( )---(?=[ \\x{00A0}])"),
-                 QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"),
+                 {QStringLiteral("\\S( )---(?=[ \\x{00A0}])"), {false, u"-"}},
+                 {QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"), {false, u"-:"}},
                  // "Serravia (37) - Escort Troops: 50": so is the label after the dash that joins two facts.
-                 QStringLiteral("[ \\x{00A0}]-[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:"),
-                 QStringLiteral("\\S( )\\(\\d{1,6}\\)"),  // "Darivmark (42)": a name and its player number
+                 {QStringLiteral("[ \\x{00A0}]-[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:"),
+                  {false, u"-:"}},
+                 // "Darivmark (42)": a name and its player number
+                 {QStringLiteral("\\S( )\\(\\d{1,6}\\)"), {true, u"()"}},
                  // "(حدِ اعلیٰ)": two words in brackets, which would otherwise open on one line and close on the next.
-                 QStringLiteral("\\(\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*\\)"),
-                 QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"),  // "of Costaverna 15", a number that ends a line
+                 {QStringLiteral("\\(\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*\\)"), {false, u"()"}},
+                 // "of Costaverna 15", a number that ends a line
+                 {QStringLiteral("\\p{L}( )\\d{1,6}(?=\\r?$)"), aFigure},
                  // "of Altanor 33 has sent a request": a name's player number within a sentence.
-                 QStringLiteral("\\p{Lu}\\p{Ll}+( )\\d{1,6}(?![\\d,./])"),
+                 {QStringLiteral("\\p{Lu}\\p{Ll}+( )\\d{1,6}(?![\\d,./])"), aFigure},
              }) {
-            made.emplace_back(pattern,
-                              QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+            made.push_back(Piece{QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption |
+                                                                 QRegularExpression::MultilineOption),
+                                 needs});
         }
         return made;
     }();
@@ -201,10 +234,13 @@ void holdLastTwoWords(QString& text) {
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
-    holdWhole(text, shortValues(), longestShortValue);
-    holdWhole(text, namesBeforePrices(), longestName);
-    for (const QRegularExpression& piece : piecesToKeep()) {
-        for (QRegularExpressionMatchIterator found = piece.globalMatch(text); found.hasNext();) {
+    if (text.contains(QStringLiteral(": "))) holdWhole(text, shortValues(), longestShortValue);
+    if (text.contains(QStringLiteral(" - $"))) holdWhole(text, namesBeforePrices(), longestName);
+    // A no-break space that a rule puts in is no digit nor any of the characters that another rule needs.
+    const bool hasDigit = holdsADigit(text);
+    for (const Piece& piece : piecesToKeep()) {
+        if (!piece.needs.metBy(text, hasDigit)) continue;
+        for (QRegularExpressionMatchIterator found = piece.pattern.globalMatch(text); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
             for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
                 if (match.capturedStart(group) >= 0) text[match.capturedStart(group)] = noBreakSpace;
@@ -213,7 +249,7 @@ QString keepFiguresWithLabels(QString text) {
     }
     holdLastTwoWords(text);
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
-    holdMeasuredNouns(text);
+    if (hasDigit) holdMeasuredNouns(text);
     if (endsAChineseSentence(text)) text.replace(lastCharacters(), wordJoiner);
     if (text.contains(u'\uFF08')) text.replace(fullWidthNumber(), wordJoiner);
     if (text.contains(u'-')) text.replace(hyphenInAWord(), QStringLiteral("\\1") + wordJoiner);

@@ -1,0 +1,21 @@
+.pragma library
+
+// The patterns that the texts' layouts look for, made once for all of them rather than once for each caption.
+
+// A time's hours and minutes, "Hours: 61 + Minutes: 59", held whole by a caption that loosens its other pieces.
+var heldTime = /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
+// A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", with the embedding
+// that a right-to-left row starts with.
+var nameBeforePrice = /^([\u202A\u202B]?)([^\n:]*[^\s:]) -[\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
+var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] -[\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
+// A line may start, but never end, with the dash between a title's parts.
+var endsWithDash = /[ \u00A0][-\u2013\u2014]$/
+var partingDash = /[ \u00A0][-\u2013\u2014][ \u00A0]/
+// What parts a title's name from its figure, in the order that they are looked for: a dash, as in "Alliances - Now
+// Playing 12" or a language's "Allianzen – Im Spiel: 12", or else the colon of a language that labels the figure, as
+// in "活跃联盟: 12". The dim line takes the figure's piece whichever a language writes, so that the name alone stays on
+// the title's line.
+var titlePartings = [/[ \u00A0][-\u2013\u2014][ \u00A0]/g, /[ \u00A0]?[:\uFF1A][ \u00A0]?/g]
+// The mark that starts a list's item, "•" or a "*" and a blank. The direction marks that a drawn line may start with
+// stay with the item's words, after its mark.
+var itemStart = /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\*)[ \u00A0]+/
