@@ -116,6 +116,43 @@ TEST_F(WarResults, SurviveEveryOperationBetweenRandomCountries) {
     }
 }
 
+// Two large, equal countries, so that every strike makes all its draws and the record is long. The sealed records
+// and the draws after them were taken once; a change that makes the wars cheaper must leave every byte of them.
+TEST_F(WarResults, AreSealedAndDrawnAsEverForTheSameSeed) {
+    const auto arm = [&] {
+        game.TroopsX = game.TroopsY = 2'000'000;
+        game.LandX = game.LandY = 20'000'000;
+        game.MoneyX = game.MoneyY = 1e7;
+        game.totalFactoriesX = game.totalFactoriesY = game.fWoodX = game.fWoodY = 100;
+        for (const auto& weapon : weapons) game.*weapon.count = game.*weapon.targetCount = 50'000;
+        for (const auto& technology : technologies) game.*technology.level = game.*technology.targetLevel = 200;
+        game.selectedQuantity = 1000;
+    };
+    SeededRandom random(1);
+    std::uint64_t digest = 14'695'981'039'346'656'037U;  // FNV-1a over every record and the draw after it
+    std::string totalWar;
+    for (const int code : {5, 6, 7, 9, 10, 71, 72, 103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 120, 121, 122}) {
+        arm();
+        game.selectedMission = code;
+        War::WarOP(game, random, cipher);
+        if (code == codeOf(TotalWar)) totalWar = game.warDataFinal;
+        for (const char byte : game.warDataFinal + std::to_string(random.between(0, INT32_MAX))) {
+            digest = (digest ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211U;
+        }
+    }
+    EXPECT_EQ(totalWar,
+              "1e857ed58cbc9247094df8f6ff7869edc495652e1b03344e8339e915b6c56254a03b761faa92a6dc7375818d4df39cb05a80bc46"
+              "c75ded41d330d35356b4328fc42660e150db594697871116f98d4056e4e4fcb0eda21738f52070ee4142ef87219b773752b32823"
+              "8658c6a24efe976dbf5ddc3bd38ce4879f87385b54db7c71102dbfb31509595e32c73821260feb1ce7dc6f848e28e9a4ecb49723"
+              "650dbfd482200d03a9b61b91b171b7283438bfc2d68d4eecda7d64c012e50d381453e6a5684716bbe1924a06e6d0792866793b93"
+              "9752f36be3f025d06b8c3f81c696e4f0c82b2bbb0b7b6b8723b53aedf7ffc56813f6ee38447e034d6e353f67bd6a6f3b5349f793"
+              "9d75c46d135ea7820a79addd6e21f6cd55c741f2fad19510f451ce022a74e7974d35b0ce9745da04725f6d965b6906e3f00860cd"
+              "f4745143baa1c749b55851d3243a1a3bfc7fe0f4d96bb3d24cdbefc8be198e8b97109ea8643d87236cc8830b6bb603675b9e4287"
+              "f9fa68494b3a1cf0e9024fec9638043a22f689b071929722c46cc2143d50c3185ffe89d0c15e4bd62cb7930881591cab918c59f8"
+              "432762244a3d8ce2fc4a52fc308493acac6e6f86172dad8a303d770f1f97c39d6fefed846b2ce9da697034e0000eba47");
+    EXPECT_EQ(digest, 14'206'606'847'225'410'301U);
+}
+
 TEST(OperationTexts, DescribeAndPictureAnyCode) {
     const LanguageScene scene;
     EXPECT_EQ(War::warOperationType(9), "Missile Attack Nuclear Warhead");
