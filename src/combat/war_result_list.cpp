@@ -173,12 +173,40 @@ std::int64_t narrowed(std::int64_t value, Width width) {
     return width == Width::Low32 ? static_cast<std::int32_t>(value) : saturate(value);
 }
 
+// The place of a figure among the ints of a result, to find its positions without searching them on every write.
+std::size_t placeOf(int WarResult::*name) {
+    static const WarResult probe;
+    const auto* figure = reinterpret_cast<const char*>(&(probe.*name));
+    return static_cast<std::size_t>(figure - reinterpret_cast<const char*>(&probe)) / sizeof(int);
+}
+
+// The positions of each figure, by its place: one, or two for `RandomIndustrialTarget`, or none.
+struct Positions {
+    std::array<std::uint8_t, 2> at{};
+    std::size_t count = 0;
+};
+
+const Positions& positionsOf(int WarResult::*name) {
+    static_assert(WarResultList::length <= UINT8_MAX);
+    static const auto byPlace = [] {
+        std::array<Positions, sizeof(WarResult) / sizeof(int)> byPlace{};
+        for (std::size_t i = 0; i < WarResultList::length; ++i) {
+            if (positions[i].name == nullptr) continue;
+            Positions& found = byPlace.at(placeOf(positions[i].name));
+            found.at.at(found.count++) = static_cast<std::uint8_t>(i);
+        }
+        return byPlace;
+    }();
+    return byPlace.at(placeOf(name));
+}
+
 }  // namespace
 
 void WarResultList::write(std::initializer_list<Figure> figures) {
     for (const auto& [name, value] : figures) {
-        for (std::size_t i = 0; i < length; ++i) {
-            if (positions[i].name == name) values_[i] = narrowed(value, positions[i].width);
+        const Positions& found = positionsOf(name);
+        for (std::size_t i = 0; i < found.count; ++i) {
+            values_[found.at[i]] = narrowed(value, positions[found.at[i]].width);
         }
     }
 }

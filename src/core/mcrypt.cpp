@@ -97,10 +97,29 @@ std::string asAscii(std::string_view text, char replacement) {
     return ascii;
 }
 
+// The values joined by commas, each as `asAscii` gives it with its commas made spaces. A war's record is sealed on
+// every attack, so the text is written in one pass.
 std::string recordText(std::span<const std::string> values) {
-    std::vector<std::string> safeValues;
-    for (const auto& value : values) std::ranges::replace(safeValues.emplace_back(asAscii(value, ' ')), ',', ' ');
-    return Functions::convertArrayToString2(safeValues);
+    std::size_t length = values.size();
+    for (const auto& value : values) length += value.size();
+    std::string text;
+    text.reserve(length);
+    for (const auto& value : values) {
+        if (&value != values.data()) text += ',';
+        for (const char byte : value) {
+            const bool continuesCharacter = (byte & 0xC0) == 0x80;
+            if (!continuesCharacter) text += isAscii(byte) && byte != ',' ? byte : ' ';
+        }
+    }
+    return text;
+}
+
+// Two lower-case digits, as `MCrypt::tohex` writes a byte.
+void appendHex(std::string& hex, unsigned char byte) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    constexpr int digitBits = 4;
+    hex += digits[byte >> digitBits];
+    hex += digits[byte & 0xF];
 }
 
 }  // namespace
@@ -168,8 +187,10 @@ std::optional<std::string> MCrypt::DecryptedTokens(std::string_view encrypted) c
 // Shortening each "00" of `bytesToHex` to "0" gives nearly this text, but it eats a digit wherever a byte that ends in
 // zero meets a zero byte, and such a record can never be opened.
 std::string MCrypt::sealRecord(std::span<const std::string> values) const {
+    const std::string sealed = encipher(padString(recordText(values)), Padding::None);
     std::string hex;
-    for (const unsigned char byte : encipher(padString(recordText(values)), Padding::None)) hex += tohex(byte);
+    hex.reserve(2 * sealed.size());
+    for (const unsigned char byte : sealed) appendHex(hex, byte);
     return hex;
 }
 
@@ -199,9 +220,10 @@ std::string MCrypt::bytesToHex(std::string_view dataString) {
     const auto bytes = fromBase64(dataString);
     if (!bytes) throw std::invalid_argument("The text is not Base64");
     std::string hex;
+    hex.reserve(3 * bytes->size());
     for (const unsigned char byte : *bytes) {
         if (byte < 0x10) hex += '0';
-        hex += tohex(byte);
+        appendHex(hex, byte);
     }
     return hex;
 }
