@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -44,9 +46,33 @@ double megabytes(const std::string& figure, const std::string& process = "self")
     return 0;
 }
 
+// The memory that the program holds allocated, in use or mapped for one large block. Unlike resident pages, it does
+// not move with what the allocator keeps back or returns, nor with the mapped fonts, which come and go with the
+// language.
+double liveHeapMegabytes() {
+    const auto info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024 / 1024;
+}
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+struct Point {
+    double x, y;
+};
+
+// The median of the slopes between every two points: the steady rise under points that leap now and then, as the
+// live heap does while a screen holds a long list or a long text.
+double trend(const std::vector<Point>& points) {
+    std::vector<double> slopes;
+    for (auto first = points.begin(); first != points.end(); ++first) {
+        for (auto second = first + 1; second != points.end(); ++second) {
+            slopes.push_back((second->y - first->y) / (second->x - first->x));
+        }
+    }
+    return median(slopes);
 }
 
 double millisecondsOf(const std::function<void()>& work) {
@@ -213,27 +239,42 @@ BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 
 // After the first moves the lists have rows and the caches are full. TALDRIS_MOVES shortens the play, to look into
 // the openings sooner; the budgets hold for the usual length.
+//
+// Qt's caches of letters, pictures, components and shaping tables are bounded but fill for a long while, as the
+// random player meets new texts, and what the shown screens hold moves by a megabyte or two with the world's lists
+// and texts. So one reading against another says nothing: the growth is the trend of the live heap, read every
+// tenth of the play in one language, from the fifth of the play on to its end, and given for the play's length.
 void LongPlay(benchmark::State& state) {
     constexpr const char* readingLanguage = "English";
     const int moves = test::fromEnvironment("TALDRIS_MOVES", 10'000);
+    const int stride = std::max(moves / 10, 1);
     Sitting& sitting = Sitting::shared();
     sitting.player.emplace(sitting.scene(), 1,
                            [&](std::int64_t seconds) { sitting.client.clock().advance(seconds * 1000); });
     for (auto _ : state) {
         sitting.tryEveryLanguage();
-        sitting.playAtRandom(moves);
-        const std::vector<double> returns = sitting.openEveryScreen();
-        state.counters["median_opening_ms"] = median(returns);
-        state.counters["slowest_opening_ms"] = *std::ranges::max_element(returns);
-        // Mapped fonts come and go with the language, so growth is read from the memory that the game allocates; and
-        // the random player changes the language as it goes, so both readings are taken in the same one.
-        sitting.speak(readingLanguage);
-        const double before = megabytes("RssAnon");
-        sitting.playAtRandom(moves);
-        sitting.openEveryScreen();
-        state.counters["in_all_languages_MB"] = megabytes("VmRSS");
-        sitting.speak(readingLanguage);
-        state.counters["growth_MB"] = megabytes("RssAnon") - before;
+        std::vector<Point> heap;
+        for (int played = stride; played <= 2 * moves; played += stride) {
+            sitting.playAtRandom(stride);
+            if (played == moves) {
+                const std::vector<double> returns = sitting.openEveryScreen();
+                state.counters["median_opening_ms"] = median(returns);
+                state.counters["slowest_opening_ms"] = *std::ranges::max_element(returns);
+            }
+            if (played + stride > 2 * moves) {
+                sitting.openEveryScreen();
+                state.counters["in_all_languages_MB"] = megabytes("VmRSS");
+            }
+            if (played < 2 * stride) continue;
+            // The random player changes the language as it goes, and a language's faces are live memory while it
+            // is shown.
+            sitting.speak(readingLanguage);
+            heap.push_back({static_cast<double>(played), liveHeapMegabytes()});
+        }
+        std::string readings = "live heap, MB:";
+        for (const Point& point : heap) readings += fmt::format(" {:.2f}", point.y);
+        state.SetLabel(readings);
+        state.counters["growth_MB"] = trend(heap) * moves;
     }
 }
 BENCHMARK(LongPlay)->Iterations(1)->Unit(benchmark::kSecond);
