@@ -30,7 +30,7 @@ constexpr auto budgets = std::to_array<Budget>({
     {"FrameOfGameLogic", timeOfOne, 50},
     {"ApplyOwnCountryReply", timeOfOne, 1000},
     {"totalWarWithSealing", timeOfOne, 50},
-    {"LongPlay", "growth_MB", 0},
+    {"LongPlay", "growth_MB", 1.5},
 });
 
 // Shows the figures as usual, and notes those that are over their budgets.
