@@ -237,13 +237,13 @@ void FirstOpenings(benchmark::State& state) {
 }
 BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 
-// After the first moves the lists have rows and the caches are full. TALDRIS_MOVES shortens the play, to look into
+// After the first moves the lists have rows and most caches are full. TALDRIS_MOVES shortens the play, to look into
 // the openings sooner; the budgets hold for the usual length.
 //
 // Qt's caches of letters, pictures, components and shaping tables are bounded but fill for a long while, as the
-// random player meets new texts, and what the shown screens hold moves by a megabyte or two with the world's lists
-// and texts. So one reading against another says nothing: the growth is the trend of the live heap, read every
-// tenth of the play in one language, from the fifth of the play on to its end, and given for the play's length.
+// random player meets new texts, and what the shown screens hold moves by megabytes with the world's lists and
+// texts. So one reading against another says nothing: the growth is the trend of the live heap, read in one
+// language every tenth of `moves` from the second tenth to the end of both parts of the play, for `moves` moves.
 void LongPlay(benchmark::State& state) {
     constexpr const char* readingLanguage = "English";
     const int moves = test::fromEnvironment("TALDRIS_MOVES", 10'000);
