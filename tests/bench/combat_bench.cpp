@@ -2,23 +2,12 @@
 
 #include "combat/war.h"
 #include "core/code_of.h"
-#include "core/technologies.h"
-#include "core/units.h"
 #include "core/war_operation.h"
 #include "engine/standard_services.h"
+#include "support/armed_countries.h"
 
 namespace taldris {
 namespace {
-
-// Two large, equal countries, so that every strike makes all its draws and the record is long.
-void arm(GameState& game) {
-    game.TroopsX = game.TroopsY = 2'000'000;
-    game.LandX = game.LandY = 20'000'000;
-    game.MoneyX = game.MoneyY = 1e7;
-    game.totalFactoriesX = game.totalFactoriesY = game.fWoodX = game.fWoodY = 100;
-    for (const auto& weapon : weapons) game.*weapon.count = game.*weapon.targetCount = 50'000;
-    for (const auto& technology : technologies) game.*technology.level = game.*technology.targetLevel = 200;
-}
 
 // The budget is 50 microseconds.
 void totalWarWithSealing(benchmark::State& state) {
@@ -27,7 +16,7 @@ void totalWarWithSealing(benchmark::State& state) {
     GameState game;
     game.selectedMission = codeOf(WarOperation::TotalWar);
     for (auto _ : state) {
-        arm(game);
+        test::armBothSides(game);
         benchmark::DoNotOptimize(War::WarOP(game, random, cipher));
     }
 }

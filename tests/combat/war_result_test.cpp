@@ -3,6 +3,7 @@
 #include "combat/battlefield.h"
 #include "combat/operation_texts.h"
 #include "core/units.h"
+#include "support/armed_countries.h"
 #include "support/language_scene.h"
 
 namespace taldris::test {
@@ -116,23 +117,15 @@ TEST_F(WarResults, SurviveEveryOperationBetweenRandomCountries) {
     }
 }
 
-// Two large, equal countries, so that every strike makes all its draws and the record is long. The sealed records
-// and the draws after them were taken once; a change that makes the wars cheaper must leave every byte of them.
+// Between two large, equal countries: the sealed records and the draws after them were taken once; a change that makes
+// the wars cheaper must leave every byte of them.
 TEST_F(WarResults, AreSealedAndDrawnAsEverForTheSameSeed) {
-    const auto arm = [&] {
-        game.TroopsX = game.TroopsY = 2'000'000;
-        game.LandX = game.LandY = 20'000'000;
-        game.MoneyX = game.MoneyY = 1e7;
-        game.totalFactoriesX = game.totalFactoriesY = game.fWoodX = game.fWoodY = 100;
-        for (const auto& weapon : weapons) game.*weapon.count = game.*weapon.targetCount = 50'000;
-        for (const auto& technology : technologies) game.*technology.level = game.*technology.targetLevel = 200;
-        game.selectedQuantity = 1000;
-    };
     SeededRandom random(1);
     std::uint64_t digest = 14'695'981'039'346'656'037U;  // FNV-1a over every record and the draw after it
     std::string totalWar;
     for (const int code : {5, 6, 7, 9, 10, 71, 72, 103, 104, 105, 106, 108, 109, 110, 111, 112, 113, 120, 121, 122}) {
-        arm();
+        test::armBothSides(game);
+        game.selectedQuantity = 1000;
         game.selectedMission = code;
         War::WarOP(game, random, cipher);
         if (code == codeOf(TotalWar)) totalWar = game.warDataFinal;
