@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <map>
 #include <optional>
 #include <set>
@@ -433,6 +434,25 @@ TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
     ASSERT_NE(label, nullptr);
     ASSERT_NE(value, nullptr);
     EXPECT_NEAR(baseline(*label), baseline(*value), 1);
+}
+
+// The window holds a text's last two words together, "تحالف Concord", so that no paragraph ends in one alone. A title
+// evens its own lines, and breaks between them where that comes out most even: "مصرف تحالف" over "Concord", rather
+// than "مصرف" alone over the rest, as the alliance bank's title did at 360 beside its two controls.
+TEST_F(SmallListCard, ATitleEvensItsLinesAcrossItsLastTwoWords) {
+    show("Arabic", "");
+    const std::string title = "مصرف تحالف Concord";
+    dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/title")).setText(title);
+    driver.settle();
+    QQuickItem* shown = nullptr;
+    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+        if (isA(item, "Title") && item.isVisible() && read(item).find("Concord") != std::string::npos) shown = &item;
+    });
+    ASSERT_NE(shown, nullptr);
+    // The marks that give a right-to-left title and its Latin name their directions take no room.
+    const QString lines = QString::fromStdString(read(*shown))
+                              .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    EXPECT_EQ(lines.toStdString(), "مصرف تحالف\nConcord");
 }
 
 // An alliance's card in the list of alliances draws its "Label: value" lines as a grid, as a country's card does.
