@@ -425,6 +425,16 @@ TEST_F(SmallListCard, ADateTooWideForItsColumnStandsWholeUnderItsLabel) {
     EXPECT_LT(date->mapToScene(QPointF()).x(), index->mapToScene(QPointF()).x());
 }
 
+// A Chinese label breaks between its characters, so that a long one wraps in its column and leaves its value the room
+// of its name and number: "TheDawn（13）" stays whole beside "发送消息致以下联盟的全体成员", where it broke inside its
+// brackets.
+TEST_F(SmallListCard, AChineseLabelWrapsRatherThanBreakItsValue) {
+    show("ChineseS", "发送消息致以下联盟的全体成员: TheDawn（13）\r\n世界排名: 3");
+    QQuickItem* const value = showing("TheDawn");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->property("lineCount").toInt(), 1) << value->width();
+}
+
 // A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its
 // letters need, as the Arabic one does.
 TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {

@@ -53,12 +53,15 @@ Item {
             widest = Math.max(widest, grid.children[index].labelWidth ?? 0)
         return Math.ceil(widest)
     }
+    // Chinese and Thai break between their characters or words, so a run of them is no word: a long Chinese label
+    // ("发送消息致以下联盟的全体成员") wraps in its column rather than take the room of its value.
+    readonly property var wordBreaks: /[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
     // Measured again when a face loads or changes, which a call on the metrics does not follow by itself.
     readonly property real widestWord: {
         void labelMetrics.font
         let widest = 0
         for (const line of lines) {
-            for (const word of line.label.split(/[ \n]/))
+            for (const word of line.label.split(wordBreaks))
                 widest = Math.max(widest, labelMetrics.advanceWidth(word))
         }
         return Math.ceil(widest)
