@@ -162,21 +162,30 @@ std::pair<Label&, QQuickItem*> offerCaption(ClientTest& test) {
 }
 
 // A Chinese caption of two lines whose second would hold a character or two alone evens them, and breaks after the
-// "，" or "、" near its middle rather than between any two characters.
+// "，", "、" or "：" near its middle rather than between any two characters; but not between a label's colon and its
+// figure.
 TEST_F(ClientTest, AnEvenedChineseCaptionBreaksAfterItsCommaNearTheMiddle) {
     Language::Instance->SetLangugae(LanguageId::ChineseS);
     auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     const QString before = u"您的国家可以在这里"_qs;
-    // A little more than the line holds, with the comma before the middle, where an even break would not fall.
-    QString after = u"把"_qs;
-    while (metrics.horizontalAdvance(before + u"，"_qs + after) < caption->width() * 1.1) after += u"把"_qs;
-    label.setText((before + u"，"_qs + after).toStdString());
-    driver.settle();
-    EXPECT_EQ(caption->property("lineCount").toInt(), 2);
     // The word joiners that hold the game's terms take no room.
-    EXPECT_EQ(QString::fromStdString(read(*caption)).remove(u'\u2060'), before + u"，\n"_qs + after);
+    const auto shown = [&] { return QString::fromStdString(read(*caption)).remove(u'\u2060'); };
+    for (const QString& pause : {u"，"_qs, u"："_qs}) {
+        // A little more than the line holds, with the pause before the middle, where an even break would not fall.
+        QString after = u"把"_qs;
+        while (metrics.horizontalAdvance(before + pause + after) < caption->width() * 1.1) after += u"把"_qs;
+        label.setText((before + pause + after).toStdString());
+        driver.settle();
+        EXPECT_EQ(caption->property("lineCount").toInt(), 2) << pause.toStdString();
+        EXPECT_EQ(shown(), before + pause + u"\n"_qs + after);
+    }
+    QString after = u"500把"_qs;
+    while (metrics.horizontalAdvance(before + u"："_qs + after) < caption->width() * 1.1) after += u"把"_qs;
+    label.setText((before + u"："_qs + after).toStdString());
+    driver.settle();
+    EXPECT_FALSE(shown().contains(u"：\n"_qs)) << shown().toStdString();
 }
 
 // An evened caption keeps room for its widest piece that may not break, as a time the window holds together, rather
