@@ -225,37 +225,43 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
 }
 
 // Each paragraph of a pop-up's body of several evens its lines as a caption alone does, so that no word stands alone
-// on the last line of the second paragraph.
+// on the last line of the second paragraph: in a notice, and in a question.
 TEST_F(ClientTest, EachParagraphOfAPopUpsBodyEvensItsLines) {
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popErrorShow);
-    driver.settle();
-    driver.settle();
-    Label& body = dynamic_cast<Label&>(*scene().findNode("popErrorShow/popupText"));
-    const auto paragraphShowing = [&](const std::string& part) {
-        QQuickItem* found = nullptr;
-        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Caption") && item.isVisible() && read(item).find(part) != std::string::npos) found = &item;
-        });
-        return found;
-    };
-    body.setText("A first paragraph.\nx");
-    driver.settle();
-    QQuickItem* const measured = paragraphShowing("x");
-    ASSERT_NE(measured, nullptr);
-    const QFontMetricsF metrics(measured->property("font").value<QFont>());
-    // Short words until the paragraph is a little more than its line holds, so that its last one stands alone and
-    // two even lines hold them all.
-    QString paragraph = u"Volunteers flocked"_qs;
-    while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.03) paragraph += u" to"_qs;
-    body.setText("A first paragraph.\n" + paragraph.toStdString());
-    // Once more, for the lines that are evened after the card's motion has ended.
-    driver.settle();
-    driver.settle();
-    QQuickItem* const second = paragraphShowing("Volunteers");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->property("lineCount").toInt(), 2);
-    EXPECT_GT(second->property("leftPadding").toReal() + second->property("rightPadding").toReal(), 0)
-        << paragraph.toStdString();
+    for (const auto& [screen, text] : {std::pair{ScreenId::popErrorShow, "popErrorShow/popupText"},
+                                       std::pair{ScreenId::popExitGame, "popExitGame/popMessage"}}) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
+        driver.settle();
+        driver.settle();
+        Label& body = dynamic_cast<Label&>(*scene().findNode(text));
+        const auto paragraphShowing = [&](const std::string& part) {
+            QQuickItem* found = nullptr;
+            forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+                if (isA(item, "Caption") && item.isVisible() && read(item).find(part) != std::string::npos) {
+                    found = &item;
+                }
+            });
+            return found;
+        };
+        body.setText("A first paragraph.\nx");
+        driver.settle();
+        QQuickItem* const measured = paragraphShowing("x");
+        ASSERT_NE(measured, nullptr) << text;
+        const QFontMetricsF metrics(measured->property("font").value<QFont>());
+        // Short words until the paragraph is a little more than its line holds, so that its last one stands alone and
+        // two even lines hold them all.
+        QString paragraph = u"Volunteers flocked"_qs;
+        while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.03) paragraph += u" to"_qs;
+        body.setText("A first paragraph.\n" + paragraph.toStdString());
+        // Once more, for the lines that are evened after the card's motion has ended.
+        driver.settle();
+        driver.settle();
+        QQuickItem* const second = paragraphShowing("Volunteers");
+        ASSERT_NE(second, nullptr) << text;
+        EXPECT_EQ(second->property("lineCount").toInt(), 2) << text;
+        EXPECT_GT(second->property("leftPadding").toReal() + second->property("rightPadding").toReal(), 0)
+            << text << ": " << paragraph.toStdString();
+        driver.execute("key escape");
+    }
 }
 
 // A Chinese sentence wider than its line is no piece that it must loosen, since Qt breaks it between its
