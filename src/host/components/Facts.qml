@@ -1,5 +1,6 @@
 import QtQuick
 import Taldris
+import "patterns.js" as Patterns
 
 // A Label of "Label: value" lines, drawn as a grid: each label small and dim in a column of its own, its value beside
 // it. A line without a label spans the grid, and a blank line parts two groups. The text is only split, never reworded,
@@ -55,13 +56,12 @@ Item {
     }
     // Chinese and Thai break between their characters or words, so a run of them is no word: a long Chinese label
     // ("发送消息致以下联盟的全体成员") wraps in its column rather than take the room of its value.
-    readonly property var wordBreaks: /[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
     // Measured again when a face loads or changes, which a call on the metrics does not follow by itself.
     readonly property real widestWord: {
         void labelMetrics.font
         let widest = 0
         for (const line of lines) {
-            for (const word of line.label.split(wordBreaks))
+            for (const word of line.label.split(Patterns.labelWordBreaks))
                 widest = Math.max(widest, labelMetrics.advanceWidth(word))
         }
         return Math.ceil(widest)

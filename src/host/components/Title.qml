@@ -28,15 +28,14 @@ Caption {
     function twoLines(first, second, mark) {
         return {text: first + "\n" + mark + second, widest: Math.max(atFloor.advanceWidth(first), atFloor.advanceWidth(second))}
     }
-    // The last two words, which the window holds together so that a paragraph's last line never holds one alone
-    // ("تحالف Concord"). A title evens its own lines, so it may break between them too: "مصرف تحالف / Concord",
-    // not "مصرف / تحالف Concord". A figure at the end ("Now Playing 12") stays with its label.
-    readonly property var heldLastPair: /[^\s\u00A0\u2060\d:$+-]\u00A0[^\s\u00A0\d:]+$/
+    // The blanks of a title, and its last two words, which the window holds together so that a paragraph's last line
+    // never holds one alone ("تحالف Concord"). A title evens its own lines, so it may break between them too:
+    // "مصرف تحالف / Concord", not "مصرف / تحالف Concord".
     function breaksAt(line) {
         const at = []
         for (let blank = line.indexOf(" "); blank > 0; blank = line.indexOf(" ", blank + 1))
             at.push(blank)
-        const pair = line.search(heldLastPair)
+        const pair = line.search(Patterns.heldLastPair)
         if (pair >= 0)
             at.push(pair + 1)
         return at
