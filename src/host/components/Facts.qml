@@ -132,10 +132,11 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
                     // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
-                    // Set once both are laid out, since the label's baseline moves with its padding.
+                    // Set once both are laid out, since the label's baseline moves with its padding. It reads the
+                    // label's ascent itself: a call that comes after the grid is gone finds no functions on it.
                     function alignToValue() {
-                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.firstAscent()
-                                                                - label.sag) : 0
+                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.baselineOffset
+                                                                + label.topPadding - label.sag) : 0
                     }
                     topPadding: value.visible ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0
                     onTextChanged: Qt.callLater(alignToValue)
