@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <map>
 #include <optional>
 #include <set>
@@ -161,21 +162,30 @@ std::pair<Label&, QQuickItem*> offerCaption(ClientTest& test) {
 }
 
 // A Chinese caption of two lines whose second would hold a character or two alone evens them, and breaks after the
-// "，" or "、" near its middle rather than between any two characters.
+// "，", "、" or "：" near its middle rather than between any two characters; but not between a label's colon and its
+// figure.
 TEST_F(ClientTest, AnEvenedChineseCaptionBreaksAfterItsCommaNearTheMiddle) {
     Language::Instance->SetLangugae(LanguageId::ChineseS);
     auto [label, caption] = offerCaption(*this);
     ASSERT_NE(caption, nullptr);
     const QFontMetricsF metrics(caption->property("font").value<QFont>());
     const QString before = u"您的国家可以在这里"_qs;
-    // A little more than the line holds, with the comma before the middle, where an even break would not fall.
-    QString after = u"把"_qs;
-    while (metrics.horizontalAdvance(before + u"，"_qs + after) < caption->width() * 1.1) after += u"把"_qs;
-    label.setText((before + u"，"_qs + after).toStdString());
-    driver.settle();
-    EXPECT_EQ(caption->property("lineCount").toInt(), 2);
     // The word joiners that hold the game's terms take no room.
-    EXPECT_EQ(QString::fromStdString(read(*caption)).remove(u'\u2060'), before + u"，\n"_qs + after);
+    const auto shown = [&] { return QString::fromStdString(read(*caption)).remove(u'\u2060'); };
+    for (const QString& pause : {u"，"_qs, u"："_qs}) {
+        // A little more than the line holds, with the pause before the middle, where an even break would not fall.
+        QString after = u"把"_qs;
+        while (metrics.horizontalAdvance(before + pause + after) < caption->width() * 1.1) after += u"把"_qs;
+        label.setText((before + pause + after).toStdString());
+        driver.settle();
+        EXPECT_EQ(caption->property("lineCount").toInt(), 2) << pause.toStdString();
+        EXPECT_EQ(shown(), before + pause + u"\n"_qs + after);
+    }
+    QString after = u"500把"_qs;
+    while (metrics.horizontalAdvance(before + u"："_qs + after) < caption->width() * 1.1) after += u"把"_qs;
+    label.setText((before + u"："_qs + after).toStdString());
+    driver.settle();
+    EXPECT_FALSE(shown().contains(u"：\n"_qs)) << shown().toStdString();
 }
 
 // An evened caption keeps room for its widest piece that may not break, as a time the window holds together, rather
@@ -215,37 +225,43 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
 }
 
 // Each paragraph of a pop-up's body of several evens its lines as a caption alone does, so that no word stands alone
-// on the last line of the second paragraph.
+// on the last line of the second paragraph: in a notice, and in a question.
 TEST_F(ClientTest, EachParagraphOfAPopUpsBodyEvensItsLines) {
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popErrorShow);
-    driver.settle();
-    driver.settle();
-    Label& body = dynamic_cast<Label&>(*scene().findNode("popErrorShow/popupText"));
-    const auto paragraphShowing = [&](const std::string& part) {
-        QQuickItem* found = nullptr;
-        forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
-            if (isA(item, "Caption") && item.isVisible() && read(item).find(part) != std::string::npos) found = &item;
-        });
-        return found;
-    };
-    body.setText("A first paragraph.\nx");
-    driver.settle();
-    QQuickItem* const measured = paragraphShowing("x");
-    ASSERT_NE(measured, nullptr);
-    const QFontMetricsF metrics(measured->property("font").value<QFont>());
-    // Short words until the paragraph is a little more than its line holds, so that its last one stands alone and
-    // two even lines hold them all.
-    QString paragraph = u"Volunteers flocked"_qs;
-    while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.03) paragraph += u" to"_qs;
-    body.setText("A first paragraph.\n" + paragraph.toStdString());
-    // Once more, for the lines that are evened after the card's motion has ended.
-    driver.settle();
-    driver.settle();
-    QQuickItem* const second = paragraphShowing("Volunteers");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->property("lineCount").toInt(), 2);
-    EXPECT_GT(second->property("leftPadding").toReal() + second->property("rightPadding").toReal(), 0)
-        << paragraph.toStdString();
+    for (const auto& [screen, text] : {std::pair{ScreenId::popErrorShow, "popErrorShow/popupText"},
+                                       std::pair{ScreenId::popExitGame, "popExitGame/popMessage"}}) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
+        driver.settle();
+        driver.settle();
+        Label& body = dynamic_cast<Label&>(*scene().findNode(text));
+        const auto paragraphShowing = [&](const std::string& part) {
+            QQuickItem* found = nullptr;
+            forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+                if (isA(item, "Caption") && item.isVisible() && read(item).find(part) != std::string::npos) {
+                    found = &item;
+                }
+            });
+            return found;
+        };
+        body.setText("A first paragraph.\nx");
+        driver.settle();
+        QQuickItem* const measured = paragraphShowing("x");
+        ASSERT_NE(measured, nullptr) << text;
+        const QFontMetricsF metrics(measured->property("font").value<QFont>());
+        // Short words until the paragraph is a little more than its line holds, so that its last one stands alone and
+        // two even lines hold them all.
+        QString paragraph = u"Volunteers flocked"_qs;
+        while (metrics.horizontalAdvance(paragraph) < measured->width() * 1.03) paragraph += u" to"_qs;
+        body.setText("A first paragraph.\n" + paragraph.toStdString());
+        // Once more, for the lines that are evened after the card's motion has ended.
+        driver.settle();
+        driver.settle();
+        QQuickItem* const second = paragraphShowing("Volunteers");
+        ASSERT_NE(second, nullptr) << text;
+        EXPECT_EQ(second->property("lineCount").toInt(), 2) << text;
+        EXPECT_GT(second->property("leftPadding").toReal() + second->property("rightPadding").toReal(), 0)
+            << text << ": " << paragraph.toStdString();
+        driver.execute("key escape");
+    }
 }
 
 // A Chinese sentence wider than its line is no piece that it must loosen, since Qt breaks it between its
@@ -424,6 +440,16 @@ TEST_F(SmallListCard, ADateTooWideForItsColumnStandsWholeUnderItsLabel) {
     EXPECT_LT(date->mapToScene(QPointF()).x(), index->mapToScene(QPointF()).x());
 }
 
+// A Chinese label breaks between its characters, so that a long one wraps in its column and leaves its value the room
+// of its name and number: "TheDawn（13）" stays whole beside "发送消息致以下联盟的全体成员", where it broke inside its
+// brackets.
+TEST_F(SmallListCard, AChineseLabelWrapsRatherThanBreakItsValue) {
+    show("ChineseS", "发送消息致以下联盟的全体成员: TheDawn（13）\r\n世界排名: 3");
+    QQuickItem* const value = showing("TheDawn");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->property("lineCount").toInt(), 1) << value->width();
+}
+
 // A label stands on the baseline of its value, also in a face that keeps far more room between its lines than its
 // letters need, as the Arabic one does.
 TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
@@ -433,6 +459,25 @@ TEST_F(ListCard, ALabelStandsOnTheBaselineOfItsValueInARightToLeftFace) {
     ASSERT_NE(label, nullptr);
     ASSERT_NE(value, nullptr);
     EXPECT_NEAR(baseline(*label), baseline(*value), 1);
+}
+
+// The window holds a text's last two words together, "تحالف Concord", so that no paragraph ends in one alone. A title
+// evens its own lines, and breaks between them where that comes out most even: "مصرف تحالف" over "Concord", rather
+// than "مصرف" alone over the rest, as the alliance bank's title did at 360 beside its two controls.
+TEST_F(SmallListCard, ATitleEvensItsLinesAcrossItsLastTwoWords) {
+    show("Arabic", "");
+    const std::string title = "مصرف تحالف Concord";
+    dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/title")).setText(title);
+    driver.settle();
+    QQuickItem* shown = nullptr;
+    forEachItem(*client.desktop().window().contentItem(), [&](QQuickItem& item) {
+        if (isA(item, "Title") && item.isVisible() && read(item).find("Concord") != std::string::npos) shown = &item;
+    });
+    ASSERT_NE(shown, nullptr);
+    // The marks that give a right-to-left title and its Latin name their directions take no room.
+    const QString lines = QString::fromStdString(read(*shown))
+                              .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
+    EXPECT_EQ(lines.toStdString(), "مصرف تحالف\nConcord");
 }
 
 // An alliance's card in the list of alliances draws its "Label: value" lines as a grid, as a country's card does.

@@ -114,8 +114,12 @@ PlainText {
     readonly property string stops: ".!?;"
     readonly property real pauseReach: 0.2
     property int brokenAfter: -1
+    // So is a full-width colon before words, "…好友每日奖励：/ 回合、土地、平民", but not before its figure
+    // ("获得回合：500"), which stays with its label.
     function pauseEndsAt(at, spaced) {
         if (pauses.includes(text[at]))
+            return at + 1
+        if (text[at] === "\uFF1A" && !Patterns.figureAfterColon.test(text.slice(at + 1, at + 4)))
             return at + 1
         return spaced && stops.includes(text[at]) && text[at + 1] === " " && at > 0 && text[at - 1] !== " " ? at + 2 : -1
     }

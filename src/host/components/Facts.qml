@@ -1,5 +1,6 @@
 import QtQuick
 import Taldris
+import "patterns.js" as Patterns
 
 // A Label of "Label: value" lines, drawn as a grid: each label small and dim in a column of its own, its value beside
 // it. A line without a label spans the grid, and a blank line parts two groups. The text is only split, never reworded,
@@ -53,12 +54,14 @@ Item {
             widest = Math.max(widest, grid.children[index].labelWidth ?? 0)
         return Math.ceil(widest)
     }
+    // Chinese and Thai break between their characters or words, so a run of them is no word: a long Chinese label
+    // ("发送消息致以下联盟的全体成员") wraps in its column rather than take the room of its value.
     // Measured again when a face loads or changes, which a call on the metrics does not follow by itself.
     readonly property real widestWord: {
         void labelMetrics.font
         let widest = 0
         for (const line of lines) {
-            for (const word of line.label.split(/[ \n]/))
+            for (const word of line.label.split(Patterns.labelWordBreaks))
                 widest = Math.max(widest, labelMetrics.advanceWidth(word))
         }
         return Math.ceil(widest)
@@ -129,10 +132,11 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
                     // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
-                    // Set once both are laid out, since the label's baseline moves with its padding.
+                    // Set once both are laid out, since the label's baseline moves with its padding. It reads the
+                    // label's ascent itself: a call that comes after the grid is gone finds no functions on it.
                     function alignToValue() {
-                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.firstAscent()
-                                                                - label.sag) : 0
+                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.baselineOffset
+                                                                + label.topPadding - label.sag) : 0
                     }
                     topPadding: value.visible ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0
                     onTextChanged: Qt.callLater(alignToValue)

@@ -28,10 +28,22 @@ Caption {
     function twoLines(first, second, mark) {
         return {text: first + "\n" + mark + second, widest: Math.max(atFloor.advanceWidth(first), atFloor.advanceWidth(second))}
     }
+    // The blanks of a title, and its last two words, which the window holds together so that a paragraph's last line
+    // never holds one alone ("تحالف Concord"). A title evens its own lines, so it may break between them too:
+    // "مصرف تحالف / Concord", not "مصرف / تحالف Concord".
+    function breaksAt(line) {
+        const at = []
+        for (let blank = line.indexOf(" "); blank > 0; blank = line.indexOf(" ", blank + 1))
+            at.push(blank)
+        const pair = line.search(Patterns.heldLastPair)
+        if (pair >= 0)
+            at.push(pair + 1)
+        return at
+    }
     // Of the title's breaks at a blank, the one whose lines come out most even.
     function mostEven(line, mark) {
         let best = null
-        for (let at = line.indexOf(" "); at > 0; at = line.indexOf(" ", at + 1)) {
+        for (const at of breaksAt(line)) {
             const first = line.slice(0, at)
             const lines = Patterns.endsWithDash.test(first) ? null : twoLines(first, line.slice(at + 1), mark)
             if (lines && (best === null || lines.widest <= best.widest))

@@ -11,6 +11,11 @@ var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] -[\u2060\u00A0 ]*[\u2066\u202D]*\
 // A line may start, but never end, with the dash between a title's parts.
 var endsWithDash = /[ \u00A0][-\u2013\u2014]$/
 var partingDash = /[ \u00A0][-\u2013\u2014][ \u00A0]/
+// The last two words of a title, which the window holds together as it holds a paragraph's ("تحالف Concord"); not a
+// figure at the end ("Now Playing 12"), which stays with its label.
+var heldLastPair = /[^\s\u00A0\u2060\d:$+-]\u00A0[^\s\u00A0\d:]+$/
+// A figure after a full-width colon, "获得回合：500", which an evened Chinese caption does not part from its label.
+var figureAfterColon = /^[ \u00A0\u2060]*[\d$+-]/
 // What parts a title's name from its figure, in the order that they are looked for: a dash, as in "Alliances - Now
 // Playing 12" or a language's "Allianzen – Im Spiel: 12", or else the colon of a language that labels the figure, as
 // in "活跃联盟: 12". The dim line takes the figure's piece whichever a language writes, so that the name alone stays on
@@ -19,3 +24,5 @@ var titlePartings = [/[ \u00A0][-\u2013\u2014][ \u00A0]/g, /[ \u00A0]?[:\uFF1A][
 // The mark that starts a list's item, "•" or a "*" and a blank. The direction marks that a drawn line may start with
 // stay with the item's words, after its mark.
 var itemStart = /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\*)[ \u00A0]+/
+// Where a label of a grid of facts may break: at a blank, and between any two characters of Chinese or Thai.
+var labelWordBreaks = /[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/

@@ -198,7 +198,8 @@ const QRegularExpression& lastTwoWords() {
     return last;
 }
 // About what a caption's line holds at the narrowest window, in body text: the pair takes no more than a third of it,
-// counted with what it is already held to ("+3% Tanks power"), so that the line before keeps most of its words. A
+// counted with the words that it is already held to ("Tanks power" in "+3% Tanks power", whose share is short in any
+// language), so that the line before keeps most of its words. A
 // short text, a fact's label or a button's caption, holds its pair too, since a narrow column wraps it ("Who may /
 // contact you"); where it stands on one line the pair changes nothing.
 constexpr qsizetype lineCharacters = 45;
@@ -217,6 +218,12 @@ bool writesNoBlanks(const QString& pair) {
     return pair.contains(unspaced);
 }
 
+// A share or a figure that the pair is held to, "+3%" in "+3% لقوة المروحيات", which is short whatever the words.
+const QRegularExpression& heldFigure() {
+    static const QRegularExpression figure(QStringLiteral("[-+$]?\\d[\\d,.]{0,6}%?\\x{00A0}"));
+    return figure;
+}
+
 void holdLastTwoWords(QString& text) {
     for (QRegularExpressionMatchIterator found = lastTwoWords().globalMatch(text); found.hasNext();) {
         const QRegularExpressionMatch pair = found.next();
@@ -225,7 +232,10 @@ void holdLastTwoWords(QString& text) {
         qsizetype pieceStart = text.lastIndexOf(u' ', pair.capturedStart()) + 1;
         // A line of the pair alone, or of the pair and what it is held to, would no longer wrap at all.
         if (pieceStart <= lineStart) continue;
-        if (pair.capturedEnd() - pieceStart > longestHeldPair) continue;
+        const QRegularExpressionMatch figure = heldFigure().match(text, pieceStart, QRegularExpression::NormalMatch,
+                                                                  QRegularExpression::AnchorAtOffsetMatchOption);
+        const qsizetype counted = pair.capturedEnd() - pieceStart - (figure.hasMatch() ? figure.capturedLength() : 0);
+        if (counted > longestHeldPair) continue;
         if (isName(text, pair.capturedStart(), space + 1) || writesNoBlanks(pair.captured())) continue;
         text[space] = noBreakSpace;
     }

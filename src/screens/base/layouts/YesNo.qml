@@ -8,7 +8,7 @@ Dialog {
     title: screen.popTitle
     icon: screen.menuIcon
 
-    Caption { of: screen.popMessage; centered: text.length < 200; ordinaryColor: Theme.dim }
+    Paragraphs { of: screen.popMessage; centered: of.text.length < 200; ordinaryColor: Theme.dim }
     buttons: Line {
         ActionButton { of: screen.answerNo; tone: "plain"; Layout.fillHeight: true }
         ActionButton { of: screen.answerYes; tone: yesTone; joined: true }
