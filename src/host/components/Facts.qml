@@ -26,7 +26,6 @@ Item {
     // under their label, across the grid, rather than break before the time: such a line is drawn as its label alone
     // and then its value alone, which spans the grid. Found once the grid is laid out, since the column's width
     // follows from the labels, and set only when it changes, so that the rows are not made again.
-    readonly property var datedValue: /\d[\/.-]\d{1,4}\u00A0\d{1,2}:\d\d/
     property var stackedDates: []
     readonly property var shownLines: stackedDates.length === 0 ? lines : lines.reduce((shown, line) => {
         if (!stackedDates.includes(line.label + "\n" + line.value))
@@ -36,7 +35,7 @@ Item {
     function restack() {
         const column = width - labelWidth - Theme.gap
         const stacked = lines.filter(line => {
-            if (line.label === "" || !datedValue.test(line.value))
+            if (line.label === "" || !Patterns.datedValue.test(line.value))
                 return false
             const widest = Math.max(...line.value.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
             return widest > column && widest <= width
