@@ -665,6 +665,9 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Cyber Attack on Industry - $50 million"_qs, u"Cyber"_qs + keep + u"Attack"_qs + keep + u"on"_qs + keep +
                                                            u"Industry -\u2060"_qs + keep + u"$50"_qs + keep +
                                                            u"million"_qs},
+        // So does one after a language's dash.
+        {u"Senjata Pengendali Cuaca \u2013 $500 juta"_qs,
+         u"Senjata"_qs + keep + u"Pengendali"_qs + keep + u"Cuaca \u2013"_qs + keep + u"$500"_qs + keep + u"juta"_qs},
         {u"Cost: $10 million, each of them"_qs,
          u"Cost:"_qs + keep + u"$10"_qs + keep + u"million, each of"_qs + keep + u"them"_qs},
         // A time's hours and minutes are one piece, in the code's join as in a language's own counted form.

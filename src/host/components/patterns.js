@@ -4,10 +4,10 @@
 
 // A time's hours and minutes, "Hours: 61 + Minutes: 59", held whole by a caption that loosens its other pieces.
 var heldTime = /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
-// A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", with the embedding
-// that a right-to-left row starts with.
-var nameBeforePrice = /^([\u202A\u202B]?)([^\n:]*[^\s:]) -[\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
-var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] -[\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
+// A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", or after a
+// language's dash, "Senjata Pengendali Cuaca – $500 juta", with the embedding that a right-to-left row starts with.
+var nameBeforePrice = /^([\u202A\u202B]?)([^\n:]*[^\s:]) [-\u2013\u2014][\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
+var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] [-\u2013\u2014][\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
 // A line may start, but never end, with the dash between a title's parts.
 var endsWithDash = /[ \u00A0][-\u2013\u2014]$/
 var partingDash = /[ \u00A0][-\u2013\u2014][ \u00A0]/

@@ -46,8 +46,9 @@ const std::vector<Piece>& piecesToKeep() {
     static const std::vector<Piece> pieces = [] {
         std::vector<Piece> made;
         for (const auto& [pattern, needs] : std::initializer_list<std::pair<QString, Needs>>{
-                 {"\\S( )-( )(?!\\$)" + figure, {true, u"-"}},  // "Serravia - 37": a name and its player number
-                 {"[:-]( )" + figure, aFigure},                 // "Votes: 11", "- $500"
+                 {"\\S( )-( )(?!\\$)" + figure, {true, u"-"}},          // "Serravia - 37": a name and its player number
+                 {"[:-]( )" + figure, aFigure},                         // "Votes: 11", "- $500"
+                 {"[\\x{2013}\\x{2014}]( )(?=\\$)" + figure, aFigure},  // a language's "– $500"
                  // "of Drosvia Player Number: 7": a label of two words before its figure, wherever it stands.
                  {"(?<![\\p{L}\\p{M}])\\p{Lu}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:[ \\x{00A0}]" + figure,
                   {true, u":"}},
@@ -110,10 +111,11 @@ const QRegularExpression& shortValues() {
 }
 constexpr qsizetype longestShortValue = 24;
 
-// A row that names a thing and then its price: "Cyber Attack on Industry - $50 million". The name is one piece, so
+// A row that names a thing and then its price: "Cyber Attack on Industry - $50 million", or after a language's dash,
+// "Senjata Pengendali Cuaca – $500 juta". The name is one piece, so
 // that a row too long for its line breaks before the price; a longer name than this wraps as any text does.
 const QRegularExpression& namesBeforePrices() {
-    static const QRegularExpression names(QStringLiteral("^[^\\r\\n:]*[^\\s:](?= - \\$\\d)"),
+    static const QRegularExpression names(QStringLiteral("^[^\\r\\n:]*[^\\s:](?= [-\\x{2013}\\x{2014}] \\$\\d)"),
                                           QRegularExpression::MultilineOption);
     return names;
 }
@@ -245,7 +247,10 @@ void holdLastTwoWords(QString& text) {
 
 QString keepFiguresWithLabels(QString text) {
     if (text.contains(QStringLiteral(": "))) holdWhole(text, shortValues(), longestShortValue);
-    if (text.contains(QStringLiteral(" - $"))) holdWhole(text, namesBeforePrices(), longestName);
+    if (text.contains(QStringLiteral(" - $")) || text.contains(QStringLiteral(" \u2013 $")) ||
+        text.contains(QStringLiteral(" \u2014 $"))) {
+        holdWhole(text, namesBeforePrices(), longestName);
+    }
     // A no-break space that a rule puts in is no digit nor any of the characters that another rule needs.
     const bool hasDigit = holdsADigit(text);
     for (const Piece& piece : piecesToKeep()) {
