@@ -285,9 +285,10 @@ std::string missileLimit(const GameState& game) {
     const std::string limit =
         phrase(Key::phrase_missile_limit, Key::max, counted(Key::GAMEDETX62, game.canFireMissilesAllowed));
     const std::string perLevel = counted(Key::missile_limit_step, AllowFireBallisticMissilesPerLevel);
-    return endedByStop(words(limit, "-",
-                             phrase(Key::phrase_limit_raised_by, technologyName(Key::GAMEDETX16), Key::new_update33,
-                                    perLevel, Key::new_update34)));
+    const std::string raisedBy = phrase(Key::phrase_limit_raised_by, technologyName(Key::GAMEDETX16), Key::new_update33,
+                                        perLevel, Key::new_update34);
+    // A language parts the two with its own dash.
+    return endedByStop(phraseOr(Key::phrase_missile_limit_refusal, words(limit, "-", raisedBy), limit, "-", raisedBy));
 }
 
 // What went wrong with the connection: in the player's language where the game knows it, or else the transport's own.

@@ -114,6 +114,15 @@ TEST_F(MessageCatalogueTest, ACooldownsTimeLeftFollowsTheLanguagesPattern) {
     Language::GlobalLanguageVariable = LanguageId::English;
 }
 
+// Greek parts the missile limit from the technology that raises it with its em dash, where English has " - ".
+TEST_F(MessageCatalogueTest, TheMissileLimitsTwoPartsTakeTheLanguagesDash) {
+    Language::GlobalLanguageVariable = LanguageId::Greek;
+    game.canFireMissilesAllowed = 50;
+    EXPECT_THAT(said(Message::MissileLimitExceeded),
+                AllOf(HasSubstr("50 Βαλλιστικοί πύραυλοι \u2014 η τεχνολογία"), Not(HasSubstr(" - ")), EndsWith(".")));
+    Language::GlobalLanguageVariable = LanguageId::English;
+}
+
 TEST_F(MessageCatalogueTest, EachCooldownCountsDownFromItsOwnStart) {
     const struct {
         Message message;
