@@ -71,7 +71,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[101] = {
+    const std::pair<const char*, const char*> patterns[102] = {
         {"aim_alone_alliance", "Ziel allein"},
         {"phrase_army_government", "%2$s|%1$s"},
         {"protection_state_active", "aktiv-S"},
@@ -163,6 +163,7 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
         {"phrase_target_protected_by", "%3$s|%2$s|%1$s"},
         {"phrase_country_has_no", "%2$s|%1$s"},
         {"phrase_limit_raised_by", "%3$s|%1$s"},
+        {"phrase_missile_limit_refusal", "%1$s \u2013 %3$s"},
         {"phrase_named_protection", "%3$s|%1$s"},
         {"phrase_civilian_tax", "%2$s|%1$s"},
         {"phrase_army_share", "%2$s|%1$s"},
@@ -502,7 +503,7 @@ TEST_F(OwnOrderJoinsTest, ASentenceOfPiecesTakesTheLanguagesOrder) {
                 EndsWith(lineBreak + t(Key::GAMEDETX60) + "|" + t(Key::GAMEUPDATE1267)));
     game.canFireMissilesAllowed = 1250;
     EXPECT_THAT(said(Message::MissileLimitExceeded),
-                HasSubstr(" - " + counted(Key::missile_limit_step, Constants::AllowFireBallisticMissilesPerLevel) +
+                HasSubstr(" \u2013 " + counted(Key::missile_limit_step, Constants::AllowFireBallisticMissilesPerLevel) +
                           "|" + t(Key::technology) + "/" + t(Key::GAMEDETX16)));
     const auto report = Spy::intelligenceFrom(SpyResult::TechnologyIntelligenceGathered, game);
     ASSERT_TRUE(report);
