@@ -87,7 +87,7 @@ Widget* RandomPlayer::chooseControl() {
         });
         for (std::size_t index = runningWeights.size(); index < controls.size(); ++index) {
             const double share = std::sqrt(siblings[kindOf(*controls[index], *view)]);
-            const auto weight = 1 + static_cast<std::int64_t>(1e6 / share / (2 + uses_[controls[index]->path()]));
+            const auto weight = 1 + static_cast<std::int64_t>(1e6 / share / (2 + usesOf(*controls[index])));
             runningWeights.push_back(weight + (index == 0 ? 0 : runningWeights.back()));
         }
     }

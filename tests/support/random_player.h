@@ -27,6 +27,12 @@ private:
     bool chance(int percent) { return random_.between(1, 100) <= percent; }
     Widget* chooseControl();
     std::string oddText(InputField::Content content);
+    // How often a control has been pressed, without keeping a count for every control that has only been seen: rows
+    // of long lists would fill the map over a long play.
+    int usesOf(const Widget& control) const {
+        const auto found = uses_.find(control.path());
+        return found == uses_.end() ? 0 : found->second;
+    }
 
     Scene& scene_;
     SeededRandom random_;
