@@ -37,6 +37,9 @@ def read_entries(folder):
         except ElementTree.ParseError as error:
             sys.exit(f"{path}: error: {error}")
         for element in root.iter("string"):
+            if len(element):
+                sys.exit(f"{path}: error: {element.get('name')} holds the entry {element[0].get('name')}: "
+                         "one of them is not closed where it should be")
             yield element.get("name"), "".join(element.itertext()), path
 
 

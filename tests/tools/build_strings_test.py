@@ -47,6 +47,14 @@ class BuildStringsTest(unittest.TestCase):
         texts = [entry.text for entry in ElementTree.parse(self.root / "built/de.xml").getroot()]
         self.assertEqual(texts[-1], "zu")
 
+    def test_an_entry_left_open_around_the_next_is_refused_rather_than_read_as_one_text(self):
+        self.write("strings/de/common.xml",
+                   '<resources><string name="close">Zu\n<string name="back">Zurück</string>\n</string></resources>')
+        joined = self.run_step("join", "built")
+        self.assertEqual(joined.returncode, 1)
+        self.assertIn("close holds the entry back", joined.stderr)
+        self.assertFalse((self.root / "built/de.xml").exists())
+
     def test_a_draft_forgives_all_but_an_unknown_key_and_is_checked_again(self):
         self.assertEqual(self.run_step("check", "src").returncode, 0)
         self.write_texts("en/more.xml", back="Return")
