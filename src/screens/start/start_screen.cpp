@@ -209,7 +209,7 @@ private:
         Instegram.setSpoken(text(Key::give_instagram));
         Twitter.setSpoken(text(Key::give_twitter));
         YouTube.setSpoken(text(Key::give_youtube));
-        TikTok.setSpoken("Visit Our TikTok Channel");
+        TikTok.setSpoken(text(Key::give_tiktok));
         Discord.setSpoken(text(Key::give_googleplus));
         Portal.setSpoken(text(Key::app_name));
 

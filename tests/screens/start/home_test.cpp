@@ -39,13 +39,16 @@ TEST(Engagement, TheFirstThingUndoneDecidesAndAnAdvertFillsTheGaps) {
     }
 }
 
-// The version's label and a countdown that has run out are texts of the language, as every other text is.
+// The version's label, the name that a reader speaks for a link and a countdown that has run out are texts of the
+// language, as every other text is.
 TEST_F(Home, TheVersionAndAnEndedCountdownAreWrittenInThePlayersLanguage) {
     giveText(device.assets, "ru", "version", "Версия");
+    giveText(device.assets, "ru", "give_tiktok", "Наш канал в TikTok");
     giveText(device.assets, "ru", "countdown_zero", "00 ч 00 мин 00 с");
     Language::Instance->SetLangugae(LanguageId::Russian);
     show(ScreenId::showGameStartScreen);
     EXPECT_EQ(read("versionTxt"), "Версия: 1.9.0");
+    EXPECT_EQ(widget<Button>("TikTok").spoken(), "Наш канал в TikTok");
     show(ScreenId::showGameMainScreen);
     runFrames();
     EXPECT_EQ(read("turnTime"), "00 ч 00 мин 00 с");
