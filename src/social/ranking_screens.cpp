@@ -154,9 +154,11 @@ private:
     static constexpr PlayerCardLink cardLink{CardOrigin::HallOfFame, ReturnTo::HallOfFame};
 
     void fillRow(ListRow& row, const TblHallOfFame& entry) override {
-        const std::string leaderShow =
-            lines(labelled(Key::multiplayer362, std::to_string(entry.uIDZ)),
-                  words(Map::leaderTitleText(entry.leaderTitleZ), labelled(Key::multiplayer9, entry.leaderNameZ)));
+        const std::string leaderShow = lines(
+            labelled(Key::multiplayer362, std::to_string(entry.uIDZ)),
+            phraseOr(Key::phrase_hall_of_fame_leader,
+                     words(Map::leaderTitleText(entry.leaderTitleZ), labelled(Key::multiplayer9, entry.leaderNameZ)),
+                     Map::titleInSentence(entry.leaderTitleZ), Key::multiplayer9, entry.leaderNameZ));
         const std::string countryShowA = lines(
             labelled(Key::leader_countryname, entry.countryNameZ), labelled(Key::multiplayer11, entry.capitalNameZ),
             labelled(Key::multiplayer12, Map::governmentTypeText(entry.governmentTypeZ)));

@@ -132,6 +132,29 @@ TEST(Rankings, TheActivePlayersAreCountedInTheLanguagesForm) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// A leader of the hall of fame is named after the label of the name, in the language's order, where the title stood
+// before the label: "Königin Staatsoberhaupt: Zenobia".
+TEST(HallOfFame, ALeaderIsNamedInTheLanguagesOrder) {
+    TestGame play;
+    giveText(play.device.assets, "de", "phrase_hall_of_fame_leader", "%2$s|%1$s|%3$s");
+    TblHallOfFame leader;
+    std::tie(leader.uIDZ, leader.leaderTitleZ, leader.leaderNameZ) = std::tuple(9, 4, "Zenobia");
+    nlohmann::json row;
+    forEachValue(leader, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
+    const auto showHallOfFame = [&] {
+        play.game.launch(requests::PowerGetHallOfFameData);
+        play.answerWithPayload("power_hall_of_fame_get_data",
+                               {{"totalPlayers", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
+        play.show(ScreenId::showGameHallOfFame);
+        return play.read("rows/0/heading");
+    };
+    EXPECT_EQ(showHallOfFame(), "Player Number: 9\r\nQueen Leader Name: Zenobia");
+    Language::Instance->SetLangugae(LanguageId::German);
+    EXPECT_THAT(showHallOfFame(),
+                testing::EndsWith(text(Key::multiplayer9) + "|" + text(Key::leader_title_word4) + "|Zenobia"));
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {
     TestGame play;
     play.game.offerSelectedType = 5;
