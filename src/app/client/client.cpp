@@ -32,11 +32,15 @@ std::string programName() {
 // Where assets/fonts.conf looks for the faces.
 constexpr const char* systemFonts = "/usr/share/fonts";
 
-// Left to itself, glibc keeps the largest block that each thread ever had, such as a password hash's 16 MB.
+// Left to itself, glibc keeps the largest block that each thread ever had, such as a password hash's 16 MB. Blocks
+// that large are mapped and given back instead. The threads that the start runs side by side (the QML loader, the
+// world, the fonts and patterns, the language) each take a heap of their own: with two heaps for all, some of them
+// took the main thread's, and each waited for the other's lock, which cost the start a tenth of its time.
 void keepHeapSmall() {
     constexpr int largeBlock = 256 * 1024;
+    constexpr int heaps = 8;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, heaps);
 }
 
 }  // namespace
