@@ -85,16 +85,24 @@ void useQmlCache() {
     useQmlCacheFolder(cache / "qmlcache", assetsFolder());
 }
 
-void runOffscreen() {
-    useGameFonts();
+namespace {
+
+void drawIntoMemory() {
     useGameDictionary();
     useQmlCache();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
 }
 
+}  // namespace
+
+void runOffscreen() {
+    useGameFonts();
+    drawIntoMemory();
+}
+
 void runOffscreen(QSize screen, const std::filesystem::path& folder) {
-    runOffscreen();
+    drawIntoMemory();
     const QJsonObject description{
         {"screens",
          QJsonArray{QJsonObject{{"name", "offscreen"}, {"width", screen.width()}, {"height", screen.height()}}}}};
@@ -129,7 +137,7 @@ Client::Client(Setup setup)
       random_(setup.seed),
       practice_(!refusal_ && setup.settings.domainWorldID100.empty() ? std::make_unique<Practice>() : nullptr),
       opening_(openPractice(setup)),
-      desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize}) {
+      desktop_({assetsFolder(), setup.dataFolder, clock_, random_, setup.windowSize, useGameFonts}) {
     // By now the window is made, and the world has had that long to open. One that cannot open stops the game before
     // the game has written anything.
     if (!refusal_) refusal_ = awaitPractice();
@@ -181,7 +189,6 @@ int runProgram(Program program, int argc, char** argv, const std::function<int(c
         const Options options = Options::parse(program, {argv + 1, argv + argc});
         QCoreApplication::setApplicationName("Taldris");
         if (!options.answer) {
-            useGameFonts();
             useGameDictionary();
             useQmlCache();
             return body(options);

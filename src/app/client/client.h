@@ -13,8 +13,10 @@ namespace taldris {
 // The shipped settings with the user's laid over them. Throws SettingsError.
 Settings loadSettings(const Options& options);
 
-// Lets Qt draw text only in the game's own fonts, unless FONTCONFIG_FILE names others. It comes before the
-// QGuiApplication, as do the four below, which call it or write the environment.
+// Lets Qt draw text only in the game's own fonts, unless FONTCONFIG_FILE names others. It comes before Qt first lists
+// the fonts. The game's window calls it on a thread of its own while QML starts, since it takes as long as making the
+// QGuiApplication; a test that draws without the window calls it through runOffscreen(). The four below write the
+// environment, and so come before the QGuiApplication.
 void useGameFonts();
 // Has Qt break Thai lines with the game's dictionary, which keeps its compounds whole, unless LIBTHAI_DICTDIR already
 // names another.
@@ -22,9 +24,10 @@ void useGameDictionary();
 // Has the QML engine keep its compiled files in a folder of the game's cache for this set of QML files. It is told so
 // in the environment, which other threads read without a lock, so this comes before any thread starts.
 void useQmlCache();
-// Makes Qt draw into memory, without a display or a sound device.
+// Makes Qt draw into memory, without a display or a sound device, in the game's fonts.
 void runOffscreen();
-// The same on a screen of this size, as on a phone whose screen the window fills. The folder takes its description.
+// The same on a screen of this size, as on a phone whose screen the window fills, leaving the fonts to the window. The
+// folder takes its description.
 void runOffscreen(QSize screen, const std::filesystem::path& folder);
 
 // The window of a tour: TALDRIS_WINDOW, such as "360x640", or else the phone's own size.

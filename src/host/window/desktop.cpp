@@ -31,7 +31,9 @@ QString toQString(const std::filesystem::path& path) {
 }  // namespace
 
 Desktop::Desktop(const Setup& setup)
-    : textReader_([] {
+    : textReader_([this, chooseFonts = setup.chooseFonts] {
+          if (chooseFonts) chooseFonts();
+          fontsChosen_.count_down();
           QFontDatabase::families();
           prepareFiguresWithLabels();
       }),
@@ -74,6 +76,7 @@ Desktop::~Desktop() {
 }
 
 void Desktop::makeChromeLayout() {
+    fontsChosen_.wait();
     chromeLayout_ = layouts_->create(chrome_, window_->contentItem());
     if (!chromeLayout_) throw std::runtime_error("the game's assets are missing from " + assetsFolder_.string());
     stage_ = chromeLayout_->findChild<QQuickItem*>("stage");

@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <latch>
 #include <thread>
 
 #include "engine/director.h"
@@ -32,6 +34,8 @@ public:
         Clock& clock;
         RandomSource& random;
         QSize windowSize{400, 840};
+        // Chooses the fonts that Qt may list, before it first lists them.
+        std::function<void()> chooseFonts;
     };
 
     explicit Desktop(const Setup& setup);
@@ -72,8 +76,9 @@ private:
     void resetFocus();
     void speakFocusedControl();
 
-    // Reading the list of fonts and compiling the patterns that texts go through take as long as starting QML, so they
-    // go side by side.
+    // Choosing the fonts, reading their list and compiling the patterns that texts go through take as long as starting
+    // QML, so they go side by side. The first layout, which is the first to draw a letter, waits for the choice.
+    std::latch fontsChosen_{1};
     std::jthread textReader_;
 
     FolderFiles files_;
