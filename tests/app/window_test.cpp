@@ -19,6 +19,7 @@
 
 #include "app/client_test.h"
 #include "app/library_calls.h"
+#include "host/services/speech_reader.h"
 #include "host/window/drawn_text.h"
 #include "host/window/item_finder.h"
 #include "host/window/layout_stack.h"
@@ -373,6 +374,35 @@ TEST_F(Window, AScreenReaderHearsAndPressesAButtonOnceAReaderIsOn) {
     const int clicks = dynamic_cast<WidgetProxy&>(client.desktop().bridge().proxyOf(play)).clickCount();
     told()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(dynamic_cast<WidgetProxy&>(client.desktop().bridge().proxyOf(play)).clickCount(), clicks + 1);
+}
+
+// What the reader is told of a screen that has just been opened waits for the screen's first frame, which it would
+// otherwise hold up: the focused control is spoken, and the items are told to a desktop's screen reader, once the
+// screen has been drawn.
+TEST_F(Window, TheReaderHearsANewScreenOnceItIsDrawn) {
+    ASSERT_TRUE(succeeds("press windowBack"));  // to the start screen, where F1 switches the reader
+    ASSERT_TRUE(succeeds("key f1"));
+    const auto& reader = dynamic_cast<const SpeechReader&>(services().reader);
+    ASSERT_TRUE(reader.isOn());
+    const QString saidBefore = reader.lastSaid();
+    ASSERT_FALSE(saidBefore.isEmpty());
+
+    // One whose layout has not been made before.
+    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popExitGame);
+    client.desktop().runFrame(0);
+    QQuickItem* focused = client.desktop().window().activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    const QString spoken = focused->property("spokenText").toString();
+    ASSERT_FALSE(spoken.isEmpty());
+    ASSERT_NE(spoken, saidBefore);
+    EXPECT_EQ(reader.lastSaid(), saidBefore);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focused), nullptr);
+
+    drawNow(client.desktop().window());
+    client.desktop().runFrame(0);
+    EXPECT_EQ(reader.lastSaid(), spoken);
+    ASSERT_NE(QAccessible::queryAccessibleInterface(focused), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name), spoken);
 }
 
 // A face stays open only while some layout draws with it: the language menu names Chinese in its own letters, and its

@@ -15,6 +15,7 @@ void SpeechReader::setOn(bool on) {
 
 void SpeechReader::say(const QString& text) {
     if (!on_ || text.isEmpty()) return;
+    lastSaid_ = text;
     if (!speech_ && !QTextToSpeech::availableEngines().isEmpty()) speech_ = std::make_unique<QTextToSpeech>();
     if (speech_) speech_->say(text);
 }

@@ -23,9 +23,12 @@ public:
 
     // Cuts short whatever is being said. Does nothing while the reader is off.
     void say(const QString& text);
+    // What it was last given to say while on, whether or not the system could say it.
+    const QString& lastSaid() const { return lastSaid_; }
 
 private:
     bool on_ = false;
+    QString lastSaid_;
     std::unique_ptr<QTextToSpeech> speech_;
 };
 

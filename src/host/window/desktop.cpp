@@ -95,7 +95,10 @@ void Desktop::connectServices() {
     frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &Desktop::tick);
     connect(window_.get(), &QQuickWindow::activeFocusItemChanged, this, &Desktop::speakFocusedControl);
-    connect(window_.get(), &QQuickWindow::frameSwapped, this, [this] { drawnSinceSwitch_ = true; });
+    connect(window_.get(), &QQuickWindow::frameSwapped, this, [this] {
+        drawnSinceSwitch_ = true;
+        if (speechWaits_ || ReaderProperties::anyWaiting()) wake();
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         director_.scene().setApplicationPaused(state != Qt::ApplicationActive);
     });
@@ -128,6 +131,7 @@ void Desktop::tick() {
 
 void Desktop::runFrame(float seconds) {
     freeLeftovers();
+    tellReadersOfTheDrawn();
     chromeScene_.runFrame(seconds);
     for (int frame = 0; frame <= mostCatchUpFrames; ++frame) {
         const auto changesBefore = director_.scene().changeCount();
@@ -155,7 +159,8 @@ void Desktop::freeLeftovers() {
 }
 
 void Desktop::publish() {
-    ReaderProperties::setReaderOn(reader_.isOn() || QAccessible::isActive());
+    const bool listened = QAccessible::isActive();
+    ReaderProperties::setReaderOn(reader_.isOn() || listened);
     const bool restyled = qmlHost_.setStyle(director_.scene().textStyle(), reader_.isOn());
     if (restyled) bridge_.markAllChanged();
     restyledSinceFacesClosed_ |= restyled;
@@ -164,6 +169,8 @@ void Desktop::publish() {
     if (switched) drawnSinceSwitch_ = false;
     const bool coverChanged = std::exchange(wasCovered_, chrome_.coversGame()) != chrome_.coversGame();
     if (switched || restyled || coverChanged) resetFocus();
+    // A reader of the desktop may ask at once for what has just been made.
+    if (listened) ReaderProperties::handOverWaiting();
     // The first screen leaves nothing behind, so the start is not held up for it.
     leftoversToFree_ |= (switched || restyled) && std::exchange(hasShownAScreen_, true);
 }
@@ -182,7 +189,19 @@ void Desktop::resetFocus() {
     QMetaObject::invokeMethod(chromeLayout_.get(), "resetFocus");
 }
 
+// The speech of a screen that has just been switched to waits for its first frame, which it would otherwise hold up:
+// the engine starts at once to turn the text into sound, and on a phone that is another process wanting the
+// processor while the screen is made.
 void Desktop::speakFocusedControl() {
+    speechWaits_ = reader_.isOn();
+    if (drawnSinceSwitch_) tellReadersOfTheDrawn();
+}
+
+// What the game's own reader and the items' accessibility leave until the window has drawn the screen.
+void Desktop::tellReadersOfTheDrawn() {
+    if (!drawnSinceSwitch_ && window_->isExposed()) return;
+    ReaderProperties::handOverWaiting();
+    if (!std::exchange(speechWaits_, false)) return;
     const QQuickItem* focused = window_->activeFocusItem();
     if (focused && reader_.isOn()) reader_.say(focused->property("spokenText").toString());
 }

@@ -75,6 +75,7 @@ private:
     void closeUnusedFaces();
     void resetFocus();
     void speakFocusedControl();
+    void tellReadersOfTheDrawn();
 
     // Choosing the fonts, reading their list and compiling the patterns that texts go through take as long as starting
     // QML, so they go side by side. The first layout, which is the first to draw a letter, waits for the choice.
@@ -114,6 +115,7 @@ private:
     bool wasCovered_ = false;
     bool leftoversToFree_ = false;
     bool drawnSinceSwitch_ = false;
+    bool speechWaits_ = false;
     bool hasShownAScreen_ = false;
     bool restyledSinceFacesClosed_ = false;
 };

@@ -15,15 +15,22 @@ std::unordered_set<ReaderProperties*>& made() {
     return all;
 }
 
+// Those made while a reader was on, until their window has drawn them.
+std::unordered_set<ReaderProperties*>& waiting() {
+    static std::unordered_set<ReaderProperties*> all;
+    return all;
+}
+
 }  // namespace
 
 ReaderProperties::ReaderProperties(QObject* item) : QObject(item) {
     made().insert(this);
-    if (readerOn) handOver();
+    if (readerOn) waiting().insert(this);
 }
 
 ReaderProperties::~ReaderProperties() {
     made().erase(this);
+    waiting().erase(this);
 }
 
 void ReaderProperties::registerType() {
@@ -32,7 +39,16 @@ void ReaderProperties::registerType() {
 
 void ReaderProperties::setReaderOn(bool on) {
     if (std::exchange(readerOn, on) == on || !on) return;
+    waiting().clear();
     for (ReaderProperties* properties : made()) properties->handOver();
+}
+
+void ReaderProperties::handOverWaiting() {
+    for (ReaderProperties* properties : std::exchange(waiting(), {})) properties->handOver();
+}
+
+bool ReaderProperties::anyWaiting() {
+    return !waiting().empty();
 }
 
 void ReaderProperties::set(Property property, const QVariant& value) {

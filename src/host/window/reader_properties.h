@@ -25,8 +25,12 @@ public:
     static ReaderProperties* qmlAttachedProperties(QObject* item) { return new ReaderProperties(item); }
     static void registerType();
 
-    // Turning it on tells `Accessible` of every item made so far, and of those made from then on.
+    // Turning it on tells `Accessible` of every item made so far. Those made from then on are told by
+    // `handOverWaiting`, which a window calls once it has drawn them: telling them takes a screen's opening a tenth
+    // as long again, and no reader asks before the screen is drawn unless one listens to every change as it comes.
     static void setReaderOn(bool on);
+    static void handOverWaiting();
+    static bool anyWaiting();
 
 signals:
     void changed();
