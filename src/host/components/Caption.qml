@@ -190,7 +190,9 @@ PlainText {
             return false
         const words = text.split(" ")
         const isCapital = word => word !== "" && word[0] !== word[0].toLowerCase()
-        const insideName = at => isCapital(words[at - 1]) && isCapital(words[at])
+        // The first two words of a run of capitalised ones: "United Nations Partnership" may part before its last word,
+        // and "The Honorable President / Norerus" where it is most even.
+        const insideName = at => isCapital(words[at - 1]) && isCapital(words[at]) && (at < 2 || !isCapital(words[at - 2]))
         const widthOf = (from, to) => metrics.advanceWidth(unmarked(words.slice(from, to).join(" ")))
         // Where a line as wide as the room ends: before the first word that would not fit on it.
         let wrapped = 1
