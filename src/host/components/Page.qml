@@ -96,7 +96,7 @@ Item {
         }
         Line {
             visible: !heading.figuresBeside && heading.oneLine !== ""
-            Item { implicitWidth: picture.width; Layout.fillWidth: false }
+            Item { implicitWidth: picture.implicitWidth; Layout.fillWidth: false }
             FigureLine {
                 readonly property real room: header.width - picture.implicitWidth - Theme.gap
                 text: metrics.advanceWidth(heading.oneLine) <= room ? heading.oneLine : heading.held.join("\n")
