@@ -56,7 +56,7 @@ Item {
         const found = lines.filter(line => {
             if (line.label === "" || line.value === "")
                 return false
-            if (labelLines(line.label, labelWidth) > 2)
+            if (labelMetrics.advanceWidth(line.label) > labelWidth && labelLines(line.label, labelWidth) > 2)
                 return labelLines(line.label, width) <= 2
             if (!Patterns.datedValue.test(line.value))
                 return false

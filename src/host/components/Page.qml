@@ -94,12 +94,17 @@ Item {
             }
             Line { id: buttons; spacing: 6; Layout.fillWidth: false }
         }
-        Line {
-            visible: !heading.figuresBeside && heading.oneLine !== ""
-            Item { implicitWidth: picture.implicitWidth; Layout.fillWidth: false }
-            FigureLine {
-                readonly property real room: header.width - picture.implicitWidth - Theme.gap
-                text: metrics.advanceWidth(heading.oneLine) <= room ? heading.oneLine : heading.held.join("\n")
+        // Made only for a header that needs it, since most have no figures or fit them beside the controls.
+        Loader {
+            Layout.fillWidth: true
+            active: !heading.figuresBeside && heading.oneLine !== ""
+            visible: active
+            sourceComponent: Line {
+                Item { implicitWidth: picture.implicitWidth; Layout.fillWidth: false }
+                FigureLine {
+                    readonly property real room: header.width - picture.implicitWidth - Theme.gap
+                    text: metrics.advanceWidth(heading.oneLine) <= room ? heading.oneLine : heading.held.join("\n")
+                }
             }
         }
     }
