@@ -193,6 +193,9 @@ PlainText {
         // The first two words of a run of capitalised ones: "United Nations Partnership" may part before its last word,
         // and "The Honorable President / Norerus" where it is most even.
         const insideName = at => isCapital(words[at - 1]) && isCapital(words[at]) && (at < 2 || !isCapital(words[at - 2]))
+        // Most captions hold no such name, and are left without measuring.
+        if (!words.some((word, at) => at > 0 && insideName(at)))
+            return false
         const widthOf = (from, to) => metrics.advanceWidth(unmarked(words.slice(from, to).join(" ")))
         // Where a line as wide as the room ends: before the first word that would not fit on it.
         let wrapped = 1

@@ -53,10 +53,12 @@ Item {
     }
     function restack() {
         const column = width - labelWidth - Theme.gap
+        // Only a grid whose widest label is wider than the column has a label that wraps at all.
+        const labelsWrap = widestLabel > labelWidth
         const found = lines.filter(line => {
             if (line.label === "" || line.value === "")
                 return false
-            if (labelMetrics.advanceWidth(line.label) > labelWidth && labelLines(line.label, labelWidth) > 2)
+            if (labelsWrap && labelMetrics.advanceWidth(line.label) > labelWidth && labelLines(line.label, labelWidth) > 2)
                 return labelLines(line.label, width) <= 2
             if (!Patterns.datedValue.test(line.value))
                 return false
