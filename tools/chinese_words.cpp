@@ -1,6 +1,10 @@
 // chinese_words OUTPUT FILE...: writes the words of two characters or more of every text in the language files, as
 // ICU's dictionary finds them, one a line and sorted. The game draws its Chinese texts with this table instead of
 // ICU's dictionary, which would take more than a megabyte of each process that draws Chinese.
+//
+// The dictionary leaves some characters alone that a line should not part from their neighbours, so the table joins
+// them: a particle goes with the word before it ("发出了", "您的"), since no line starts with it, and an adjective
+// of one character with the word after it ("小礼物", "新版本").
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
@@ -10,6 +14,50 @@
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The particles that end what they follow, in both scripts: of the aspect (了, 着, 过), of the attribute (的) and of
+// the mood (吗, 呢, 吧, 啊, 呀, 么). 地 and 得 are left out, since they are as often words of their own.
+constexpr std::u16string_view particles = u"了着著过過的吗嗎呢吧啊呀么麼";
+// The adjectives of one character that the dictionary parts from their noun ("小 / 礼物").
+constexpr std::u16string_view adjectives = u"小大新旧舊老";
+
+struct Piece {
+    icu::UnicodeString text;
+    bool isWord = false;  // of Chinese characters, as the dictionary found it
+};
+
+bool isOneOf(const Piece& piece, std::u16string_view characters) {
+    return piece.isWord && piece.text.length() == 1 &&
+           characters.find(piece.text.charAt(0)) != std::u16string_view::npos;
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string bytes;
+    text.toUTF8String(bytes);
+    return bytes;
+}
+
+// The words of one text as the dictionary found them, and besides each with the particle that follows it or the
+// adjective before it joined: the game holds the longest word of the table at each place.
+void addWords(const std::vector<Piece>& pieces, std::set<std::string>& words) {
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        if (!pieces[at].isWord) continue;
+        if (pieces[at].text.countChar32() >= 2) words.insert(utf8(pieces[at].text));
+        icu::UnicodeString joined = pieces[at].text;
+        std::size_t last = at;
+        if (isOneOf(pieces[at], adjectives) && at + 1 < pieces.size() && pieces[at + 1].isWord &&
+            pieces[at + 1].text.countChar32() >= 2)
+            joined += pieces[++last].text;
+        if (last + 1 < pieces.size() && isOneOf(pieces[last + 1], particles)) joined += pieces[++last].text;
+        if (last > at) words.insert(utf8(joined));
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -34,15 +82,14 @@ int main(int argc, char** argv) {
             if (node.type() != pugi::node_pcdata && node.type() != pugi::node_cdata) return false;
             const icu::UnicodeString text = icu::UnicodeString::fromUTF8(node.value());
             breaks->setText(text);
+            std::vector<Piece> pieces;
             for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
                  start = end, end = breaks->next()) {
                 const int32_t kind = breaks->getRuleStatus();
-                if (kind < UBRK_WORD_IDEO || kind >= UBRK_WORD_IDEO_LIMIT || text.countChar32(start, end - start) < 2)
-                    continue;
-                std::string word;
-                text.tempSubString(start, end - start).toUTF8String(word);
-                words.insert(std::move(word));
+                pieces.push_back(
+                    {text.tempSubString(start, end - start), kind >= UBRK_WORD_IDEO && kind < UBRK_WORD_IDEO_LIMIT});
             }
+            addWords(pieces, words);
             return false;
         });
     }

@@ -129,12 +129,14 @@ private:
     std::string transferText() const {
         if (isDeposit(game)) return phrase(Key::phrase_about_to_deposit, Key::multiplayer357, amount());
         if (!isWithdrawal()) return "";
-        // Until a member is chosen, the sentence trails off where the member will stand.
+        // Until a member is chosen, the sentence trails off where the member will stand, with the language's marks.
         const bool hasMember = game.targetID >= 1;
-        const std::string member = hasMember ? withNumber(game.countryNameZ, game.targetID) : "...";
+        const std::string member = hasMember ? withNumber(game.countryNameZ, game.targetID) : ellipsis();
         const std::string payment = words(Key::multiplayer358, amount(), Key::multiplayer359);
-        return phraseOr(Key::phrase_bank_will_pay, hasMember ? words(payment, member) : payment + member,
-                        Key::multiplayer358, amount(), Key::multiplayer359, member);
+        const std::string sentence =
+            phraseOr(Key::phrase_bank_will_pay, hasMember ? words(payment, member) : payment + member,
+                     Key::multiplayer358, amount(), Key::multiplayer359, member);
+        return hasMember ? sentence : withoutBlanksBesideMarks(sentence);
     }
 
     void openSelectPlayerNumber() {

@@ -10,8 +10,12 @@
 namespace taldris {
 namespace {
 
-constexpr Punctuation chinese{
-    .fullStop = "。", .listComma = "、", .betweenSentences = "", .openBracket = "（", .closeBracket = "）"};
+constexpr Punctuation chinese{.fullStop = "。",
+                              .listComma = "、",
+                              .betweenSentences = "",
+                              .openBracket = "（",
+                              .closeBracket = "）",
+                              .ellipsis = "……"};
 constexpr Punctuation arabicScript{.fullStop = ".", .listComma = "، "};
 constexpr Punctuation devanagariAndBengali{.fullStop = "।"};
 
@@ -41,10 +45,10 @@ bool isChinese(char32_t character) {
 // A full-width mark holds its own room, so Chinese sets no blank beside it, whatever stands on its other side.
 bool isFullWidthMark(char32_t character) {
     constexpr std::pair<char32_t, char32_t> ranges[]{
-        {0x3000, 0x303F},  // 。、「」
-        {0xFF01, 0xFF0F},  // ！（），
-        {0xFF1A, 0xFF20},  // ：；？
-        {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65},
+        {0x3000, 0x303F},                                      // 。、「」
+        {0xFF01, 0xFF0F},                                      // ！（），
+        {0xFF1A, 0xFF20},                                      // ：；？
+        {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}, {0x2026, 0x2026},  // …, which Chinese sets in pairs as its ellipsis
     };
     return std::ranges::any_of(
         ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
@@ -103,6 +107,22 @@ std::string withoutBlanksBetweenChinese(std::string_view text) {
         const bool blankBetween = characters[index].first == U' ' && index > 0 && index + 1 < characters.size() &&
                                   isChinese(characters[index - 1].first) && isChinese(characters[index + 1].first);
         if (!blankBetween) kept.append(text.substr(start, end - start));
+    }
+    return kept;
+}
+
+std::string withoutBlanksBesideMarks(std::string_view text) {
+    if (!writesChinese(Language::GlobalLanguageVariable)) return std::string(text);
+    const auto characters = decode(text);
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const std::size_t start = characters[index].second;
+        const std::size_t end = index + 1 < characters.size() ? characters[index + 1].second : text.size();
+        const bool besideMark = characters[index].first == U' ' &&
+                                ((index > 0 && isFullWidthMark(characters[index - 1].first)) ||
+                                 (index + 1 < characters.size() && isFullWidthMark(characters[index + 1].first)));
+        if (!besideMark) kept.append(text.substr(start, end - start));
     }
     return kept;
 }

@@ -21,6 +21,8 @@ struct Punctuation {
     std::string_view betweenSentences = " ";
     std::string_view openBracket = "(";
     std::string_view closeBracket = ")";
+    // Where a sentence trails off, or stands for what is not chosen yet.
+    std::string_view ellipsis = "...";
 };
 Punctuation punctuationOf(int languageId);
 
@@ -42,6 +44,11 @@ inline std::string_view listComma() {
     return punctuationOf(Language::GlobalLanguageVariable).listComma;
 }
 
+// "...", in Chinese "……".
+inline std::string ellipsis() {
+    return std::string(punctuationOf(Language::GlobalLanguageVariable).ellipsis);
+}
+
 // A text in the brackets of the player's language: "(Tokens unlock…)", "（代币…）".
 inline std::string bracketed(std::string_view inside) {
     const Punctuation marks = punctuationOf(Language::GlobalLanguageVariable);
@@ -52,6 +59,9 @@ inline std::string bracketed(std::string_view inside) {
 // it joins two texts goes between two Chinese characters or marks, and stays beside a figure or a Latin name. A text's
 // own blanks, such as those of a name that a player wrote, are not the code's to take.
 std::string_view blankBetween(std::string_view before, std::string_view after);
+// In Chinese, the blanks beside a full-width mark go, as a pattern's blank beside its place for a name where the
+// place holds the ellipsis instead: "成员……支付", not "成员 ……支付". Elsewhere the text is left as it is.
+std::string withoutBlanksBesideMarks(std::string_view text);
 // The same rule for the blanks within one text of the language's own table, applied once when the table is read.
 std::string withoutBlanksBetweenChinese(std::string_view text);
 

@@ -399,6 +399,28 @@ TEST_F(InAlliance, AWithdrawalIsBoundedByTheBankAndNamesItsReceiver) {
     EXPECT_EQ(game.MoneyX, 5);
 }
 
+// Until its member is chosen, a withdrawal's sentence trails off where the member will stand, with the marks of the
+// player's language: Chinese sets its own ellipsis, with no blank beside it.
+TEST_F(InAlliance, AWithdrawalWithoutItsMemberTrailsOffInTheLanguagesOwnMarks) {
+    game.allianceBank = 50;
+    show(hub);
+    choose("actions/allianceBankWithdraw");
+    choose("choices/Amount");
+    choose("options/30");
+    const std::pair<int, std::string> cases[] = {
+        {LanguageId::English, "The bank will pay $30 million to the member..."},
+        {LanguageId::ChineseS, "\u6210\u5458\u2026\u2026\u652F\u4ED8"},  // 成员……支付
+        {LanguageId::ChineseT, "\u6210\u54E1\u2026\u2026\u652F\u4ED8"},  // 成員……支付
+    };
+    for (const auto& [languageId, shown] : cases) {
+        Language::Instance->SetLangugae(languageId);
+        show(ScreenId::showGameAllianceBankAction);
+        EXPECT_THAT(read("summary"), HasSubstr(shown)) << languageId;
+        EXPECT_THAT(read("summary"), Not(HasSubstr(" \u2026"))) << languageId;
+    }
+    Language::Instance->SetLangugae(LanguageId::English);
+}
+
 TEST_F(InAlliance, ADepositNeedsTheMoneyAndTheLand) {
     game.MoneyX = 40.5;
     game.LandX = 999;

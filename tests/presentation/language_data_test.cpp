@@ -107,6 +107,32 @@ TEST_F(LanguageTablesTest, AChineseTableLosesTheBlanksBetweenItsWordsWhenRead) {
     EXPECT_EQ(tables[LanguageId::German][Key::BACK], "\u8D44\u6E90 \u5E02\u573A Norland \u8D44\u91D1 5");
 }
 
+// The table of a Chinese language's words, which the build makes from its texts, keeps a particle with the word
+// before it, since no line may start with it, and an adjective of one character with its noun.
+TEST_F(LanguageTablesTest, AChineseTextKeepsItsParticlesAndAdjectivesWithTheirWords) {
+    struct Case {
+        int languageId;
+        Key key;
+        std::string_view held;
+    };
+    const Case cases[] = {
+        {LanguageId::ChineseS, Key::multiplayer163, "\u51FA\u4E86"},           // 发出了
+        {LanguageId::ChineseT, Key::multiplayer163, "\u51FA\u4E86"},           // 發出了
+        {LanguageId::ChineseS, Key::DIPLOMACYMESSAGE5, "\u5C0F\u793C\u7269"},  // 小礼物
+        {LanguageId::ChineseT, Key::DIPLOMACYMESSAGE5, "\u5C0F\u79AE\u7269"},  // 小禮物
+        {LanguageId::ChineseS, Key::DIPLOMACYMESSAGE5, "\u6536\u5230\u7684"},  // 收到的
+    };
+    for (const auto& [languageId, key, held] : cases) {
+        const LanguageData& table = tables[languageId];
+        std::string joined;
+        for (std::size_t at = 0; at < held.size(); at += 3)
+            joined += (at > 0 ? "\u2060" : "") + std::string(held.substr(at, 3));
+        EXPECT_THAT(displayText(table[key], languageId, table.unbrokenWords, &table.ordinaryWords),
+                    testing::HasSubstr(joined))
+            << languageId << " " << table[key];
+    }
+}
+
 // The built assets, noting which thread read each file.
 struct WatchedAssets : test::BuiltAssets {
     std::optional<std::string> read(const std::string& path) const override {

@@ -173,9 +173,48 @@ PlainText {
             return
         // Half the text, and room for the word that a Latin line would otherwise push to a third line, but never
         // less than its widest piece, which would then break inside a word.
-        setRoom(Math.max(0, Math.floor(Math.min(width - whole / 2 - 2 * font.pixelSize, width - widestWhole(bare) - 1))))
+        const room = Math.max(0, Math.floor(Math.min(width - whole / 2 - 2 * font.pixelSize, width - widestWhole(bare) - 1)))
+        if (breakBesideName(width - room))
+            return
+        setRoom(room)
         if (lineCount !== 2)
             setRoom(0)
+    }
+    // Two capitalised words are a name, "United Nations", which an evened caption does not part: where its lines,
+    // wrapped at about half the text, would break inside one, it breaks at the blank nearest that outside any name
+    // instead, where both lines fit and the second is no last word alone ("Offer a / United Nations Partnership", not
+    // "Offer a United / Nations Partnership"). Only a Latin, Greek or Cyrillic caption, whose words are parted by
+    // blanks and which has capitals, has such names.
+    function breakBesideName(lineRoom) {
+        if (!/^[\u0000-\u052F\u00A0\u2060]*$/.test(text))
+            return false
+        const words = text.split(" ")
+        const isCapital = word => word !== "" && word[0] !== word[0].toLowerCase()
+        // The first two words of a run of capitalised ones: "United Nations Partnership" may part before its last word,
+        // and "The Honorable President / Norerus" where it is most even.
+        const insideName = at => isCapital(words[at - 1]) && isCapital(words[at]) && (at < 2 || !isCapital(words[at - 2]))
+        // Most captions hold no such name, and are left without measuring.
+        if (!words.some((word, at) => at > 0 && insideName(at)))
+            return false
+        const widthOf = (from, to) => metrics.advanceWidth(unmarked(words.slice(from, to).join(" ")))
+        // Where a line as wide as the room ends: before the first word that would not fit on it.
+        let wrapped = 1
+        while (wrapped < words.length && widthOf(0, wrapped + 1) <= lineRoom)
+            ++wrapped
+        if (wrapped >= words.length || !insideName(wrapped))
+            return false
+        let best = -1, bestWidest = Infinity
+        for (let at = 1; at < words.length - 1; ++at) {
+            const widest = Math.max(widthOf(0, at), widthOf(at, words.length))
+            if (!insideName(at) && widest <= width && widest < bestWidest) {
+                best = at
+                bestWidest = widest
+            }
+        }
+        if (best < 0)
+            return false
+        brokenAfter = words.slice(0, best).join(" ").length + 1
+        return true
     }
 
     readonly property string loosenedText: loosened === 0 ? kept : loosen(loosened)

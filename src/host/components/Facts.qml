@@ -23,25 +23,50 @@ Item {
 
     readonly property var lines: shown ? Host.facts(of.text) : []
     // A date and the time of its day that the values' column cannot hold on one line, but the whole grid can, stand
-    // under their label, across the grid, rather than break before the time: such a line is drawn as its label alone
-    // and then its value alone, which spans the grid. Found once the grid is laid out, since the column's width
-    // follows from the labels, and set only when it changes, so that the rows are not made again.
-    property var stackedDates: []
-    readonly property var shownLines: stackedDates.length === 0 ? lines : lines.reduce((shown, line) => {
-        if (!stackedDates.includes(line.label + "\n" + line.value))
+    // under their label, across the grid, rather than break before the time; and so does a value whose label would
+    // take more than two lines of its column ("Every member / will receive your / offer"), its label then across the
+    // grid too. Such a line is drawn as its label alone and then its value alone, which spans the grid. Found once the
+    // grid is laid out, since the column's width follows from the labels, and set only when it changes, so that the
+    // rows are not made again.
+    property var stacked: []
+    readonly property var shownLines: stacked.length === 0 ? lines : lines.reduce((shown, line) => {
+        if (!stacked.includes(line.label + "\n" + line.value))
             return shown.concat([line])
-        return shown.concat([{label: line.label, value: ""}, {label: "", value: line.value}])
+        return shown.concat([{label: line.label, value: "", across: true}, {label: "", value: line.value}])
     }, [])
+    // How many lines a label takes in a column this wide, as it wraps between its words, or between the characters of
+    // a Chinese one.
+    function labelLines(label, room) {
+        let count = 1, line = 0
+        const blank = labelMetrics.advanceWidth(" ")
+        for (const word of label.split(" ")) {
+            const wide = labelMetrics.advanceWidth(word)
+            if (line > 0 && line + blank + wide <= room) {
+                line += blank + wide
+                continue
+            }
+            count += line > 0 ? 1 : 0
+            count += Math.max(0, Math.ceil(wide / Math.max(1, room)) - 1)
+            line = wide > room ? wide % room : wide
+        }
+        return count
+    }
     function restack() {
         const column = width - labelWidth - Theme.gap
-        const stacked = lines.filter(line => {
-            if (line.label === "" || !Patterns.datedValue.test(line.value))
+        // Only a grid whose widest label is wider than the column has a label that wraps at all.
+        const labelsWrap = widestLabel > labelWidth
+        const found = lines.filter(line => {
+            if (line.label === "" || line.value === "")
+                return false
+            if (labelsWrap && labelMetrics.advanceWidth(line.label) > labelWidth && labelLines(line.label, labelWidth) > 2)
+                return labelLines(line.label, width) <= 2
+            if (!Patterns.datedValue.test(line.value))
                 return false
             const widest = Math.max(...line.value.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
             return widest > column && widest <= width
         }).map(line => line.label + "\n" + line.value)
-        if (stacked.join("\n\n") !== stackedDates.join("\n\n"))
-            stackedDates = stacked
+        if (found.join("\n\n") !== stacked.join("\n\n"))
+            stacked = found
     }
     onLinesChanged: Qt.callLater(restack)
     onWidthChanged: Qt.callLater(restack)
@@ -127,7 +152,7 @@ Item {
                     id: label
                     visible: fact.modelData.label !== ""
                     text: fact.modelData.label
-                    Layout.preferredWidth: facts.labelWidth
+                    Layout.preferredWidth: fact.modelData.across ? facts.width : facts.labelWidth
                     Layout.alignment: Qt.AlignTop
                     // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
                     // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.

@@ -31,70 +31,92 @@ Item {
     // The keys scroll wherever the focus is, since a page of text has no control to hold it.
     Keys.forwardTo: [scroller]
 
-    Line {
+    Section {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.padding }
+        spacing: 0
 
-        Picture { id: picture; sprite: page.sprite; size: 32 }
-        // A title of several lines is the screen's name over its figures, which stand on one dim line below it.
-        Section {
-            id: heading
-            readonly property var lines: page.title.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim().split(/\r?\n/)
-            readonly property var parts: nameAndFigure(lines[0])
-            // In a right-to-left language each line is already in the order it is drawn, so the figures run leftwards.
-            readonly property var figures: [parts[1]].concat(lines.slice(1)).filter(line => line !== "")
-
-            // The name and the figure of a title's first line, or the line and nothing where it has no figure. In a
-            // line whose figure comes first, as in "12 - Alliances", the name is what follows it. The direction mark
-            // that a right-to-left line starts with stays with both.
-            function nameAndFigure(line) {
-                const hasFigure = part => /[0-9\u0660-\u0669\u06F0-\u06F9]/.test(part)
-                const mark = line.match(/^[\u202A-\u202E\u2066-\u2069]*/)[0]
-                const bare = line.slice(mark.length)
-                for (const parting of Patterns.titlePartings) {
-                    let figureLast = null, figureFirst = null
-                    parting.lastIndex = 0
-                    for (let found = parting.exec(bare); found; found = parting.exec(bare)) {
-                        const before = bare.slice(0, found.index).trim(), after = bare.slice(parting.lastIndex).trim()
-                        if (before !== "" && !hasFigure(before) && hasFigure(after))
-                            figureLast = [before, after]
-                        else if (figureFirst === null && hasFigure(before) && after !== "" && !hasFigure(after))
-                            figureFirst = [after, before]
-                    }
-                    const parts = figureLast ?? figureFirst
-                    if (parts)
-                        return parts.map(part => mark + part)
-                }
-                return [line, ""]
-            }
-
-            spacing: 0
-
-            Title {
-                id: name
-                of: page.title
-                visible: true
-                source: heading.parts[0]
-            }
-            Caption {
-                id: figureLine
-
+        Line {
+            Picture { id: picture; sprite: page.sprite; size: 32 }
+            // A title of several lines is the screen's name over its figures, which stand on one dim line below it.
+            Section {
+                id: heading
+                readonly property var lines: page.title.text.replace(/^([\u202D\u202E]?) +/gm, "$1").trim().split(/\r?\n/)
+                readonly property var parts: nameAndFigure(lines[0])
+                // In a right-to-left language each line is already in the order it is drawn, so the figures run leftwards.
+                readonly property var figures: [parts[1]].concat(lines.slice(1)).filter(line => line !== "")
                 // Each figure is held whole, so that the line breaks between them where it can. A separator never
                 // ends or starts a line: where the figures do not fit on one, each takes its own.
-                readonly property var held: (Host.rightToLeft ? heading.figures.slice().reverse() : heading.figures)
+                readonly property var held: (Host.rightToLeft ? figures.slice().reverse() : figures)
                                             .map(figure => figure.replace(/ /g, "\u00A0"))
                 readonly property string oneLine: held.join(" \u00B7 ")
+                // Figures too wide for one line beside the header's controls stand under the whole header instead,
+                // from the title's edge to the page's, so that the header keeps to the title's lines and one more.
+                readonly property bool figuresBeside:
+                    figureLine.metrics.advanceWidth(oneLine) <= header.width - picture.implicitWidth - buttons.implicitWidth - 2 * Theme.gap
 
-                of: page.title
-                text: metrics.advanceWidth(oneLine) <= width ? oneLine : held.join("\n")
-                ordinaryColor: Theme.dim
-                font.pixelSize: Theme.smallText
-                // The title above speaks for both.
-                activeFocusOnTab: false
-                Reader.ignored: true
+                // The name and the figure of a title's first line, or the line and nothing where it has no figure. In a
+                // line whose figure comes first, as in "12 - Alliances", the name is what follows it. The direction mark
+                // that a right-to-left line starts with stays with both.
+                function nameAndFigure(line) {
+                    const hasFigure = part => /[0-9\u0660-\u0669\u06F0-\u06F9]/.test(part)
+                    const mark = line.match(/^[\u202A-\u202E\u2066-\u2069]*/)[0]
+                    const bare = line.slice(mark.length)
+                    for (const parting of Patterns.titlePartings) {
+                        let figureLast = null, figureFirst = null
+                        parting.lastIndex = 0
+                        for (let found = parting.exec(bare); found; found = parting.exec(bare)) {
+                            const before = bare.slice(0, found.index).trim(), after = bare.slice(parting.lastIndex).trim()
+                            if (before !== "" && !hasFigure(before) && hasFigure(after))
+                                figureLast = [before, after]
+                            else if (figureFirst === null && hasFigure(before) && after !== "" && !hasFigure(after))
+                                figureFirst = [after, before]
+                        }
+                        const parts = figureLast ?? figureFirst
+                        if (parts)
+                            return parts.map(part => mark + part)
+                    }
+                    return [line, ""]
+                }
+
+                spacing: 0
+
+                Title {
+                    id: name
+                    of: page.title
+                    visible: true
+                    source: heading.parts[0]
+                }
+                FigureLine {
+                    id: figureLine
+                    text: heading.figuresBeside ? heading.oneLine : ""
+                }
+            }
+            Line { id: buttons; spacing: 6; Layout.fillWidth: false }
+        }
+        // Made only for a header that needs it, since most have no figures or fit them beside the controls.
+        Loader {
+            Layout.fillWidth: true
+            active: !heading.figuresBeside && heading.oneLine !== ""
+            visible: active
+            sourceComponent: Line {
+                Item { implicitWidth: picture.implicitWidth; Layout.fillWidth: false }
+                FigureLine {
+                    readonly property real room: header.width - picture.implicitWidth - Theme.gap
+                    text: metrics.advanceWidth(heading.oneLine) <= room ? heading.oneLine : heading.held.join("\n")
+                }
             }
         }
-        Line { id: buttons; spacing: 6; Layout.fillWidth: false }
+    }
+
+    // The dim line of a title's figures.
+    component FigureLine: Caption {
+        of: page.title
+        ordinaryColor: Theme.dim
+        font.pixelSize: Theme.smallText
+        // The title above speaks for both.
+        activeFocusOnTab: false
+        Reader.ignored: true
     }
 
     Scroller {

@@ -38,6 +38,12 @@ Caption {
         const pair = line.search(Patterns.heldLastPair)
         if (pair >= 0)
             at.push(pair + 1)
+        // A name that a player wrote may be too long for the line with its number in full-width brackets, which the
+        // window holds to it with a joiner: the number then takes the second line, "Wolkenkratzerlandwww / （42）",
+        // rather than the name break inside.
+        const number = line.search(Patterns.heldBracketedNumber)
+        if (number > 0)
+            at.push(number)
         return at
     }
     // Of the title's breaks at a blank, the one whose lines come out most even.

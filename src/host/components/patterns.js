@@ -8,12 +8,15 @@ var heldTime = /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
 // language's dash, "Senjata Pengendali Cuaca – $500 juta", with the embedding that a right-to-left row starts with.
 var nameBeforePrice = /^([\u202A\u202B]?)([^\n:]*[^\s:]) [-\u2013\u2014][\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
 var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] [-\u2013\u2014][\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
-// A line may start, but never end, with the dash between a title's parts.
+// A line may start, but never end, with the dash between a title's parts. The window holds a name's player number
+// after its dash with a joiner, "Serravia -\u2060\u00A037", which parts where it does not fit as the others do.
 var endsWithDash = /[ \u00A0][-\u2013\u2014]$/
-var partingDash = /[ \u00A0][-\u2013\u2014][ \u00A0]/
+var partingDash = /[ \u00A0][-\u2013\u2014]\u2060?[ \u00A0]/
 // The last two words of a title, which the window holds together as it holds a paragraph's ("تحالف Concord"); not a
 // figure at the end ("Now Playing 12"), which stays with its label.
 var heldLastPair = /[^\s\u00A0\u2060\d:$+-]\u00A0[^\s\u00A0\d:]+$/
+// A player's number in full-width brackets, "Temur\u2060（33）", which the window holds to the name before it.
+var heldBracketedNumber = /\u2060\uFF08\d{1,6}\uFF09/
 // A figure after a full-width colon, "获得回合：500", which an evened Chinese caption does not part from its label.
 var figureAfterColon = /^[ \u00A0\u2060]*[\d$+-]/
 // What parts a title's name from its figure, in the order that they are looked for: a dash, as in "Alliances - Now

@@ -32,6 +32,7 @@ enum class Blank {
     OwnJetsBurned,    // "1,234 of your Jets went up in flames.", counted
     Rebels,           // "500 Rebels", counted
     Stop,             // the language's full stop before another sentence; never filled by the caller
+    Ellipsis,         // the language's mark where a sentence trails off, "..." or "……"; never filled either
 };
 
 using Piece = std::variant<Key, std::string_view, Blank>;

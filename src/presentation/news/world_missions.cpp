@@ -85,7 +85,7 @@ const std::array<MissionStory, worldMissionCount> stories{{
      .image = "icon_mission_detect_life",
      .promises = {Reward::Levels, Reward::Grant},
      .failure = {Key::GAMEUPDATE1689, CRLF, Key::GAMEUPDATE1690},
-     .success = {Key::GAMEUPDATE1656, "...", CRLF, Key::GAMEUPDATE1657},
+     .success = {Key::GAMEUPDATE1656, Blank::Ellipsis, CRLF, Key::GAMEUPDATE1657},
      .gains = {{10, education}, {7, agriculture}, {2, science}, {15, space}, {35, biological}, {25, chemical}},
      .grant = {1'000'000, Key::million}},
     {.title = Key::GAMEUPDATE1055,
