@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,23 @@ char32_t lastCharacter(std::string_view text) {
     return firstCharacter(text.substr(lead));
 }
 
+// The text without the blanks that `dropped` picks by the characters on either side, if there are any.
+template <typename Predicate>
+std::string withoutBlanksWhere(std::string_view text, Predicate dropped) {
+    const auto characters = decode(text);
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const std::size_t start = characters[index].second;
+        const bool last = index + 1 == characters.size();
+        const std::size_t end = last ? text.size() : characters[index + 1].second;
+        const auto before = index > 0 ? std::optional(characters[index - 1].first) : std::nullopt;
+        const auto after = last ? std::nullopt : std::optional(characters[index + 1].first);
+        if (characters[index].first != U' ' || !dropped(before, after)) kept.append(text.substr(start, end - start));
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::string_view blankBetween(std::string_view before, std::string_view after) {
@@ -98,33 +116,16 @@ std::string_view blankBetween(std::string_view before, std::string_view after) {
 }
 
 std::string withoutBlanksBetweenChinese(std::string_view text) {
-    const auto characters = decode(text);
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t index = 0; index < characters.size(); ++index) {
-        const std::size_t start = characters[index].second;
-        const std::size_t end = index + 1 < characters.size() ? characters[index + 1].second : text.size();
-        const bool blankBetween = characters[index].first == U' ' && index > 0 && index + 1 < characters.size() &&
-                                  isChinese(characters[index - 1].first) && isChinese(characters[index + 1].first);
-        if (!blankBetween) kept.append(text.substr(start, end - start));
-    }
-    return kept;
+    return withoutBlanksWhere(text, [](std::optional<char32_t> before, std::optional<char32_t> after) {
+        return before && after && isChinese(*before) && isChinese(*after);
+    });
 }
 
 std::string withoutBlanksBesideMarks(std::string_view text) {
     if (!writesChinese(Language::GlobalLanguageVariable)) return std::string(text);
-    const auto characters = decode(text);
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t index = 0; index < characters.size(); ++index) {
-        const std::size_t start = characters[index].second;
-        const std::size_t end = index + 1 < characters.size() ? characters[index + 1].second : text.size();
-        const bool besideMark = characters[index].first == U' ' &&
-                                ((index > 0 && isFullWidthMark(characters[index - 1].first)) ||
-                                 (index + 1 < characters.size() && isFullWidthMark(characters[index + 1].first)));
-        if (!besideMark) kept.append(text.substr(start, end - start));
-    }
-    return kept;
+    return withoutBlanksWhere(text, [](std::optional<char32_t> before, std::optional<char32_t> after) {
+        return (before && isFullWidthMark(*before)) || (after && isFullWidthMark(*after));
+    });
 }
 
 Punctuation punctuationOf(int languageId) {
