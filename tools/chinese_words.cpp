@@ -4,7 +4,7 @@
 //
 // The dictionary leaves some characters alone that a line should not part from their neighbours, so the table joins
 // them: a particle goes with the word before it ("发出了", "您的"), since no line starts with it, and an adjective
-// of one character with the word after it ("小礼物", "新版本").
+// of one character with the word after it ("小礼物", "新版本"), as "上" and "下" with the "一" after them ("下一批").
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
@@ -41,14 +41,32 @@ std::string utf8(const icu::UnicodeString& text) {
     return bytes;
 }
 
-// The words of one text as the dictionary found them, and besides each with the particle that follows it or the
-// adjective before it joined: the game holds the longest word of the table at each place.
+// "上" and "下" before "一" and a measure word say "the last" and "the next": "下一批", "下一笔", "下一 / 回合".
+constexpr std::u16string_view sequence = u"上下";
+constexpr char16_t one = u'一';
+
+bool isSingle(const Piece& piece) {
+    return piece.isWord && piece.text.length() == 1;
+}
+
+// The words of one text as the dictionary found them, and besides each with the particle that follows it, the
+// adjective before it or "上" or "下" before its "一" joined: the game holds the longest word of the table at each
+// place.
 void addWords(const std::vector<Piece>& pieces, std::set<std::string>& words) {
     for (std::size_t at = 0; at < pieces.size(); ++at) {
         if (!pieces[at].isWord) continue;
         if (pieces[at].text.countChar32() >= 2) words.insert(utf8(pieces[at].text));
         icu::UnicodeString joined = pieces[at].text;
         std::size_t last = at;
+        if (isOneOf(pieces[at], sequence) && at + 1 < pieces.size() && pieces[at + 1].isWord &&
+            pieces[at + 1].text.charAt(0) == one) {
+            std::size_t end = at + 1;
+            if (isSingle(pieces[end]) && end + 1 < pieces.size() && isSingle(pieces[end + 1])) ++end;
+            // A character left alone after it belongs with the word before, as "合" of "下 / 一回 / 合" (回合).
+            if (end + 1 >= pieces.size() || !isSingle(pieces[end + 1])) {
+                while (last < end) joined += pieces[++last].text;
+            }
+        }
         if (isOneOf(pieces[at], adjectives) && at + 1 < pieces.size() && pieces[at + 1].isWord &&
             pieces[at + 1].text.countChar32() >= 2)
             joined += pieces[++last].text;

@@ -108,7 +108,8 @@ TEST_F(LanguageTablesTest, AChineseTableLosesTheBlanksBetweenItsWordsWhenRead) {
 }
 
 // The table of a Chinese language's words, which the build makes from its texts, keeps a particle with the word
-// before it, since no line may start with it, and an adjective of one character with its noun.
+// before it, since no line may start with it, an adjective of one character with its noun, and "下" with the "一" and
+// measure word after it, where that parts no other word.
 TEST_F(LanguageTablesTest, AChineseTextKeepsItsParticlesAndAdjectivesWithTheirWords) {
     struct Case {
         int languageId;
@@ -121,6 +122,10 @@ TEST_F(LanguageTablesTest, AChineseTextKeepsItsParticlesAndAdjectivesWithTheirWo
         {LanguageId::ChineseS, Key::DIPLOMACYMESSAGE5, "\u5C0F\u793C\u7269"},  // 小礼物
         {LanguageId::ChineseT, Key::DIPLOMACYMESSAGE5, "\u5C0F\u79AE\u7269"},  // 小禮物
         {LanguageId::ChineseS, Key::DIPLOMACYMESSAGE5, "\u6536\u5230\u7684"},  // 收到的
+        {LanguageId::ChineseS, Key::multiplayer439, "\u4E0B\u4E00\u7B14"},     // 下一笔
+        {LanguageId::ChineseT, Key::multiplayer439, "\u4E0B\u4E00\u7B46"},     // 下一筆
+        {LanguageId::ChineseS, Key::multiplayer177, "\u4E0B\u4E00\u6279"},     // 下一批
+        {LanguageId::ChineseS, Key::MULTIPL11, "\u56DE\u5408"},                // 回合 of 下一回合, whole
     };
     for (const auto& [languageId, key, held] : cases) {
         const LanguageData& table = tables[languageId];
