@@ -136,7 +136,7 @@ private:
         const std::string sentence =
             phraseOr(Key::phrase_bank_will_pay, hasMember ? words(payment, member) : payment + member,
                      Key::multiplayer358, amount(), Key::multiplayer359, member);
-        return hasMember ? sentence : withoutBlanksBesideMarks(sentence);
+        return hasMember ? sentence : withEllipsisSet(sentence);
     }
 
     void openSelectPlayerNumber() {

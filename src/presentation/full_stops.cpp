@@ -16,20 +16,46 @@ constexpr Punctuation chinese{.fullStop = "。",
                               .betweenSentences = "",
                               .openBracket = "（",
                               .closeBracket = "）",
-                              .ellipsis = "……"};
-constexpr Punctuation arabicScript{.fullStop = ".", .listComma = "، "};
-constexpr Punctuation devanagariAndBengali{.fullStop = "।"};
+                              .ellipsis = "……",
+                              .afterEllipsis = ""};
+// Most languages set the ellipsis close after the word that it follows, "au membre…", and a blank after it before
+// another sentence. German, Dutch, Czech, Indonesian and Malay set a blank before it too, "an das Mitglied …", one that
+// does not break, so that the mark never starts a line.
+constexpr Punctuation closeEllipsis{.ellipsis = "…", .afterEllipsis = " "};
+constexpr Punctuation spacedEllipsis{.ellipsis = "…", .beforeEllipsis = "\u00A0", .afterEllipsis = " "};
+constexpr Punctuation arabicScript{.fullStop = ".", .listComma = "، ", .ellipsis = "…", .afterEllipsis = " "};
+constexpr Punctuation devanagariAndBengali{.fullStop = "।", .ellipsis = "…", .afterEllipsis = " "};
 
-// The languages that do not write the Latin stop and comma. Thai ends a sentence with no mark at all.
+// The marks of every language but English, whose are the code's own. Thai ends a sentence with no mark at all.
 constexpr auto ownPunctuation = std::to_array<std::pair<int, Punctuation>>({
     {LanguageId::ChineseS, chinese},
     {LanguageId::ChineseT, chinese},
     {LanguageId::Arabic, arabicScript},
     {LanguageId::Persian, arabicScript},
-    {LanguageId::Urdu, {.fullStop = "۔", .listComma = "، "}},
+    {LanguageId::Urdu, {.fullStop = "۔", .listComma = "، ", .ellipsis = "…", .afterEllipsis = " "}},
     {LanguageId::Hindi, devanagariAndBengali},
     {LanguageId::Bangla, devanagariAndBengali},
-    {LanguageId::Thai, {.fullStop = ""}},
+    {LanguageId::Thai, {.fullStop = "", .ellipsis = "…", .afterEllipsis = " "}},
+    {LanguageId::German, spacedEllipsis},
+    {LanguageId::Dutch, spacedEllipsis},
+    {LanguageId::Czech, spacedEllipsis},
+    {LanguageId::Indonesian, spacedEllipsis},
+    {LanguageId::Malay, spacedEllipsis},
+    {LanguageId::Azerbaijani, closeEllipsis},
+    {LanguageId::Bosnian, closeEllipsis},
+    {LanguageId::Bulgarian, closeEllipsis},
+    {LanguageId::French, closeEllipsis},
+    {LanguageId::Greek, closeEllipsis},
+    {LanguageId::Hebrew, closeEllipsis},
+    {LanguageId::Hungarian, closeEllipsis},
+    {LanguageId::Italian, closeEllipsis},
+    {LanguageId::Polish, closeEllipsis},
+    {LanguageId::Portuguese, closeEllipsis},
+    {LanguageId::Russian, closeEllipsis},
+    {LanguageId::Serbian, closeEllipsis},
+    {LanguageId::Spanish, closeEllipsis},
+    {LanguageId::Turkish, closeEllipsis},
+    {LanguageId::Vietnamese, closeEllipsis},
 });
 
 bool isChinese(char32_t character) {
@@ -115,17 +141,35 @@ std::string_view blankBetween(std::string_view before, std::string_view after) {
     return unspaced && writesChinese(Language::GlobalLanguageVariable) ? "" : " ";
 }
 
+std::string withoutBlanksAt(std::string text, std::span<const std::size_t> blanks) {
+    if (blanks.empty() || !writesChinese(Language::GlobalLanguageVariable)) return text;
+    std::vector<std::size_t> dropped;
+    for (const std::size_t at : blanks) {
+        if (at < text.size() && text[at] == ' ' &&
+            blankBetween(std::string_view(text).substr(0, at), std::string_view(text).substr(at + 1)).empty())
+            dropped.push_back(at);
+    }
+    std::ranges::sort(dropped);
+    dropped.erase(std::unique(dropped.begin(), dropped.end()), dropped.end());
+    for (auto at = dropped.rbegin(); at != dropped.rend(); ++at) text.erase(*at, 1);
+    return text;
+}
+
 std::string withoutBlanksBetweenChinese(std::string_view text) {
     return withoutBlanksWhere(text, [](std::optional<char32_t> before, std::optional<char32_t> after) {
         return before && after && isChinese(*before) && isChinese(*after);
     });
 }
 
-std::string withoutBlanksBesideMarks(std::string_view text) {
-    if (!writesChinese(Language::GlobalLanguageVariable)) return std::string(text);
-    return withoutBlanksWhere(text, [](std::optional<char32_t> before, std::optional<char32_t> after) {
-        return (before && isFullWidthMark(*before)) || (after && isFullWidthMark(*after));
-    });
+std::string withEllipsisSet(std::string_view text) {
+    const Punctuation marks = punctuationOf(Language::GlobalLanguageVariable);
+    const std::string blankAndMark = std::string(" ").append(marks.ellipsis);
+    if (!text.ends_with(blankAndMark) || text.size() == blankAndMark.size()) return std::string(text);
+    // After a colon or a dash the blank stays, "a következő tagnak: …"; after a word it is the language's own.
+    const std::string_view before = text.substr(0, text.size() - blankAndMark.size());
+    constexpr std::u32string_view keepTheirBlank = U":;,-\u2013\u2014";
+    if (keepTheirBlank.find(lastCharacter(before)) != std::u32string_view::npos) return std::string(text);
+    return std::string(before).append(marks.beforeEllipsis).append(marks.ellipsis);
 }
 
 Punctuation punctuationOf(int languageId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ struct Punctuation {
     std::string_view betweenSentences = " ";
     std::string_view openBracket = "(";
     std::string_view closeBracket = ")";
-    // Where a sentence trails off, or stands for what is not chosen yet.
+    // Where a sentence trails off, or stands for what is not chosen yet: the mark, the blank that the language sets
+    // before it after a word and the one after it before another sentence.
     std::string_view ellipsis = "...";
+    std::string_view beforeEllipsis = "";
+    std::string_view afterEllipsis = "";
 };
 Punctuation punctuationOf(int languageId);
 
@@ -44,9 +48,18 @@ inline std::string_view listComma() {
     return punctuationOf(Language::GlobalLanguageVariable).listComma;
 }
 
-// "...", in Chinese "……".
+// The mark alone, where it holds the place of a name: "...", "…", in Chinese "……".
 inline std::string ellipsis() {
     return std::string(punctuationOf(Language::GlobalLanguageVariable).ellipsis);
+}
+// The mark where a sentence trails off, after its last word: "then changes...", "puis change…", "dann\u00A0…".
+inline std::string trailingEllipsis() {
+    const Punctuation marks = punctuationOf(Language::GlobalLanguageVariable);
+    return std::string(marks.beforeEllipsis).append(marks.ellipsis);
+}
+// The same where another sentence follows: "Please check...Every", "Veuillez vérifier… Chaque", "请注意……每座".
+inline std::string ellipsisBeforeSentence() {
+    return trailingEllipsis().append(punctuationOf(Language::GlobalLanguageVariable).afterEllipsis);
 }
 
 // A text in the brackets of the player's language: "(Tokens unlock…)", "（代币…）".
@@ -59,10 +72,13 @@ inline std::string bracketed(std::string_view inside) {
 // it joins two texts goes between two Chinese characters or marks, and stays beside a figure or a Latin name. A text's
 // own blanks, such as those of a name that a player wrote, are not the code's to take.
 std::string_view blankBetween(std::string_view before, std::string_view after);
-// In Chinese, the blanks beside a full-width mark go, as a pattern's blank beside its place for a name where the
-// place holds the ellipsis instead: "成员……支付", not "成员 ……支付". Elsewhere the text is left as it is.
-std::string withoutBlanksBesideMarks(std::string_view text);
+// The same rule for the blanks at `blanks` of a text, which the code or a pattern set there: the others stay.
+std::string withoutBlanksAt(std::string text, std::span<const std::size_t> blanks);
 // The same rule for the blanks within one text of the language's own table, applied once when the table is read.
 std::string withoutBlanksBetweenChinese(std::string_view text);
+// A pattern's blank before its place for a name, where the place holds the ellipsis instead and ends the text: after
+// a word it is the language's own, "au membre…", "an das Mitglied\u00A0…"; other blanks stay. (In Chinese the rule of
+// a pattern's blanks sets none beside the ellipsis, "成员……支付".)
+std::string withEllipsisSet(std::string_view text);
 
 }  // namespace taldris

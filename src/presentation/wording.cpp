@@ -1,6 +1,7 @@
 #include "presentation/wording.h"
 
 #include <regex>
+#include <vector>
 
 #include "core/functions.h"
 #include "presentation/full_stops.h"
@@ -58,19 +59,31 @@ std::string counted(Key noun, std::string_view figure, double quantity, int frac
     return fillPlaces(form->second, std::array{std::string(figure)});
 }
 
+// The pattern's own blanks beside its places are set as `withWord` sets them, by what the places hold: in Chinese
+// "Temur（33）发来了好友请求" from "%1$s %2$s"; the blanks of the pieces, as in a name that a player wrote, stay.
 std::string fillPlaces(std::string_view pattern, std::span<const std::string> pieces) {
     static const std::regex place(R"(%(?:(\d+)\$)?[sd])");
     std::string filled;
+    std::vector<std::size_t> blanksBesidePlaces;
     std::size_t nextInTurn = 0;
     auto from = pattern.begin();
+    const auto appendPattern = [&](auto first, auto last) {
+        const std::size_t start = filled.size();
+        filled.append(first, last);
+        if (start > 0 && first != last && *first == ' ') blanksBesidePlaces.push_back(start);
+        if (first != last && *(last - 1) == ' ') blanksBesidePlaces.push_back(filled.size() - 1);
+    };
     for (std::cregex_iterator match(pattern.begin(), pattern.end(), place), end; match != end; ++match) {
-        filled.append(from, (*match)[0].first);
+        appendPattern(from, (*match)[0].first);
         const std::size_t index = (*match)[1].matched ? std::stoul((*match)[1].str()) - 1 : nextInTurn++;
         // A place that names no piece is left as it stands, so that the fault shows.
         filled += index < pieces.size() ? pieces[index] : (*match)[0].str();
         from = (*match)[0].second;
     }
-    return filled.append(from, pattern.end());
+    const std::size_t rest = filled.size();
+    filled.append(from, pattern.end());
+    if (rest > 0 && from != pattern.end() && *from == ' ') blanksBesidePlaces.push_back(rest);
+    return withoutBlanksAt(std::move(filled), blanksBesidePlaces);
 }
 
 std::string joinedPhrase(Key pattern, std::string_view separator, std::span<const std::string> pieces) {

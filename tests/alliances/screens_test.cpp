@@ -411,6 +411,8 @@ TEST_F(InAlliance, AWithdrawalWithoutItsMemberTrailsOffInTheLanguagesOwnMarks) {
         {LanguageId::English, "The bank will pay $30 million to the member..."},
         {LanguageId::ChineseS, "\u6210\u5458\u2026\u2026\u652F\u4ED8"},  // 成员……支付
         {LanguageId::ChineseT, "\u6210\u54E1\u2026\u2026\u652F\u4ED8"},  // 成員……支付
+        {LanguageId::French, "au membre\u2026"},
+        {LanguageId::German, "an das Mitglied\u00A0\u2026"},
     };
     for (const auto& [languageId, shown] : cases) {
         Language::Instance->SetLangugae(languageId);

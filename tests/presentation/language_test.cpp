@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <span>
+#include <string>
 
 #include "core/replace_all.h"
 #include "engine/widgets.h"
@@ -235,6 +237,47 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
                 testing::AllOf(testing::HasSubstr("، "), testing::Not(testing::HasSubstr(","))));
 }
 
+// A sentence trails off in the language's own ellipsis: the Latin languages set "…" close after the word, as French,
+// Russian or Spanish do, or after a blank that does not break, as German, Dutch, Czech, Indonesian and Malay do, and a
+// blank after it before another sentence; Chinese sets "……" with none. English keeps the code's "...".
+TEST_F(LanguageTest, ASentenceTrailsOffInTheLanguagesOwnEllipsis) {
+    const struct {
+        int languageId;
+        const char* trailing;
+        const char* beforeSentence;
+    } cases[] = {
+        {LanguageId::English, "...", "..."},
+        {LanguageId::French, "\u2026", "\u2026 "},
+        {LanguageId::Russian, "\u2026", "\u2026 "},
+        {LanguageId::German, "\u00A0\u2026", "\u00A0\u2026 "},
+        {LanguageId::Indonesian, "\u00A0\u2026", "\u00A0\u2026 "},
+        {LanguageId::Arabic, "\u2026", "\u2026 "},
+        {LanguageId::ChineseS, "\u2026\u2026", "\u2026\u2026"},
+        {LanguageId::ChineseT, "\u2026\u2026", "\u2026\u2026"},
+    };
+    for (const auto& [languageId, trailing, beforeSentence] : cases) {
+        Language::GlobalLanguageVariable = languageId;
+        EXPECT_EQ(trailingEllipsis(), trailing) << languageId;
+        EXPECT_EQ(ellipsisBeforeSentence(), beforeSentence) << languageId;
+    }
+    // Where the mark holds a name's place at a pattern's end, the pattern's blank before it is the language's own;
+    // after a colon, or inside the sentence, the blanks stay.
+    const struct {
+        int languageId;
+        const char* composed;
+        const char* set;
+    } places[] = {
+        {LanguageId::French, "au membre \u2026", "au membre\u2026"},
+        {LanguageId::German, "an das Mitglied \u2026", "an das Mitglied\u00A0\u2026"},
+        {LanguageId::Hungarian, "a k\u00F6vetkez\u0151 tagnak: \u2026", "a k\u00F6vetkez\u0151 tagnak: \u2026"},
+        {LanguageId::Turkish, "Banka \u2026 adl\u0131 \u00FCyeye", "Banka \u2026 adl\u0131 \u00FCyeye"},
+    };
+    for (const auto& [languageId, composed, set] : places) {
+        Language::GlobalLanguageVariable = languageId;
+        EXPECT_EQ(withEllipsisSet(composed), set) << languageId;
+    }
+}
+
 // Chinese sets no blank between its words. Where the code joins two Chinese pieces it leaves its blank out, and beside
 // a figure or a Latin name it keeps it; what a player wrote keeps every blank of its own, alone or within a sentence.
 TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
@@ -261,6 +304,16 @@ TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
         // A full-width mark holds its own room, on either side.
         {"after a full-width mark", LanguageId::ChineseS, words(all + "\uFF01", "Norland"), all + "\uFF01Norland"},
         {"before a full-width bracket", LanguageId::ChineseS, words(all, "\uFF08+100\uFF09"), all + "\uFF08+100\uFF09"},
+        // A pattern's own blanks beside its places follow the same rule, and the pieces keep theirs.
+        {"a pattern's blank after a bracketed number", LanguageId::ChineseS,
+         fillPlaces("%1$s %2$s", std::array<std::string, 2>{"Temur\uFF0833\uFF09", members}),
+         "Temur\uFF0833\uFF09" + members},
+        {"a pattern's blank between Chinese pieces", LanguageId::ChineseS,
+         fillPlaces("%2$s %1$s", std::array{members, all}), all + members},
+        {"a pattern's blank beside a Latin name", LanguageId::ChineseS,
+         fillPlaces("%1$s %2$s", std::array<std::string, 2>{all, "Norland"}), all + " Norland"},
+        {"a player's name in a pattern", LanguageId::ChineseS, fillPlaces("%1$s %2$s", std::array{name, members}),
+         name + members},
     };
     // The word joiners that hold the language's listed words whole are no blanks, and are left out here.
     for (const auto& [what, languageId, logical, visual] : drawings) {
@@ -269,6 +322,7 @@ TEST_F(LanguageTest, InChineseOnlyTheCodesOwnBlanksBetweenChineseWordsGo) {
 
     Language::GlobalLanguageVariable = LanguageId::English;
     EXPECT_EQ(words(Key::MULTIPL199, name), text(Key::MULTIPL199) + " " + name);
+    EXPECT_EQ(fillPlaces("%1$s %2$s", std::array{all, members}), all + " " + members);
     EXPECT_EQ(drawn(LanguageId::English, message), message);
 }
 

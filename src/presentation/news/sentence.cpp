@@ -14,7 +14,7 @@ std::string textOf(const Piece& piece, const Fillings& fillings) {
     if (const auto* key = std::get_if<Key>(&piece)) return text(*key);
     if (const auto* blank = std::get_if<Blank>(&piece)) {
         if (*blank == Blank::Stop) return stopBeforeSentence();
-        return *blank == Blank::Ellipsis ? ellipsis() : fillings.at(*blank);
+        return *blank == Blank::Ellipsis ? trailingEllipsis() : fillings.at(*blank);
     }
     return std::string(std::get<std::string_view>(piece));
 }

@@ -428,7 +428,7 @@ std::optional<std::string> composedText(Message message) {
         case BuildLimitReached:         return phrase(Key::phrase_build_limit, Key::multiplayer86, maximum, "-",
                                                       attention());
         case LimitReached:              return text(Key::sandbox_16);  // a top level, or no free land
-        case FactoryNeedsDeposit:       return joinedBy(ellipsis(), attention(), Key::resource39);
+        case FactoryNeedsDeposit:       return joinedBy(ellipsisBeforeSentence(), attention(), Key::resource39);
 
         case TargetHasBlackout:         return protectionActive(Key::GAMEUPDATE1012);
         case TargetHasGasMasks:         return protectionActive(Key::GAMEUPDATE1014);
