@@ -74,6 +74,56 @@ void joinOrdinaryWords(std::string_view text, const WordTable& ordinaryWords, st
 }
 
 std::string withWordsUnbroken(std::string_view text, std::span<const std::string> words,
+                              const WordTable* ordinaryWords);
+
+// A rule of the drawing may have joined characters already, as the last two of a Chinese sentence ("一\u2060笔。"),
+// which would hide the word that they end ("下一笔") from the tables: the words are found in the text without those
+// joiners, which then stand where they stood.
+std::string withWordsUnbrokenAcrossJoiners(std::string_view text, std::span<const std::string> words,
+                                           const WordTable* ordinaryWords) {
+    if (text.find(wordJoiner) == std::string_view::npos) return withWordsUnbroken(text, words, ordinaryWords);
+    std::string bare;
+    std::vector<std::size_t> joinersAt;  // in the bare text, the place before which each joiner stood
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, wordJoiner.size()) == wordJoiner) {
+            joinersAt.push_back(bare.size());
+            at += wordJoiner.size();
+        } else {
+            bare += text[at++];
+        }
+    }
+    const std::string held = withWordsUnbroken(bare, words, ordinaryWords);
+    // The held text is the bare one with joiners added and blanks made no-break ones; each bare byte is found again
+    // by counting, and a joiner of the text goes before it unless the tables set one there already.
+    std::string result;
+    result.reserve(held.size() + joinersAt.size() * wordJoiner.size());
+    std::size_t bareAt = 0;
+    auto nextJoiner = joinersAt.begin();
+    for (std::size_t at = 0; at < held.size();) {
+        const bool tablesJoiner = held.substr(at, wordJoiner.size()) == wordJoiner;
+        if (!tablesJoiner) {
+            while (nextJoiner != joinersAt.end() && *nextJoiner == bareAt) {
+                result += wordJoiner;
+                ++nextJoiner;
+            }
+        }
+        if (tablesJoiner) {
+            result += wordJoiner;
+            while (nextJoiner != joinersAt.end() && *nextJoiner == bareAt) ++nextJoiner;
+            at += wordJoiner.size();
+            continue;
+        }
+        const bool heldBlank = held.substr(at, noBreakSpace.size()) == noBreakSpace && bare[bareAt] == ' ';
+        const std::size_t length = heldBlank ? noBreakSpace.size() : 1;
+        result.append(held, at, length);
+        at += length;
+        ++bareAt;
+    }
+    for (; nextJoiner != joinersAt.end(); ++nextJoiner) result += wordJoiner;
+    return result;
+}
+
+std::string withWordsUnbroken(std::string_view text, std::span<const std::string> words,
                               const WordTable* ordinaryWords) {
     const bool hasOrdinaryWords = ordinaryWords && !ordinaryWords->empty();
     if (words.empty() && !hasOrdinaryWords) return std::string(text);
@@ -214,7 +264,7 @@ std::size_t WordTable::longestAtStart(std::string_view text) const {
 
 std::string displayText(std::string_view text, int languageId, std::span<const std::string> unbrokenWords,
                         const WordTable* ordinaryWords) {
-    std::string held = withWordsUnbroken(text, unbrokenWords, ordinaryWords);
+    std::string held = withWordsUnbrokenAcrossJoiners(text, unbrokenWords, ordinaryWords);
     if (!isRightToLeft(languageId)) return held;
     return inReadingDirection(withLightVerbsHeld(inOwnLetters(std::move(held), languageId), languageId));
 }

@@ -46,5 +46,17 @@ TEST(WordTable, AListedTermHoldsBesideIt) {
     EXPECT_EQ(joins("联合国的请求", WordTable(""), listed), "联合国|的请求");
 }
 
+// The drawing joins the last two characters of a Chinese sentence before the tables are read; the word that they end
+// is held whole all the same, and a joiner of the text stays where it stood.
+TEST(WordTable, AWordHoldsAcrossAJoinerThatTheTextHoldsAlready) {
+    const std::string listed[] = {"\u4F19\u4F34\u5173\u7CFB"};             // 伙伴关系
+    const WordTable table("\u4E0B\u4E00\u7B14\n\u5173\u7CFB\n");           // 下一笔, 关系
+    EXPECT_EQ(joins("\u7533\u8BF7\u4E0B\u4E00\u2060\u7B14\u3002", table),  // 申请下一|笔。
+              "\u7533\u8BF7\u4E0B|\u4E00|\u7B14\u3002");
+    EXPECT_EQ(joins("\u5EFA\u7ACB\u4F19\u4F34\u5173\u2060\u7CFB\u3002", table, listed),  // 建立伙伴关|系。
+              "\u5EFA\u7ACB\u4F19|\u4F34|\u5173|\u7CFB\u3002");
+    EXPECT_EQ(joins("Norland\u2060 \u00A0\u4E0B\u4E00\u7B14\u2060", table), "Norland| \u00A0\u4E0B|\u4E00|\u7B14|");
+}
+
 }  // namespace
 }  // namespace taldris
