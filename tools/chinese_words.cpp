@@ -22,8 +22,9 @@ namespace {
 // The particles that end what they follow, in both scripts: of the aspect (了, 着, 过), of the attribute (的) and of
 // the mood (吗, 呢, 吧, 啊, 呀, 么). 地 and 得 are left out, since they are as often words of their own.
 constexpr std::u16string_view particles = u"了着著过過的吗嗎呢吧啊呀么麼";
-// The adjectives of one character that the dictionary parts from their noun ("小 / 礼物").
-constexpr std::u16string_view adjectives = u"小大新旧舊老";
+// The adjectives of one character that the dictionary parts from their noun ("小 / 礼物"), and "女" before a title
+// ("女 / 大公", "女 / 苏丹").
+constexpr std::u16string_view adjectives = u"小大新旧舊老女";
 
 struct Piece {
     icu::UnicodeString text;

@@ -345,6 +345,7 @@ TEST_F(Scripts, ATimeAPriceANumberAndATermStayOnTheirLine) {
         {LanguageId::ChineseS, u"贷款之后，您需要等待一段时间才能申请下一笔。", u"下一笔"},
         {LanguageId::ChineseS, u"提议建立联合国伙伴关系。", u"伙伴关系"},
         {LanguageId::ChineseS, u"提议建立盟友伙伴关系。盟友之间可以互相运送货物。", u"伙伴关系"},
+        {LanguageId::ChineseS, u"尊敬的 Aurelmont 女大公 Evander（26）", u"女大公"},
         {LanguageId::ChineseT, u"海軍上將 Temur（33）發來了一項約束性的請求", u"約束"},
         // Vietnamese writes a word's syllables apart, and the game's terms stay whole.
         {LanguageId::Vietnamese, u"Tên liên minh: Concord", u"liên minh"},

@@ -126,9 +126,12 @@ TEST_F(LanguageTablesTest, AChineseTextKeepsItsParticlesAndAdjectivesWithTheirWo
         {LanguageId::ChineseT, Key::multiplayer439, "\u4E0B\u4E00\u7B46"},     // 下一筆
         {LanguageId::ChineseS, Key::multiplayer177, "\u4E0B\u4E00\u6279"},     // 下一批
         {LanguageId::ChineseS, Key::MULTIPL11, "\u56DE\u5408"},                // 回合 of 下一回合, whole
+        {LanguageId::ChineseS, Key::leadertitle25, "\u5973\u5927\u516C"},      // 女大公
+        {LanguageId::ChineseT, Key::leadertitle13, "\u5973\u8607\u4E39"},      // 女蘇丹
         // A term of the glossary, which the language lists itself.
         {LanguageId::ChineseS, Key::multiplayer138, "\u4F19\u4F34\u5173\u7CFB"},  // 伙伴关系
         {LanguageId::ChineseT, Key::multiplayer138, "\u5925\u4F34\u95DC\u4FC2"},  // 夥伴關係
+        {LanguageId::ChineseS, Key::leadertitle16, "\u6C99\u963F"},               // 沙阿
     };
     for (const auto& [languageId, key, held] : cases) {
         const LanguageData& table = tables[languageId];
