@@ -224,6 +224,32 @@ TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
     EXPECT_EQ(caption->property("text").toString().remove(u'\u2060'), sentence + u".\n"_qs + piece);
 }
 
+// Each paragraph of a caption of several evens its lines as a caption of one does, where its second line would hold
+// a word or a character or two alone: "…with an escort of / 50 Troops." and "…提交了一项 / 提案" come out as two even
+// lines, and the paragraphs that fit keep theirs.
+TEST_F(ClientTest, EachParagraphOfACaptionOfSeveralEvensItsLines) {
+    for (const auto& [language, first, word] : {std::tuple{LanguageId::English, u"A first paragraph."_qs, u" to"_qs},
+                                                std::tuple{LanguageId::ChineseS, u"第一段。"_qs, u"把"_qs}}) {
+        Language::Instance->SetLangugae(language);
+        auto [label, caption] = offerCaption(*this);
+        ASSERT_NE(caption, nullptr);
+        const QFontMetricsF metrics(caption->property("font").value<QFont>());
+        // Words until the paragraph is a little more than its line holds, so that its last one would stand alone.
+        QString paragraph = u"Volunteers flocked"_qs;
+        if (language == LanguageId::ChineseS) paragraph = u"您的国家"_qs;
+        while (metrics.horizontalAdvance(paragraph) < caption->width() * 1.03) paragraph += word;
+        label.setText((first + u"\n"_qs + paragraph).toStdString());
+        driver.settle();
+        const QStringList lines = caption->property("text").toString().remove(u'\u2060').split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << paragraph.toStdString();
+        EXPECT_EQ(lines[0], first);
+        const auto squeezed = [](QString text) { return text.remove(u' ').remove(u'\u00A0'); };
+        EXPECT_EQ(squeezed(lines[1] + lines[2]), squeezed(paragraph));
+        EXPECT_GT(metrics.horizontalAdvance(lines[2]), caption->width() / 3) << lines[2].toStdString();
+        EXPECT_EQ(caption->property("lineCount").toInt(), 3);
+    }
+}
+
 // Each paragraph of a pop-up's body of several evens its lines as a caption alone does, so that no word stands alone
 // on the last line of the second paragraph: in a notice, and in a question.
 TEST_F(ClientTest, EachParagraphOfAPopUpsBodyEvensItsLines) {

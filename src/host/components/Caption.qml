@@ -161,7 +161,13 @@ PlainText {
             setRoom(0)
         if (brokenAfter >= 0)
             brokenAfter = -1
-        if (lineCount !== 2 || text.includes("\n"))
+        if (paragraphBreaks)
+            paragraphBreaks = undefined
+        if (text.includes("\n")) {
+            evenParagraphs()
+            return
+        }
+        if (lineCount !== 2)
             return
         const bare = unmarked(text)
         const whole = metrics.advanceWidth(bare), second = whole - contentWidth
@@ -217,8 +223,98 @@ PlainText {
         return true
     }
 
+    // Each paragraph of a text of several, as a list's caption ("…提交了一项 / 提案") or a banner's ("…with an escort
+    // of / 50 Troops."), evens its lines as a caption of one does, where it takes two and its second would stand
+    // alone: it breaks where its two lines come out most even, after a pause near the middle where there is one, and
+    // never inside a name or a word. Qt gives no line's width, so its wrapping is followed by measure: a line ends
+    // at its last break that fits, a blank, or between two Chinese characters that no word joiner holds and no mark
+    // keeps apart. A paragraph that comes out otherwise keeps Qt's lines.
+    function evenParagraphs() {
+        const paragraphs = text.split("\n")
+        // Most texts of several lines take one line for each, and are left without measuring.
+        if (lineCount <= paragraphs.length || /[\u0590-\u08FF\u202B\u202E]/.test(text))
+            return
+        const lineWidth = piece => metrics.advanceWidth(unmarked(piece).trim())
+        const breaks = []
+        let offset = 0
+        for (const paragraph of paragraphs) {
+            const start = offset
+            offset += paragraph.length + 1
+            const whole = lineWidth(paragraph)
+            if (whole <= width || whole > 2 * width)
+                continue
+            // Its second line is at least what the first leaves over, so one that leaves more than a lone line holds
+            // is left without finding its breaks.
+            const lastWord = paragraph.split(" ").pop()
+            const lastWordWidth = lineWidth(lastWord)
+            if (whole - width > Math.max(loneShare * width, lastWordWidth + 1))
+                continue
+            const all = Patterns.lineStarts(paragraph)
+            // The first line ends at the last start that fits, which a halving finds.
+            let fitting = 0, over = all.length
+            while (fitting < over) {
+                const middle = (fitting + over) >> 1
+                if (lineWidth(paragraph.slice(0, all[middle])) <= width)
+                    fitting = middle + 1
+                else
+                    over = middle
+            }
+            if (fitting === 0)
+                continue
+            const wrapped = all[fitting - 1]
+            const second = lineWidth(paragraph.slice(wrapped))
+            // Alone is a short line, or one that holds only the last word of a script that parts its words by blanks,
+            // but not a figure that the window holds, as a time that stands under its label ("Time to Arrival: /
+            // Hours: 18 + Minutes: 13").
+            const onlyLastWord = !/\d/.test(lastWord) && !Patterns.unspaced.test(lastWord)
+                                 && second <= lastWordWidth + 1
+            if (second > width || second > loneShare * width && !onlyLastWord)
+                continue
+            const starts = all.slice(0, fitting)
+            const isCapital = word => word !== "" && word[0] !== word[0].toLowerCase()
+            const wordBefore = at => paragraph.slice(0, at - 1).split(" ").pop()
+            const insideName = at => paragraph[at - 1] === " " && isCapital(paragraph.slice(at).split(" ")[0])
+                                     && isCapital(wordBefore(at))
+            // Nor after a figure, which the window may not have held to its unit ("$0.000112 million").
+            const afterFigure = at => paragraph[at - 1] === " " && /\d/.test(wordBefore(at))
+            let best = -1, bestWidest = Infinity, bestPause = -1, pauseOff = pauseReach * whole
+            for (const at of starts) {
+                const first = lineWidth(paragraph.slice(0, at)), rest = lineWidth(paragraph.slice(at))
+                if (rest > width || insideName(at) || afterFigure(at))
+                    continue
+                const widest = Math.max(first, rest)
+                if (widest < bestWidest) {
+                    best = at
+                    bestWidest = widest
+                }
+                const last = paragraph.slice(0, at).trim().slice(-1)
+                if ((pauses.includes(last) || stops.includes(last) && paragraph[at - 1] === " ")
+                        && Math.abs(first - whole / 2) <= pauseOff) {
+                    bestPause = at
+                    pauseOff = Math.abs(first - whole / 2)
+                }
+            }
+            const chosen = bestPause >= 0 ? bestPause : best
+            if (chosen > 0 && chosen !== wrapped)
+                breaks.push(start + chosen)
+        }
+        if (breaks.length === 0)
+            return
+        const lines = lineCount
+        paragraphBreaks = breaks
+        if (lineCount !== lines)
+            paragraphBreaks = undefined
+    }
+    // The places where its paragraphs were broken, or nothing: no caption holds an array until it needs one.
+    property var paragraphBreaks
+    function brokenAt(whole, at) {
+        return whole.slice(0, at).replace(/ $/, "") + "\n" + whole.slice(at)
+    }
+
     readonly property string loosenedText: loosened === 0 ? kept : loosen(loosened)
-    text: brokenAfter < 0 ? loosenedText : loosenedText.slice(0, brokenAfter).replace(/ $/, "") + "\n" + loosenedText.slice(brokenAfter)
+    text: brokenAfter >= 0 ? brokenAt(loosenedText, brokenAfter)
+        : !paragraphBreaks ? loosenedText
+        : paragraphBreaks.reduceRight((broken, at) => brokenAt(broken, at), loosenedText)
     onWidthChanged: Qt.callLater(fit)
     onKeptChanged: Qt.callLater(fit)
     onFontChanged: Qt.callLater(fit)

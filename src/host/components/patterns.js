@@ -31,3 +31,24 @@ var itemStart = /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|
 var labelWordBreaks = /[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
 // A date and the time of its day, held together: "12/22/2026 11:12:59 PM", or a language's "22.12.2026 23:12:59".
 var datedValue = /\d[\/.-]\d{1,4}\u00A0\d{1,2}:\d\d/
+
+// The characters of a script that parts no words with blanks, whose lines break between its characters.
+var unspaced = /[\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
+// The marks that no line ends with, and those that no line starts with.
+var opensLine = "\uFF08\u300C\u300E\u201C\u3010\uFF3B\u2018("
+var closesLine = "\uFF0C\u3001\u3002\uFF1B\uFF1A\uFF01\uFF1F\uFF09\u300D\u300F\u201D\u3011\uFF3D\u2019\u2026),.:;!?%"
+// Where a line may start in a paragraph, as Qt breaks it: after a blank, or between two characters of which one is
+// Chinese, where no word joiner or no-break space holds them and no mark keeps them apart.
+function lineStarts(paragraph) {
+    const starts = []
+    const holds = character => character === " " || character === "\u00A0" || character === "\u2060"
+    for (let at = 1; at < paragraph.length; ++at) {
+        const before = paragraph[at - 1], after = paragraph[at]
+        if (before === " " && after !== " ")
+            starts.push(at)
+        else if ((unspaced.test(before) || unspaced.test(after)) && !holds(before) && !holds(after)
+                 && !opensLine.includes(before) && !closesLine.includes(after))
+            starts.push(at)
+    }
+    return starts
+}
