@@ -53,6 +53,10 @@ void Box::itemChange(ItemChange change, const ItemChangeData& data) {
              {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged, &QQuickItem::visibleChanged}) {
             connect(data.item, signal, this, &Box::rearrange);
         }
+        // A box reads its members' natural sizes. A Qt text that nobody has asked for its own yet lays itself out
+        // without measuring it when it completes, and then once more when first asked. Asked here, while it is still
+        // being made, it measures it in the layout that it makes as it completes.
+        data.item->implicitWidth();
     }
     if (change == ItemChildRemovedChange) data.item->disconnect(this);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange || change == ItemVisibleHasChanged) {
