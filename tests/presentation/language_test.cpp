@@ -241,41 +241,44 @@ TEST_F(LanguageTest, TheCodesStopsAndCommasAreTheLanguagesOwn) {
 // Russian or Spanish do, or after a blank that does not break, as German, Dutch, Czech, Indonesian and Malay do, and a
 // blank after it before another sentence; Chinese sets "……" with none. English keeps the code's "...".
 TEST_F(LanguageTest, ASentenceTrailsOffInTheLanguagesOwnEllipsis) {
-    const struct {
+    // A language and what two texts read in it.
+    struct InLanguage {
         int languageId;
-        const char* trailing;
-        const char* beforeSentence;
-    } cases[] = {
-        {LanguageId::English, "...", "..."},
-        {LanguageId::French, "\u2026", "\u2026 "},
-        {LanguageId::Russian, "\u2026", "\u2026 "},
-        {LanguageId::German, "\u00A0\u2026", "\u00A0\u2026 "},
-        {LanguageId::Indonesian, "\u00A0\u2026", "\u00A0\u2026 "},
-        {LanguageId::Arabic, "\u2026", "\u2026 "},
-        {LanguageId::ChineseS, "\u2026\u2026", "\u2026\u2026"},
-        {LanguageId::ChineseT, "\u2026\u2026", "\u2026\u2026"},
+        const char* first;
+        const char* second;
     };
-    for (const auto& [languageId, trailing, beforeSentence] : cases) {
-        Language::GlobalLanguageVariable = languageId;
-        EXPECT_EQ(trailingEllipsis(), trailing) << languageId;
-        EXPECT_EQ(ellipsisBeforeSentence(), beforeSentence) << languageId;
-    }
+    const auto inEach = [](std::initializer_list<InLanguage> cases, const auto& check) {
+        for (const InLanguage& each : cases) {
+            Language::GlobalLanguageVariable = each.languageId;
+            check(each);
+        }
+    };
+    // The mark that ends a text, and the mark before another sentence.
+    inEach(
+        {
+            {LanguageId::English, "...", "..."},
+            {LanguageId::French, "\u2026", "\u2026 "},
+            {LanguageId::Russian, "\u2026", "\u2026 "},
+            {LanguageId::German, "\u00A0\u2026", "\u00A0\u2026 "},
+            {LanguageId::Indonesian, "\u00A0\u2026", "\u00A0\u2026 "},
+            {LanguageId::Arabic, "\u2026", "\u2026 "},
+            {LanguageId::ChineseS, "\u2026\u2026", "\u2026\u2026"},
+            {LanguageId::ChineseT, "\u2026\u2026", "\u2026\u2026"},
+        },
+        [](const InLanguage& each) {
+            EXPECT_EQ(trailingEllipsis(), each.first) << each.languageId;
+            EXPECT_EQ(ellipsisBeforeSentence(), each.second) << each.languageId;
+        });
     // Where the mark holds a name's place at a pattern's end, the pattern's blank before it is the language's own;
-    // after a colon, or inside the sentence, the blanks stay.
-    const struct {
-        int languageId;
-        const char* composed;
-        const char* set;
-    } places[] = {
-        {LanguageId::French, "au membre \u2026", "au membre\u2026"},
-        {LanguageId::German, "an das Mitglied \u2026", "an das Mitglied\u00A0\u2026"},
-        {LanguageId::Hungarian, "a k\u00F6vetkez\u0151 tagnak: \u2026", "a k\u00F6vetkez\u0151 tagnak: \u2026"},
-        {LanguageId::Turkish, "Banka \u2026 adl\u0131 \u00FCyeye", "Banka \u2026 adl\u0131 \u00FCyeye"},
-    };
-    for (const auto& [languageId, composed, set] : places) {
-        Language::GlobalLanguageVariable = languageId;
-        EXPECT_EQ(withEllipsisSet(composed), set) << languageId;
-    }
+    // after a colon, or inside the sentence, the blanks stay. A text as composed, and as set.
+    inEach(
+        {
+            {LanguageId::French, "au membre \u2026", "au membre\u2026"},
+            {LanguageId::German, "an das Mitglied \u2026", "an das Mitglied\u00A0\u2026"},
+            {LanguageId::Hungarian, "a k\u00F6vetkez\u0151 tagnak: \u2026", "a k\u00F6vetkez\u0151 tagnak: \u2026"},
+            {LanguageId::Turkish, "Banka \u2026 adl\u0131 \u00FCyeye", "Banka \u2026 adl\u0131 \u00FCyeye"},
+        },
+        [](const InLanguage& each) { EXPECT_EQ(withEllipsisSet(each.first), each.second) << each.languageId; });
 }
 
 // Chinese sets no blank between its words. Where the code joins two Chinese pieces it leaves its blank out, and beside
