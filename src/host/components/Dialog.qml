@@ -20,21 +20,25 @@ Item {
     anchors { fill: parent; margins: Theme.margin }
     Keys.forwardTo: [scroller]
 
-    // Each time it is shown its card grows a little into place and brightens. It takes input from its first frame.
+    // Each time it is shown its card rises a little into place and what it holds brightens, as a veil of the card's
+    // colour over it thins away. It takes input from its first frame. A card drawn scaled or at part opacity sends
+    // every letter through the software renderer's slow path, so it moves by whole pixels and is drawn whole.
     readonly property bool moving: entrance.running
     function finishMotion() { entrance.complete() }
+    property real lift: 0
     onVisibleChanged: if (visible) entrance.restart()
     Component.onCompleted: entrance.restart()
 
     ParallelAnimation {
         id: entrance
-        NumberAnimation { target: card; property: "opacity"; from: 0.5; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
-        NumberAnimation { target: card; property: "scale"; from: 0.96; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
+        NumberAnimation { target: veil; property: "opacity"; from: 0.5; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
+        NumberAnimation { target: dialog; property: "lift"; from: Theme.gap; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
     }
 
     Card {
         id: card
         anchors.centerIn: parent
+        transform: Translate { y: Math.round(dialog.lift) }
         width: parent.width
         padding: 20
         spacing: dialog.spacing
@@ -66,5 +70,16 @@ Item {
             }
         }
         Section { id: buttons; spacing: dialog.spacing; visible: children.length > 0 }
+    }
+
+    // Inside the card's border, over what it holds, and gone once the card has brightened.
+    Rectangle {
+        id: veil
+        anchors { fill: card; margins: card.border.width }
+        transform: Translate { y: Math.round(dialog.lift) }
+        radius: card.radius - card.border.width
+        color: Theme.card
+        opacity: 0
+        visible: opacity > 0
     }
 }

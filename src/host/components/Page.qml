@@ -17,16 +17,21 @@ Item {
 
     anchors.fill: parent
     // Each time it is shown it rises a little into place and brightens. It takes input from its first frame.
+    // It brightens as a veil of the ground's colour over it thins away, which looks the same as the page fading in
+    // over the ground: a page drawn at part opacity sends every letter and picture through the software renderer's
+    // slow path, which the screen's first frame would pay for. It rises by whole pixels, so that nothing is resampled
+    // on the way.
     readonly property bool moving: entrance.running
     function finishMotion() { entrance.complete() }
-    transform: Translate { id: rise }
+    property real lift: 0
+    transform: Translate { y: Math.round(page.lift) }
     onVisibleChanged: if (visible) entrance.restart()
     Component.onCompleted: entrance.restart()
 
     ParallelAnimation {
         id: entrance
-        NumberAnimation { target: page; property: "opacity"; from: 0.5; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
-        NumberAnimation { target: rise; property: "y"; from: Theme.gap; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
+        NumberAnimation { target: veil; property: "opacity"; from: 0.5; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
+        NumberAnimation { target: page; property: "lift"; from: Theme.gap; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
     }
     // The keys scroll wherever the focus is, since a page of text has no control to hold it.
     Keys.forwardTo: [scroller]
@@ -129,5 +134,14 @@ Item {
         id: footer
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         anchors.bottomMargin: implicitHeight > 0 ? Theme.gap : 0
+    }
+
+    // Over everything else, and gone once the page has brightened.
+    Rectangle {
+        id: veil
+        anchors.fill: parent
+        color: Theme.ground
+        opacity: 0
+        visible: opacity > 0
     }
 }
