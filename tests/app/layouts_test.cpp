@@ -20,11 +20,17 @@
 namespace taldris::test {
 namespace {
 
-// Shows every widget of a view, and gives each list a row.
+// Shows every widget of a view, gives each list a row, and each empty label and picture something to show, since a
+// layout may make a part only while it has something to show.
 void showEverything(Node& node) {
     if (auto* rows = dynamic_cast<RowList*>(&node); rows && rows->empty()) rows->add();
     for (Node* child : node.children()) {
         static_cast<Widget*>(child)->setActive(true);
+        if (auto* label = dynamic_cast<Label*>(child);
+            label && !dynamic_cast<Button*>(child) && label->text().empty()) {
+            label->setText("Shown");
+        }
+        if (auto* image = dynamic_cast<Image*>(child); image && image->sprite().empty()) image->setSprite("ui_info");
         showEverything(*child);
     }
 }

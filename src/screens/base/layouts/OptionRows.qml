@@ -1,7 +1,8 @@
 import QtQuick
 import Taldris
 
-// The rows of an OptionList.
+// The rows of an OptionList. A row's detail, sign and information button are made only for a row that shows them,
+// since most rows have none of them.
 RowColumn {
     Line {
         spacing: 8
@@ -18,11 +19,24 @@ RowColumn {
                     Layout.minimumHeight: 30
 
                     Caption { of: row.choose; font.pixelSize: 16; activeFocusOnTab: false; Reader.ignored: true }
-                    Note { of: row.detail }
+                    Loader {
+                        active: row.detail.active && row.detail.text !== ""
+                        visible: active
+                        Layout.fillWidth: true
+                        sourceComponent: Note { of: row.detail }
+                    }
                 }
-                Picture { of: row.sign; size: 20 }
+                Loader {
+                    active: row.sign.active && row.sign.sprite !== ""
+                    visible: active
+                    sourceComponent: Picture { of: row.sign; size: 20 }
+                }
             }
         }
-        IconButton { of: row.explain; sprite: "ui_info" }
+        Loader {
+            active: row.explain.active
+            visible: active
+            sourceComponent: IconButton { of: row.explain; sprite: "ui_info" }
+        }
     }
 }
