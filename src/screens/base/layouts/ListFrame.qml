@@ -16,10 +16,19 @@ PageFrame {
         visible: screen.tbl_data_content.active && rows.of.rowSlots.length > 3
     }
 
+    // The page buttons are made only while they are shown.
     footer: Line {
-        IconButton { of: screen.imageBack; sprite: "ui_page_back" }
+        Loader {
+            active: screen.imageBack.active
+            visible: active
+            sourceComponent: IconButton { of: screen.imageBack; sprite: "ui_page_back" }
+        }
         ActionButton { of: screen.areaMenu }
-        IconButton { of: screen.imageForward; sprite: "ui_page_forward" }
+        Loader {
+            active: screen.imageForward.active
+            visible: active
+            sourceComponent: IconButton { of: screen.imageForward; sprite: "ui_page_forward" }
+        }
     }
 
     content: [
@@ -37,13 +46,24 @@ PageFrame {
             Sheet { of: screen.gifPlayer }
             Caption { of: screen.animationTxt; centered: true }
         },
-        PlayerSearchCard {},
-        Card {
-            of: screen.topHeader
+        // The search and the page number are made only for a list that offers them, since most do not.
+        Loader {
+            active: screen.playerSearch.active
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: PlayerSearchCard {}
+        },
+        Loader {
+            active: screen.topHeader.active
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: Card {
+                of: screen.topHeader
 
-            Line {
-                Field { of: screen.PageNumberInputField }
-                ActionButton { of: screen.goToPage; tone: "plain" }
+                Line {
+                    Field { of: screen.PageNumberInputField }
+                    ActionButton { of: screen.goToPage; tone: "plain" }
+                }
             }
         }
     ]
