@@ -9,15 +9,19 @@ PageFrame {
         Caption { of: screen.subTitle; centered: true }
     }
     OptionRows { of: screen.choices }
-    Card {
-        visible: screen.summary.active && screen.summary.text !== ""
+    // Made only once there is something to sum up, since a form opens with nothing chosen.
+    Loader {
+        active: screen.summary.active && screen.summary.text !== ""
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: Card {
+            Line {
+                spacing: 14
 
-        Line {
-            spacing: 14
-
-            Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
-            // What will be sent; its "Label: value" lines, as an alliance's powers, as a grid.
-            Facts { of: screen.summary }
+                Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
+                // What will be sent; its "Label: value" lines, as an alliance's powers, as a grid.
+                Facts { of: screen.summary }
+            }
         }
     }
     OptionRows { of: screen.links }
