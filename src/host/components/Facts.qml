@@ -71,6 +71,9 @@ Item {
     onLinesChanged: Qt.callLater(restack)
     onWidthChanged: Qt.callLater(restack)
     onLabelWidthChanged: Qt.callLater(restack)
+    // Whether the labels wrap at all follows from the widest, which grows as they lay themselves out, maybe after the
+    // grid's width has settled.
+    onWidestLabelChanged: Qt.callLater(restack)
     // The one-line width of the widest label, as the labels lay themselves out.
     readonly property real widestLabel: {
         let widest = 0
