@@ -1,4 +1,5 @@
 import QtQuick
+import Taldris
 
 // Figures side by side. The reader's sentences are too long for that, and stand below each other. The names side by
 // side take the height of the tallest, so that their values stand on one line where a name wraps, as Arabic's

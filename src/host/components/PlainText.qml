@@ -1,4 +1,5 @@
 import QtQuick
+import Taldris
 
 // Never rich text: players write some of what is shown.
 Text {

@@ -55,7 +55,7 @@ Desktop::Desktop(const Setup& setup)
     qml_.addImageProvider(SpriteImages::sheetScheme,
                           new SpriteImages(setup.assets, cache / "sheets", SpriteImages::Fit::Within));
     qml_.addImportPath(toQString(setup.assets / "qml"));
-    qml_.rootContext()->setContextProperty("Host", &qmlHost_);
+    qmlHost_.serve(qml_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));
     // Read while the game starts, and made when the window opens.
     layouts_->prepare(chrome_.layout());

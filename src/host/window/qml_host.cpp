@@ -12,6 +12,8 @@ namespace taldris {
 namespace {
 
 const QString sheetExtension = ".png";
+// The engine's own host, for the singleton's maker, which is one for every engine.
+const char* const hostProperty = "taldrisHost";
 
 }  // namespace
 
@@ -22,6 +24,18 @@ QmlHost::QmlHost(const QString& assets) : assets_(assets) {
     // built-in one again: the Chinese face draws them wide and with its taller lines.
     QFont::insertSubstitutions("Noto Sans", {"Noto Sans Devanagari", "Noto Sans", "Noto Sans CJK SC"});
     QFont::insertSubstitution("Noto Sans Hebrew", "Noto Sans");
+}
+
+void QmlHost::serve(QQmlEngine& engine) {
+    [[maybe_unused]] static const bool registered = [] {
+        qmlRegisterSingletonType<QmlHost>("Taldris", 1, 0, "Host", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+            auto* host = engine->property(hostProperty).value<QmlHost*>();
+            QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);
+            return host;
+        });
+        return true;
+    }();
+    engine.setProperty(hostProperty, QVariant::fromValue(this));
 }
 
 bool QmlHost::setStyle(const TextStyle& style, bool readerOn) {

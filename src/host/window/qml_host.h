@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
 #include <QUrl>
@@ -20,6 +21,10 @@ class QmlHost : public QObject {
 
 public:
     explicit QmlHost(const QString& assets);
+
+    // Makes this object `Host` of `import Taldris` in that engine. A singleton's properties are read far sooner than a
+    // context property's, and every text and picture reads some.
+    void serve(QQmlEngine& engine);
 
     // True when that changed anything.
     bool setStyle(const TextStyle& style, bool readerOn);
