@@ -1,15 +1,12 @@
 import QtQuick
 import Taldris
 
-// A ListRow. A row of facts draws its body and its footnote as grids of labels and values.
+// A ListRow. A row of facts draws its body and its footnote as grids of labels and values. A row makes only the parts
+// that it shows: its text or its grids, its sign and its buttons, which cost a list's opening more than the rest of it.
 Card {
     id: card
 
     property bool facts: false
-
-    // The body's grid and the footnote's share one column of labels, and their values one size: they are the facts of
-    // one card, as an alliance's members and bank and its three powers.
-    readonly property real factsLabelWidth: bodyFacts.sharedLabelWidth([bodyFacts, footFacts])
 
     spacing: Theme.gap
 
@@ -24,18 +21,48 @@ Card {
                 visible: row.heading.text !== ""
 
                 Caption { of: row.heading; font.bold: true }
-                Picture { of: row.sign; size: 20; Layout.alignment: Qt.AlignTop }
+                Loader {
+                    active: row.sign.active && row.sign.sprite !== ""
+                    visible: active
+                    Layout.alignment: Qt.AlignTop
+                    sourceComponent: Picture { of: row.sign; size: 20 }
+                }
             }
-            Caption { of: row.body; visible: !card.facts && of.active && text !== "" }
-            Note { of: row.footnote; visible: !card.facts && of.active && text !== "" }
-            Facts { id: bodyFacts; of: row.body; shown: card.facts; labelWidth: card.factsLabelWidth }
-            Facts { id: footFacts; of: row.footnote; shown: card.facts; labelWidth: card.factsLabelWidth }
+            Loader {
+                active: !card.facts
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: Section {
+                    spacing: 4
+
+                    Caption { of: row.body }
+                    Note { of: row.footnote }
+                }
+            }
+            Loader {
+                active: card.facts
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: Section {
+                    spacing: 4
+
+                    // The body's grid and the footnote's share one column of labels, and their values one size: they
+                    // are the facts of one card, as an alliance's members and bank and its three powers.
+                    readonly property real labelWidth: bodyFacts.sharedLabelWidth([bodyFacts, footFacts])
+
+                    Facts { id: bodyFacts; of: row.body; labelWidth: parent.labelWidth }
+                    Facts { id: footFacts; of: row.footnote; labelWidth: parent.labelWidth }
+                }
+            }
         }
     }
-    Line {
-        visible: row.action.active || row.secondAction.active
-
-        ActionButton { of: row.action; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
-        ActionButton { of: row.secondAction; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
+    Loader {
+        active: row.action.active || row.secondAction.active
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: Line {
+            ActionButton { of: row.action; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
+            ActionButton { of: row.secondAction; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
+        }
     }
 }
