@@ -62,7 +62,9 @@ Pressable {
             }
 
             width: parent.width
-            text: button.compact || !held.includes("\u00A0") || fits(held) ? held : held.replace(/\u00A0/g, " ")
+            // Until the button has its width, its caption stands whole, rather than be laid out once more for nothing.
+            text: button.compact || !held.includes("\u00A0") || width <= 0 || fits(held) ? held
+                                                                                        : held.replace(/\u00A0/g, " ")
             horizontalAlignment: Text.AlignHCenter
             font.bold: true
             font.pixelSize: button.small ? Theme.smallText : Theme.bodyText

@@ -187,8 +187,10 @@ Item {
                         return text.split(/[ \n]/).every(piece => metrics.advanceWidth(piece) <= width)
                     }
 
-                    text: fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin : fits(heldAtDate) ? heldAtDate
-                                                                                                        : held.replace(/\u00A0/g, " ")
+                    // Until the grid gives it its width, a value stands whole: measured against no width, every
+                    // piece would fail, and the value be laid out once more for nothing.
+                    text: width <= 0 || fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin
+                        : fits(heldAtDate) ? heldAtDate : held.replace(/\u00A0/g, " ")
                     // A label over its value has none beside it.
                     visible: fact.modelData.value !== "" || fact.isGap
                     Layout.fillWidth: true
