@@ -27,6 +27,9 @@ Grid {
     // The margins keep the next row ready for the Tab key, and the tallest row whole.
     readonly property real nearAbove: 1000
     readonly property real nearBelow: 120
+    // The rows below the view wait for the list's first frame, so that a screen is shown without waiting for rows that
+    // it does not show; from then on they are kept ready.
+    property real reachBelow: 0
     readonly property real slotWidth: Math.max(1, Math.floor((width - (columns - 1) * spacing) / columns))
     // The height of the first row, which stands in for the rows that were never made.
     property real usualHeight: 100
@@ -46,7 +49,7 @@ Grid {
     // A slot has neither its width nor its place until the list is laid out: until its box gives the list its width,
     // the list is as wide as its slots, a pixel each, at which a row would wrap a letter to a line.
     function isNear(slot) {
-        return width > columns && (slot.index < columns || slot.y > 0) && slot.y < viewBottom + nearBelow
+        return width > columns && (slot.index < columns || slot.y > 0) && slot.y < viewBottom + reachBelow
             && slot.y > viewTop - nearAbove
     }
     // The first slot that stands lower than `top`, found by halves, since the slots stand in the order of their
@@ -76,7 +79,7 @@ Grid {
             slot.follow()
         if (width <= columns || !usualHeightKnown)
             return
-        const bottom = viewBottom + nearBelow
+        const bottom = viewBottom + reachBelow
         for (let index = firstLowerThan(viewTop - nearAbove); index < slots.count && arranged; ++index) {
             const slot = slots.itemAt(index)
             if (slot.y >= bottom)
@@ -92,6 +95,11 @@ Grid {
     columns: 1
     spacing: Theme.gap
 
+    function reachFurther() {
+        reachBelow = nearBelow
+        followView()
+    }
+
     onPositioningComplete: {
         arranged = true
         followView()
@@ -99,6 +107,14 @@ Grid {
     // Whenever the view's top moves, its bottom does too.
     onViewBottomChanged: followView()
     onWidthChanged: followView()
+
+    Connections {
+        target: list.Window.window
+        enabled: list.reachBelow < list.nearBelow
+        function onFrameSwapped() {
+            Qt.callLater(list.reachFurther)
+        }
+    }
 
     Component {
         id: rowMaker
