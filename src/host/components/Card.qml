@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 // A framed column. With `of` it is a Panel, and takes no room while that is hidden.
-Rectangle {
+Plate {
     default property alias content: column.data
     property QtObject of: null
     property alias spacing: column.spacing

@@ -73,7 +73,7 @@ Item {
     }
 
     // Inside the card's border, over what it holds, and gone once the card has brightened.
-    Rectangle {
+    Plate {
         id: veil
         anchors { fill: card; margins: card.border.width }
         transform: Translate { y: Math.round(dialog.lift) }

@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 // An InputField with its hint. It grows with a text that needs several lines.
-Rectangle {
+Plate {
     id: field
 
     required property QtObject of

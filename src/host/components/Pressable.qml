@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 // What every Button has: the mouse and touch, Tab, Enter and Space, and an accessible name.
-Rectangle {
+Plate {
     id: pressable
 
     required property QtObject of

@@ -2,7 +2,7 @@ import QtQuick
 import Taldris
 
 // A Slider.
-Rectangle {
+Plate {
     id: bar
 
     required property QtObject of
@@ -14,7 +14,7 @@ Rectangle {
     visible: of.active
     Reader.role: Accessible.ProgressBar
 
-    Rectangle {
+    Plate {
         anchors.left: parent.left
         width: parent.width * Math.max(0, Math.min(1, bar.of.value))
         height: parent.height

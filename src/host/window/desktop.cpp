@@ -11,6 +11,7 @@
 
 #include "host/window/box.h"
 #include "host/window/drawn_text.h"
+#include "host/window/plate.h"
 #include "host/window/reader_properties.h"
 #include "host/window/sprite_images.h"
 
@@ -49,6 +50,7 @@ Desktop::Desktop(const Setup& setup)
     // The look needs no graphics card, and without one the game starts sooner and stays smaller.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Box::registerTypes();
+    Plate::registerType();
     ReaderProperties::registerType();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));

@@ -11,7 +11,7 @@ PageFrame {
                 Line {
                     spacing: Theme.padding
 
-                    Rectangle {
+                    Plate {
                         implicitWidth: 48
                         implicitHeight: 48
                         radius: 24

@@ -12,7 +12,7 @@ RowColumn {
             Picture { sprite: row.toggle.sprite; size: 30 }
             Caption { of: row.toggle; font.pixelSize: 16; activeFocusOnTab: false; Reader.ignored: true }
             Note { of: row.state; Layout.fillWidth: false; activeFocusOnTab: false; Reader.ignored: true }
-            Rectangle {
+            Plate {
                 id: track
 
                 readonly property QtObject of: row.onPanel
@@ -22,7 +22,7 @@ RowColumn {
                 radius: 12
                 color: of.active ? Theme.accent : Theme.line
 
-                Rectangle {
+                Plate {
                     x: track.of.active !== track.LayoutMirroring.enabled ? 23 : 3
                     y: 3
                     width: 18
