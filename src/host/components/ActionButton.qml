@@ -37,11 +37,14 @@ Pressable {
     color: enabled ? shaded(fill) : Theme.ground
     edge: enabled ? "transparent" : Theme.line
 
-    Picture {
+    // The icon and the details are made only for a button that shows them, since most show neither.
+    Loader {
         id: icon
-        sprite: button.withIcon ? button.of.sprite : ""
-        size: 20
+        readonly property int size: 20
+        active: button.withIcon && button.of.sprite !== ""
+        visible: active
         anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+        sourceComponent: Picture { sprite: button.of.sprite; size: icon.size }
     }
     Column {
         id: caption
@@ -70,14 +73,18 @@ Pressable {
             font.pixelSize: button.small ? Theme.smallText : Theme.bodyText
             color: button.ink
         }
-        PlainText {
+        Loader {
             id: detail
             width: parent.width
-            visible: text !== ""
-            text: button.detailed ? button.details : ""
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.smallText
-            color: button.ink
+            active: button.detailed && button.details !== ""
+            visible: active
+            sourceComponent: PlainText {
+                width: detail.width
+                text: button.details
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.smallText
+                color: button.ink
+            }
         }
     }
 }
