@@ -547,6 +547,8 @@ struct PageTitle : ClientTest {
         if (title) {
             const auto siblings = title->parentItem()->childItems();
             below = siblings.at(siblings.indexOf(title) + 1);
+            // The line is made only for a title that has figures.
+            if (auto* made = below->property("item").value<QQuickItem*>()) below = made;
         }
         return {title, below};
     }

@@ -57,8 +57,9 @@ Item {
                 readonly property string oneLine: held.join(" \u00B7 ")
                 // Figures too wide for one line beside the header's controls stand under the whole header instead,
                 // from the title's edge to the page's, so that the header keeps to the title's lines and one more.
-                readonly property bool figuresBeside:
-                    figureLine.metrics.advanceWidth(oneLine) <= header.width - picture.implicitWidth - buttons.implicitWidth - 2 * Theme.gap
+                // Until the header has its width they stand beside, rather than be made below for nothing.
+                readonly property bool figuresBeside: header.width <= 0
+                    || figureMetrics.advanceWidth(oneLine) <= header.width - picture.implicitWidth - buttons.implicitWidth - 2 * Theme.gap
 
                 // The name and the figure of a title's first line, or the line and nothing where it has no figure. In a
                 // line whose figure comes first, as in "12 - Alliances", the name is what follows it. The direction mark
@@ -92,10 +93,14 @@ Item {
                     visible: true
                     source: heading.parts[0]
                 }
-                FigureLine {
-                    id: figureLine
-                    text: heading.figuresBeside ? heading.oneLine : ""
+                // Made only for a title that has figures, since most have none.
+                Loader {
+                    active: heading.figuresBeside && heading.oneLine !== ""
+                    visible: active
+                    Layout.fillWidth: true
+                    sourceComponent: FigureLine { text: heading.oneLine }
                 }
+                FontMetrics { id: figureMetrics; font { family: Host.fontFamily; pixelSize: Theme.smallText } }
             }
             Line { id: buttons; spacing: 6; Layout.fillWidth: false }
         }

@@ -14,7 +14,9 @@ Caption {
 
     readonly property real room: width - 1
     // The title as it breaks at the floor, and the width there of its widest line where that is wider than the room.
-    readonly property var parted: partedAtFloor(unbalanced)
+    // Until its box gives it its width it stands whole at its full size: measured against no room, every way of
+    // parting it fails, and it would be laid out at the floor once more for nothing.
+    readonly property var parted: room > 0 ? partedAtFloor(unbalanced) : {text: unbalanced, widest: 0}
 
     // The break of a title of two parts, "Diplomacy - Partners", where the dash stood: the line break parts them as
     // the dash did, so that no line starts or ends with it. Otherwise it is null.
@@ -82,8 +84,9 @@ Caption {
 
     text: parted.text
     font.bold: true
-    font.pixelSize: parted.widest > 0 ? sizeFor(parted.widest)
-                                      : Math.max(Theme.titleFloor, Math.min(fullSize, Math.floor(fullSize * room / Math.max(1, atTitle.advanceWidth))))
+    font.pixelSize: room <= 0 ? fullSize
+                    : parted.widest > 0 ? sizeFor(parted.widest)
+                    : Math.max(Theme.titleFloor, Math.min(fullSize, Math.floor(fullSize * room / Math.max(1, atTitle.advanceWidth))))
 
     TextMetrics { id: atTitle; font { family: title.font.family; bold: true; pixelSize: title.fullSize } text: title.unbalanced }
     FontMetrics { id: atFloor; font { family: title.font.family; bold: true; pixelSize: Theme.titleFloor } }
