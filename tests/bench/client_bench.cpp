@@ -134,10 +134,17 @@ struct Sitting {
         openEveryScreen();
     }
 
+    // A player who has opened the share sheet or a video closes it before playing on. The random player acts on the
+    // game alone: it would go on through the cover, which a player cannot, and every later screen would open under it.
     void playAtRandom(int moves) {
+        Chrome& chrome = client.desktop().chrome();
         for (int move = 0; move < moves; ++move) {
             player->move();
             driver.settle();
+            if (chrome.coversGame()) {
+                chrome.goBack();
+                driver.settle();
+            }
             for (const QString& warning : warnings.take()) std::cerr << warning.toStdString() << '\n';
         }
     }
