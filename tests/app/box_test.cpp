@@ -13,7 +13,7 @@
 namespace taldris::test {
 namespace {
 
-using testing::ElementsAre;
+using testing::Each;
 
 // QML needs the application.
 struct BoxTest : testing::Test {
@@ -61,14 +61,17 @@ TEST_F(BoxTest, ATextIsGivenOnlyItsFinalWidth) {
     std::vector<qreal> widths;
     QObject::connect(&name, &QQuickItem::widthChanged, [&] { widths.push_back(name.width()); });
     component.completeCreate();
-    widths.clear();  // its own width, which is the one it would like
+    // A box that is being made passes its width down as it comes, and a text lays itself out only as it completes.
+    const qreal asCompleted = name.width();
+    widths.clear();
     window.show();
     while (!window.isExposed()) QCoreApplication::processEvents();
     drawNow(window);
 
-    // What the price leaves.
+    // What the price leaves, which it already had as it completed.
     EXPECT_GT(name.width(), 200);
-    EXPECT_THAT(widths, ElementsAre(name.width()));
+    EXPECT_EQ(asCompleted, name.width());
+    EXPECT_THAT(widths, Each(name.width()));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ Plate {
 
     Section {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: parent.padding }
+        x: parent.padding
+        y: parent.padding
+        width: parent.width - 2 * parent.padding
         spacing: 6
     }
 }

@@ -15,7 +15,9 @@ Pressable {
 
     Section {
         id: column
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: parent.padding }
+        x: parent.padding
+        width: parent.width - 2 * parent.padding
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 6
     }
 }

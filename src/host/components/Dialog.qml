@@ -17,22 +17,29 @@ Item {
 
     readonly property int spacing: 14
 
-    anchors { fill: parent; margins: Theme.margin }
+    // Bound rather than anchored, as a page is, so that its texts are laid out once, at their widths.
+    x: Theme.margin
+    y: Theme.margin
+    width: parent.width - 2 * Theme.margin
+    height: parent.height - 2 * Theme.margin
     Keys.forwardTo: [scroller]
 
-    // Each time it is shown its card rises a little into place and what it holds brightens, as a veil of the card's
-    // colour over it thins away. It takes input from its first frame. A card drawn scaled or at part opacity sends
-    // every letter through the software renderer's slow path, so it moves by whole pixels and is drawn whole.
+    // Each time it is shown its card rises a little into place, as a page does, by whole pixels and drawn whole. It
+    // takes input from its first frame.
     readonly property bool moving: entrance.running
     function finishMotion() { entrance.complete() }
     property real lift: 0
     onVisibleChanged: if (visible) entrance.restart()
     Component.onCompleted: entrance.restart()
 
-    ParallelAnimation {
+    NumberAnimation {
         id: entrance
-        NumberAnimation { target: veil; property: "opacity"; from: 0.5; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
-        NumberAnimation { target: dialog; property: "lift"; from: Theme.gap; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
+        target: dialog
+        property: "lift"
+        from: Theme.gap
+        to: 0
+        duration: Theme.motion
+        easing.type: Easing.OutCubic
     }
 
     Card {
@@ -63,23 +70,14 @@ Item {
             // Its scroll bar stands in the card's padding.
             Scroller {
                 id: scroller
-                anchors { fill: parent; leftMargin: -margin; rightMargin: -margin }
+                x: -margin
+                width: parent.width + 2 * margin
+                height: parent.height
                 margin: 12
                 endMargin: 0
                 spacing: dialog.spacing
             }
         }
         Section { id: buttons; spacing: dialog.spacing; visible: children.length > 0 }
-    }
-
-    // Inside the card's border, over what it holds, and gone once the card has brightened.
-    Plate {
-        id: veil
-        anchors { fill: card; margins: card.border.width }
-        transform: Translate { y: Math.round(dialog.lift) }
-        radius: card.radius - card.border.width
-        color: Theme.card
-        opacity: 0
-        visible: opacity > 0
     }
 }

@@ -15,12 +15,14 @@ Item {
     property alias footer: footer.data
     property alias scroll: scroller.scroll
 
-    anchors.fill: parent
-    // Each time it is shown it rises a little into place and brightens. It takes input from its first frame.
-    // It brightens as a veil of the ground's colour over it thins away, which looks the same as the page fading in
-    // over the ground: a page drawn at part opacity sends every letter and picture through the software renderer's
-    // slow path, which the screen's first frame would pay for. It rises by whole pixels, so that nothing is resampled
-    // on the way.
+    // Bound rather than anchored: anchors take hold only once the page is complete, after everything in it, and each
+    // text in it would be laid out first without its width and then again with it.
+    width: parent.width
+    height: parent.height
+    // Each time it is shown it rises a little into place. It takes input from its first frame. It rises by whole
+    // pixels, so that nothing is resampled on the way. It does not fade in: a page drawn at part opacity sends every
+    // letter and picture through the software renderer's slow path, and a veil thinning over it blends every pixel
+    // of the window, which cost a tenth of a screen's first frame.
     readonly property bool moving: entrance.running
     function finishMotion() { entrance.complete() }
     property real lift: 0
@@ -28,17 +30,23 @@ Item {
     onVisibleChanged: if (visible) entrance.restart()
     Component.onCompleted: entrance.restart()
 
-    ParallelAnimation {
+    NumberAnimation {
         id: entrance
-        NumberAnimation { target: veil; property: "opacity"; from: 0.5; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
-        NumberAnimation { target: page; property: "lift"; from: Theme.gap; to: 0; duration: Theme.motion; easing.type: Easing.OutCubic }
+        target: page
+        property: "lift"
+        from: Theme.gap
+        to: 0
+        duration: Theme.motion
+        easing.type: Easing.OutCubic
     }
     // The keys scroll wherever the focus is, since a page of text has no control to hold it.
     Keys.forwardTo: [scroller]
 
     Section {
         id: header
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.padding }
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        anchors { top: parent.top; topMargin: Theme.padding }
         spacing: 0
 
         Line {
@@ -131,22 +139,16 @@ Item {
 
     Scroller {
         id: scroller
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: footer.top; topMargin: Theme.padding }
+        width: parent.width
+        anchors { top: header.bottom; bottom: footer.top; topMargin: Theme.padding }
         anchors.bottomMargin: footer.implicitHeight > 0 ? Theme.gap : 0
     }
 
     Section {
         id: footer
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        anchors.bottom: parent.bottom
         anchors.bottomMargin: implicitHeight > 0 ? Theme.gap : 0
-    }
-
-    // Over everything else, and gone once the page has brightened.
-    Rectangle {
-        id: veil
-        anchors.fill: parent
-        color: Theme.ground
-        opacity: 0
-        visible: opacity > 0
     }
 }

@@ -66,12 +66,39 @@ void Box::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void Box::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
+    if (now.width() != before.width()) passWidthDown();
     if (now.size() != before.size()) schedule();
 }
 
 // What the children do while they are being placed is read in the same pass.
 void Box::rearrange() {
+    passWidthDown();
     if (!isArranging_) schedule();
+}
+
+// A box and its members are made together, and the members complete first: a text laid itself out then without its
+// width, and again once the window had arranged the box, shaping its letters each time. So while the box is being
+// made it gives its width at once to the members whose widths follow from it alone, as their sizes come: every
+// member that fills a column, and the one member that fills a row, which takes what the others leave. Their texts
+// are then laid out once, at that width, as they complete. The window still arranges the box as ever.
+void Box::passWidthDown() {
+    if (isComponentComplete() || width() <= 0) return;
+    const std::vector<Member> shown = members();
+    horizontal_ ? passWidthAlongRow(shown) : passWidthDownColumn(shown);
+}
+
+void Box::passWidthDownColumn(const std::vector<Member>& members) {
+    for (const Member& member : members) {
+        if (member.placement->fillWidth) member.item->setWidth(width());
+    }
+}
+
+void Box::passWidthAlongRow(const std::vector<Member>& members) {
+    const auto fills = [](const Member& member) { return member.placement->fillWidth; };
+    if (std::ranges::count_if(members, fills) != 1) return;
+    qreal room = width() - gaps(members);
+    for (const Member& member : members) room -= fills(member) ? 0 : member.naturalWidth;
+    if (room > 0) std::ranges::find_if(members, fills)->item->setWidth(room);
 }
 
 void Box::schedule() {

@@ -67,6 +67,10 @@ private:
     void updatePolish() override;
 
     void rearrange();
+    // Gives the members their widths while the box is being made, before the window arranges it.
+    void passWidthDown();
+    void passWidthDownColumn(const std::vector<Member>& members);
+    void passWidthAlongRow(const std::vector<Member>& members);
     // Asks the window to arrange the box before its next frame.
     void schedule();
     void arrange();
