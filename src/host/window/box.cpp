@@ -57,6 +57,7 @@ void Box::itemChange(ItemChange change, const ItemChangeData& data) {
         // without measuring it when it completes, and then once more when first asked. Asked here, while it is still
         // being made, it measures it in the layout that it makes as it completes.
         data.item->implicitWidth();
+        if (!horizontal_) fillColumn(*data.item);
     }
     if (change == ItemChildRemovedChange) data.item->disconnect(this);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange || change == ItemVisibleHasChanged) {
@@ -70,9 +71,10 @@ void Box::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) schedule();
 }
 
-// What the children do while they are being placed is read in the same pass.
+// What the children do while they are being placed is read in the same pass. A column's members fill it whatever
+// their sizes, but a row's filling member takes what the others leave.
 void Box::rearrange() {
-    passWidthDown();
+    if (horizontal_) passWidthDown();
     if (!isArranging_) schedule();
 }
 
@@ -93,12 +95,19 @@ void Box::passWidthDownColumn(const std::vector<Member>& members) {
     }
 }
 
+// A member that joins a column that is being made, as a repeater's do.
+void Box::fillColumn(QQuickItem& item) {
+    if (isComponentComplete() || width() <= 0) return;
+    const auto* placement = static_cast<const Placement*>(qmlAttachedPropertiesObject<Placement>(&item, false));
+    if (placement && placement->fillWidth) item.setWidth(width());
+}
+
+// Only those that fill it: a text that does not is as wide as itself, which it measures only as it completes.
 void Box::passWidthAlongRow(const std::vector<Member>& members) {
-    const auto fills = [](const Member& member) { return member.placement->fillWidth; };
-    if (std::ranges::count_if(members, fills) != 1) return;
-    qreal room = width() - gaps(members);
-    for (const Member& member : members) room -= fills(member) ? 0 : member.naturalWidth;
-    if (room > 0) std::ranges::find_if(members, fills)->item->setWidth(room);
+    const std::vector<qreal> widths = rowWidths(members);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (members[index].placement->fillWidth && widths[index] > 0) members[index].item->setWidth(widths[index]);
+    }
 }
 
 void Box::schedule() {
@@ -178,8 +187,10 @@ void Box::arrangeColumn(const std::vector<Member>& members) {
 }
 
 // Spare room goes to the narrowest of the items that fill, and missing room is taken from the widest of all.
-void Box::arrangeRow(const std::vector<Member>& members) {
-    const bool isCrowded = implicitWidth() > width();
+std::vector<qreal> Box::rowWidths(const std::vector<Member>& members) const {
+    qreal natural = gaps(members);
+    for (const Member& member : members) natural += member.naturalWidth;
+    const bool isCrowded = natural > width();
     const auto widthAt = [isCrowded](const Member& member, int level) {
         if (isCrowded) return std::min<qreal>(member.naturalWidth, level);
         return member.placement->fillWidth ? std::max<qreal>(member.naturalWidth, level) : member.naturalWidth;
@@ -189,10 +200,17 @@ void Box::arrangeRow(const std::vector<Member>& members) {
         for (const Member& member : members) total += widthAt(member, tried);
         return total;
     });
+    std::vector<qreal> widths;
+    for (const Member& member : members) widths.push_back(widthAt(member, level));
+    return widths;
+}
 
+void Box::arrangeRow(const std::vector<Member>& members) {
+    const std::vector<qreal> widths = rowWidths(members);
     qreal tallest = 0;
-    for (const Member& member : members) {
-        member.item->setWidth(widthAt(member, level));
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const Member& member = members[index];
+        member.item->setWidth(widths[index]);
         arrangeBoxesIn(*member.item);
         tallest = std::max(tallest, member.naturalHeight());
     }

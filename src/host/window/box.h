@@ -71,6 +71,7 @@ private:
     void passWidthDown();
     void passWidthDownColumn(const std::vector<Member>& members);
     void passWidthAlongRow(const std::vector<Member>& members);
+    void fillColumn(QQuickItem& item);
     // Asks the window to arrange the box before its next frame.
     void schedule();
     void arrange();
@@ -78,6 +79,7 @@ private:
     qreal gaps(const std::vector<Member>& members) const;
     void arrangeColumn(const std::vector<Member>& members);
     void arrangeRow(const std::vector<Member>& members);
+    std::vector<qreal> rowWidths(const std::vector<Member>& members) const;
     void setStart(QQuickItem& item, qreal start) const;
 
     bool horizontal_ = false;
