@@ -405,24 +405,34 @@ TEST_F(Window, TheReaderHearsANewScreenOnceItIsDrawn) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name), spoken);
 }
 
-// A face stays open only while some layout draws with it: the language menu names Chinese in its own letters, and its
-// layout is kept for one screen more.
-TEST_F(Window, ClosesTheFacesThatNoLayoutDrawsWithAnyMore) {
+// A face stays open while some layout draws with it, and for a few screens after, in case its script comes back: the
+// language menu names Chinese in its own letters, and its layout is kept for one screen more.
+TEST_F(Window, ClosesTheFacesThatNoLayoutHasDrawnWithForAFewScreens) {
     const auto isOpen = [](std::string_view face) {
         std::ifstream maps("/proc/self/maps");
         return std::string(std::istreambuf_iterator<char>(maps), {}).find(face) != std::string::npos;
     };
+    const auto open = [&](ScreenId id) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        driver.settle();
+    };
     constexpr std::string_view chineseFace = "NotoSansCJK";
-    ASSERT_TRUE(isOpen(chineseFace));
+    // A language that is chosen closes every face.
     ASSERT_TRUE(succeeds("press options/English/choose"));
-    EXPECT_TRUE(isOpen(chineseFace));
-    dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::showGameEconomyScreen);
-    driver.settle();
-    EXPECT_FALSE(isOpen(chineseFace));
+    open(ScreenId::showGameEconomyScreen);
+    ASSERT_FALSE(isOpen(chineseFace));
+
+    open(ScreenId::menuSelectLanguage);
+    ASSERT_TRUE(isOpen(chineseFace));
+    const std::array screens{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen};
+    int shown = 0;
+    for (; isOpen(chineseFace) && shown <= Bridge::switchesFacesOutlive; ++shown) open(screens[shown % screens.size()]);
+    EXPECT_EQ(shown, Bridge::switchesFacesOutlive + 1);
 }
 
 // The faces and letters of the screens that are drawn stay open from one screen to the next, so that a screen opened
-// again, even one whose layout is made anew, loads no glyph that it loaded before.
+// again, even one whose layout is made anew, loads no glyph that it loaded before. So they do while texts in other
+// scripts come and go between them, as the language menu's names do, or a player's name in Hebrew.
 TEST_F(Window, AScreenOpenedAgainDrawsWithTheLettersThatItLoadedBefore) {
     const auto open = [&](ScreenId id) {
         dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
@@ -432,7 +442,7 @@ TEST_F(Window, AScreenOpenedAgainDrawsWithTheLettersThatItLoadedBefore) {
     ASSERT_TRUE(succeeds("press options/English/choose"));
     open(ScreenId::showGameWarRoom);
     const std::array screens{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
-                             ScreenId::showGameTechnologyScreen};
+                             ScreenId::menuSelectLanguage, ScreenId::showGameTechnologyScreen};
     for (const ScreenId id : screens) open(id);
     for (const ScreenId id : screens) {
         const std::size_t before = glyphsLoaded();

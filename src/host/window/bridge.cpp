@@ -181,7 +181,7 @@ QString WidgetProxy::drawn(const std::string& logicalText) const {
 QString Proxy::handedOver(QString text) const {
     const Scripts scripts = scriptsOf(text);
     drawnScripts_ |= scripts;
-    bridge_.scriptsSinceTaken_ |= scripts;
+    bridge_.scriptsDrawn_ |= scripts;
     return text;
 }
 
@@ -217,12 +217,27 @@ void Bridge::release(Node& view) {
     view.forEachDescendant(detach);
 }
 
-bool Bridge::takeUnusedScripts() {
+Scripts Bridge::scriptsInUse() const {
     Scripts inUse;
     for (const auto& proxy : proxies_) {
         if (proxy->node()) inUse |= proxy->drawnScripts_;
     }
-    return (std::exchange(scriptsSinceTaken_, inUse) & ~inUse).any();
+    return inUse;
+}
+
+bool Bridge::takeUnusedScripts() {
+    ++takes_;
+    const Scripts inUse = scriptsInUse();
+    bool isAnyLongUnused = false;
+    for (std::size_t script = 0; script < inUse.size(); ++script) {
+        if (inUse[script]) lastTakeInUse_[script] = takes_;
+        isAnyLongUnused |= scriptsDrawn_[script] && takes_ - lastTakeInUse_[script] >= switchesFacesOutlive;
+    }
+    return isAnyLongUnused;
+}
+
+void Bridge::facesClosed() {
+    scriptsDrawn_ = scriptsInUse();
 }
 
 void Bridge::sweep() {

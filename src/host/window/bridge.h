@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQmlPropertyMap>
 #include <QRectF>
+#include <array>
 #include <bitset>
 #include <memory>
 #include <optional>
@@ -145,15 +146,28 @@ public:
     void release(Node& view);
     // Frees the proxies that have no node any more. No layout may still use them.
     void sweep();
-    // True when a text drawn since the last call was in a script that no text of a shown or kept layout is in any more,
-    // so that the faces that drew it are used no longer.
+    // Called once a screen has been switched to and the layouts that are not kept have gone. True when a script that a
+    // face may still be open for has been in no text of a shown or kept layout for `switchesFacesOutlive` calls, so
+    // that the faces that drew it are used no longer.
     bool takeUnusedScripts();
+    // After every face was closed: those of the scripts in use open again as their texts are drawn.
+    void facesClosed();
+
+    // A name that a player wrote in another script, as an alliance's in Hebrew, stands on some screens and not on
+    // those between them. Closing its face as soon as it is gone closes every face, and each screen after it loads and
+    // draws its letters again, so a face outlives its last text by a few screens.
+    static constexpr int switchesFacesOutlive = 8;
 
 private:
     friend class Proxy;
 
+    Scripts scriptsInUse() const;
+
     std::vector<std::unique_ptr<Proxy>> proxies_;
-    Scripts scriptsSinceTaken_;
+    // Drawn since the faces were last closed, so that a face of each may be open.
+    Scripts scriptsDrawn_;
+    int takes_ = 0;
+    std::array<int, QChar::ScriptCount> lastTakeInUse_{};
     std::vector<Proxy*> dirty_;
 };
 

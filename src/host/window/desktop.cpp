@@ -180,10 +180,12 @@ void Desktop::publish() {
 // Qt keeps every face and every size of letters that it has drawn with until it is told to close them all: a Chinese
 // face alone keeps megabytes of its file in memory. Closing them also throws away the letters of the faces still drawn
 // with, which every screen would then load and draw again, so they are closed only when a language has gone, or a
-// script that no shown or kept layout draws any more, such as those of the language menu's names.
+// script that no shown or kept layout has drawn for a few screens, such as those of the language menu's names.
 void Desktop::closeUnusedFaces() {
     const bool aScriptHasGone = bridge_.takeUnusedScripts();
-    if (std::exchange(restyledSinceFacesClosed_, false) || aScriptHasGone) QFont::cleanup();
+    if (!std::exchange(restyledSinceFacesClosed_, false) && !aScriptHasGone) return;
+    QFont::cleanup();
+    bridge_.facesClosed();
 }
 
 // Tab starts from the top of whatever has just appeared. The reader goes there by itself.
