@@ -247,12 +247,17 @@ BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 // After the first moves the lists have rows and most caches are full. TALDRIS_MOVES shortens the play, to look into
 // the openings sooner; the budgets hold for the usual length.
 //
+// The returns are read in whatever language the play has left, over a few passes of every screen: the host's own speed
+// moves by half from one second to the next, every opening with it, and one pass's median would read the host as much
+// as the game.
+//
 // Qt's caches of letters, pictures, components and shaping tables are bounded but fill for a long while, as the
 // random player meets new texts, and what the shown screens hold moves by megabytes with the world's lists and
 // texts. So one reading against another says nothing: the growth is the trend of the live heap, read in one
 // language every tenth of `moves` from the second tenth to the end of both parts of the play, for `moves` moves.
 void LongPlay(benchmark::State& state) {
     constexpr const char* readingLanguage = "English";
+    constexpr int returnPasses = 3;
     const int moves = test::fromEnvironment("TALDRIS_MOVES", 10'000);
     const int stride = std::max(moves / 10, 1);
     Sitting& sitting = Sitting::shared();
@@ -264,7 +269,9 @@ void LongPlay(benchmark::State& state) {
         for (int played = stride; played <= 2 * moves; played += stride) {
             sitting.playAtRandom(stride);
             if (played == moves) {
-                const std::vector<double> returns = sitting.openEveryScreen();
+                std::vector<double> returns;
+                for (int pass = 0; pass < returnPasses; ++pass)
+                    std::ranges::copy(sitting.openEveryScreen(), std::back_inserter(returns));
                 state.counters["median_opening_ms"] = median(returns);
                 state.counters["slowest_opening_ms"] = *std::ranges::max_element(returns);
             }
