@@ -247,9 +247,8 @@ BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 // After the first moves the lists have rows and most caches are full. TALDRIS_MOVES shortens the play, to look into
 // the openings sooner; the budgets hold for the usual length.
 //
-// The returns are read in whatever language the play has left, over a few passes of every screen: the host's own speed
-// moves by half from one second to the next, every opening with it, and one pass's median would read the host as much
-// as the game.
+// The returns are read in whatever language the play has left, over a few passes of every screen: one pass's median
+// moves by a few milliseconds from the next.
 //
 // Qt's caches of letters, pictures, components and shaping tables are bounded but fill for a long while, as the
 // random player meets new texts, and what the shown screens hold moves by megabytes with the world's lists and
