@@ -1,7 +1,6 @@
 // The two lists that a mission can reveal: the target's shipments, and its last spy actions.
 
 #include "core/functions.h"
-#include "core/list_request.h"
 #include "core/numbers.h"
 #include "diplomacy/diplomacy_texts.h"
 #include "economy/turns.h"
@@ -13,6 +12,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sprite_sheet_player.h"
 #include "screens/base/page_screen.h"
+#include "screens/base/placed_records.h"
 
 namespace taldris {
 namespace {
@@ -55,8 +55,8 @@ private:
     }
 
     void placeRows() {
-        if (std::exchange(ownSignals().clearData, false)) Container.clear();
-        for (const Record& record : takeRowsToPlace<Record>(game)) fillRow(Container.add(), record);
+        placed_.place(game, Container, std::exchange(ownSignals().clearData, false),
+                      [this](RevealedRow& row, const Record& record) { fillRow(row, record); });
     }
 
     void redraw() override {
@@ -74,6 +74,7 @@ private:
     GifPlayer gifPlayer{&animationLL, "gifPlayer"};
     Panel tbl_data_content{this, "tbl_data_content"};
     Rows<RevealedRow> Container{&tbl_data_content, "rows"};
+    PlacedRecords<Record> placed_;
     Button backToSpyCenter{this, "backToSpyCenter", [this] { leaveFor(ScreenId::showGameSpyCenter); }};
 };
 

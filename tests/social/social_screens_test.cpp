@@ -155,6 +155,33 @@ TEST(HallOfFame, ALeaderIsNamedInTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// A list that was filled before the language changed is shown in the new one the next time, from the rows that it
+// has, without asking for its page again.
+TEST(HallOfFame, ShowsTheRowsOfAnEarlierReplyInTheLanguageChosenSince) {
+    constexpr auto script = "power_hall_of_fame_get_data";
+    TestGame play;
+    Language::Instance->SetLangugae(LanguageId::Serbian);
+    TblHallOfFame leader;
+    std::tie(leader.uIDZ, leader.leaderTitleZ, leader.leaderNameZ, leader.countryNameZ) =
+        std::tuple(9, 4, "Zenobia", "Norland");
+    nlohmann::json row;
+    forEachValue(leader, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
+    play.game.launch(requests::PowerGetHallOfFameData);
+    play.answerWithPayload(script, {{"totalPlayers", 1}, {"howManyShowingNow", 1}, {"PackageData", {row}}});
+    play.show(ScreenId::showGameHallOfFame);
+    EXPECT_THAT(play.read("rows/0/heading"), testing::StartsWith(text(Key::multiplayer362) + ": 9"));
+
+    play.show(ScreenId::showGameMainScreen);
+    Language::Instance->SetLangugae(LanguageId::English);
+    play.show(ScreenId::showGameHallOfFame);
+    EXPECT_EQ(play.read("rows/0/heading"), "Player Number: 9\r\nQueen Leader Name: Zenobia");
+    EXPECT_THAT(play.read("rows/0/body"),
+                testing::StartsWith("Country Name: Norland\r\nCapital: \r\nGovernment Type: "));
+    EXPECT_EQ(play.read("rows/0/action"), "Player Information");
+    EXPECT_EQ(play.widget<RowList>("rows").size(), 1);
+    EXPECT_EQ(play.device.http.count(script), 1);
+}
+
 TEST(FriendRequests, PostTheFilterAndPageOfOtherListsButHaveNoPages) {
     TestGame play;
     play.game.offerSelectedType = 5;

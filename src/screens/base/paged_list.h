@@ -4,6 +4,7 @@
 #include "presentation/sprite_sheet_player.h"
 #include "screens/base/option_list.h"
 #include "screens/base/page_screen.h"
+#include "screens/base/placed_records.h"
 #include "screens/base/player_search.h"
 
 namespace taldris {
@@ -31,7 +32,8 @@ protected:
     virtual void openAreaMenu() { leaveFor(listing_.areaMenu); }
     // Asks for page `cPage`, and builds it when it comes.
     virtual void loadPage();
-    // Adds the rows of the latest reply, unless that is done already; `afresh` drops the earlier rows first.
+    // Adds the rows of the latest reply, unless that is done already; `afresh` drops the earlier rows first. It runs
+    // each time the list is shown, and composes again the rows that were composed in another language.
     virtual void placeRows(bool afresh) = 0;
 
     void onShow() override;
@@ -93,11 +95,13 @@ protected:
     virtual void fillRow(RowType& row, const Record& record) = 0;
 
     void placeRows(bool afresh) override {
-        if (afresh) Container.clear();
-        for (const Record& record : takeRowsToPlace<Record>(game)) fillRow(Container.add(), record);
+        placed_.place(game, Container, afresh, [this](RowType& row, const Record& record) { fillRow(row, record); });
     }
 
     Rows<RowType> Container{&tbl_data_content, "rows"};
+
+private:
+    PlacedRecords<Record> placed_;
 };
 
 }  // namespace taldris
