@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
@@ -11,7 +12,10 @@ namespace {
 // Puts the element in place of the key's own, a text or a list of plural forms, in the file as it is so far.
 void replaceElement(BuiltAssets& assets, std::string_view code, std::string_view key, const std::string& element) {
     const std::string path = fmt::format("languages/{}.xml", code);
-    const std::string file = assets.replaced.contains(path) ? *assets.replaced[path] : *assets.folder.read(path);
+    // The built assets are read from the working folder, which is the build's when ctest runs a test.
+    const std::optional<std::string> read = assets.read(path);
+    if (!read) throw std::invalid_argument("no file " + path);
+    const std::string& file = *read;
     const std::regex own(
         fmt::format(R"(<string name="{0}">[^<]*</string>|<plurals name="{0}"[^>]*>.*?</plurals>)", key));
     std::smatch found;
