@@ -472,6 +472,50 @@ TEST_F(SmallListCard, ADateTooWideForItsColumnStandsWholeUnderItsLabel) {
     EXPECT_LT(date->mapToScene(QPointF()).x(), index->mapToScene(QPointF()).x());
 }
 
+// A grid whose label its column would wrap onto three lines, drawn at once after its text is set, with no events
+// handled in between: the grid once found the label's place only in a later event, so that the frame stood the label
+// beside its value or over it as the events fell.
+struct LongLabelCard : SmallListCard {
+    const std::string longLabel = "Every member will receive your offer";
+    const std::string offer = "Trade Partnership";
+
+    void showLongLabel() {
+        show("English", "");
+        dynamic_cast<Label&>(*scene().findNode("showGameRanksAndPower/rows/0/body"))
+            .setText("World Rank: 1\r\n" + longLabel + ": " + offer);
+        client.desktop().runFrame(0);
+        drawNow(client.desktop().window());
+    }
+    void expectOverItsValue() {
+        QQuickItem* const label = showing(longLabel);
+        QQuickItem* const value = showing(offer);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_LE(label->property("lineCount").toInt(), 2) << label->width();
+        EXPECT_GE(value->mapToScene(QPointF()).y(), label->mapToScene(QPointF(0, label->height())).y());
+    }
+};
+
+// It stands over its value, across the grid, in the first frame that draws it.
+TEST_F(LongLabelCard, ALabelOfThreeLinesStandsOverItsValueInTheFrameThatDrawsIt) {
+    showLongLabel();
+    expectOverItsValue();
+}
+
+// And again in the first frame that shows the grid after it was hidden, where its labels' widths went to nothing and
+// the label went back beside its value.
+TEST_F(LongLabelCard, ALabelOfThreeLinesStandsOverItsValueAgainOnceItsGridIsShownAgain) {
+    showLongLabel();
+    driver.settle();
+    // The value's line, the grid's column, the grid.
+    QQuickItem* const grid = showing(offer)->parentItem()->parentItem()->parentItem();
+    grid->setVisible(false);
+    driver.settle();
+    grid->setVisible(true);
+    drawNow(client.desktop().window());
+    expectOverItsValue();
+}
+
 // A Chinese label breaks between its characters, so that a long one wraps in its column and leaves its value the room
 // of its name and number: "TheDawn（13）" stays whole beside "发送消息致以下联盟的全体成员", where it broke inside its
 // brackets.

@@ -25,15 +25,24 @@ Item {
     // A date and the time of its day that the values' column cannot hold on one line, but the whole grid can, stand
     // under their label, across the grid, rather than break before the time; and so does a value whose label would
     // take more than two lines of its column ("Every member / will receive your / offer"), its label then across the
-    // grid too. Such a line is drawn as its label alone and then its value alone, which spans the grid. Found once the
-    // grid is laid out, since the column's width follows from the labels, and set only when it changes, so that the
-    // rows are not made again.
-    property var stacked: []
-    readonly property var shownLines: stacked.length === 0 ? lines : lines.reduce((shown, line) => {
-        if (!stacked.includes(line.label + "\n" + line.value))
-            return shown.concat([line])
-        return shown.concat([{label: line.label, value: "", across: true}, {label: "", value: line.value}])
-    }, [])
+    // grid too. Each line finds it by a binding on the grid's widths, which follow from the labels alone and never
+    // from how the lines stand, so that it holds in the frame in which the widths arrive: found in a call put off
+    // until after that frame, it left the frame drawn with the label in three lines beside its value, or not, as the
+    // events fell.
+    function standsOver(line) {
+        void labelMetrics.font
+        void valueMetrics.font
+        if (line.label === "" || line.value === "" || width <= 0)
+            return false
+        // Only a grid whose widest label is wider than the column has a label that wraps at all.
+        if (widestLabel > labelWidth && labelMetrics.advanceWidth(line.label) > labelWidth
+                && labelLines(line.label, labelWidth) > 2)
+            return labelLines(line.label, width) <= 2
+        if (!Patterns.datedValue.test(line.value))
+            return false
+        const widest = Math.max(...line.value.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
+        return widest > width - labelWidth - Theme.gap && widest <= width
+    }
     // How many lines a label takes in a column this wide, as it wraps between its words, or between the characters of
     // a Chinese one.
     function labelLines(label, room) {
@@ -51,29 +60,6 @@ Item {
         }
         return count
     }
-    function restack() {
-        const column = width - labelWidth - Theme.gap
-        // Only a grid whose widest label is wider than the column has a label that wraps at all.
-        const labelsWrap = widestLabel > labelWidth
-        const found = lines.filter(line => {
-            if (line.label === "" || line.value === "")
-                return false
-            if (labelsWrap && labelMetrics.advanceWidth(line.label) > labelWidth && labelLines(line.label, labelWidth) > 2)
-                return labelLines(line.label, width) <= 2
-            if (!Patterns.datedValue.test(line.value))
-                return false
-            const widest = Math.max(...line.value.split(/[ \n]/).map(piece => valueMetrics.advanceWidth(piece)))
-            return widest > column && widest <= width
-        }).map(line => line.label + "\n" + line.value)
-        if (found.join("\n\n") !== stacked.join("\n\n"))
-            stacked = found
-    }
-    onLinesChanged: Qt.callLater(restack)
-    onWidthChanged: Qt.callLater(restack)
-    onLabelWidthChanged: Qt.callLater(restack)
-    // Whether the labels wrap at all follows from the widest, which grows as they lay themselves out, maybe after the
-    // grid's width has settled.
-    onWidestLabelChanged: Qt.callLater(restack)
     // The one-line width of the widest label, as the labels lay themselves out.
     readonly property real widestLabel: {
         let widest = 0
@@ -129,7 +115,6 @@ Item {
     FontMetrics {
         id: valueMetrics
         font { family: Host.fontFamily; pixelSize: facts.pixelSize; bold: facts.bold }
-        onFontChanged: Qt.callLater(facts.restack)
     }
     FontMetrics { id: labelMetrics; font { family: Host.fontFamily; pixelSize: Theme.smallText } }
 
@@ -140,32 +125,39 @@ Item {
         spacing: 3
 
         Repeater {
-            model: facts.shownLines
+            model: facts.lines
 
             Line {
                 id: fact
 
                 required property var modelData
                 readonly property bool isGap: modelData.label === "" && modelData.value === ""
-                readonly property real labelWidth: label.visible ? label.implicitWidth : 0
+                readonly property bool hasValue: modelData.value !== "" || isGap
+                // Its own label's, whether or not the grid is shown: a grid that is hidden keeps its columns.
+                readonly property real labelWidth: modelData.label !== "" ? label.implicitWidth : 0
+                // Its label over its value, each across the grid.
+                readonly property bool over: facts.standsOver(modelData)
+                readonly property bool beside: hasValue && !over
 
-                spacing: Theme.gap
+                horizontal: !over
+                spacing: over ? grid.spacing : Theme.gap
+                onBesideChanged: label.alignToValue()
 
                 PlainText {
                     id: label
                     visible: fact.modelData.label !== ""
                     text: fact.modelData.label
-                    Layout.preferredWidth: fact.modelData.across ? facts.width : facts.labelWidth
+                    Layout.preferredWidth: fact.over ? facts.width : facts.labelWidth
                     Layout.alignment: Qt.AlignTop
                     // On the baseline of the value's first line, wherever the face sets the two sizes in their lines:
                     // one that keeps far more room than its letters need, as the Arabic one, moves each by its own.
                     // Set once both are laid out, since the label's baseline moves with its padding. It reads the
                     // label's ascent itself: a call that comes after the grid is gone finds no functions on it.
                     function alignToValue() {
-                        topPadding = value.visible ? Math.round(value.baselineOffset + value.sag - label.baselineOffset
-                                                                + label.topPadding - label.sag) : 0
+                        topPadding = fact.beside ? Math.round(value.baselineOffset + value.sag - label.baselineOffset
+                                                               + label.topPadding - label.sag) : 0
                     }
-                    topPadding: value.visible ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0
+                    topPadding: fact.beside ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0
                     onTextChanged: Qt.callLater(alignToValue)
                     onFontChanged: Qt.callLater(alignToValue)
                     font.pixelSize: Theme.smallText
@@ -191,8 +183,7 @@ Item {
                     // piece would fail, and the value be laid out once more for nothing.
                     text: width <= 0 || fits(held) ? held : fits(heldAtTimeJoin) ? heldAtTimeJoin
                         : fits(heldAtDate) ? heldAtDate : held.replace(/\u00A0/g, " ")
-                    // A label over its value has none beside it.
-                    visible: fact.modelData.value !== "" || fact.isGap
+                    visible: fact.hasValue
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
