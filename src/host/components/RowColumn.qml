@@ -121,7 +121,7 @@ Grid {
 
         // The row's context reads `row` from here.
         Loader {
-            required property QtObject row
+            required property var row
             required property Item slot
 
             anchors.fill: parent
@@ -149,7 +149,7 @@ Grid {
             id: slot
 
             required property int index
-            property QtObject row: null
+            property var row: null
             property Loader maker: null
             property real knownHeight: -1
 

@@ -1,6 +1,6 @@
 #include "host/window/bridge.h"
 
-#include <QQmlEngine>
+#include <QJSEngine>
 #include <array>
 
 #include "engine/scene.h"
@@ -43,15 +43,18 @@ void Proxy::nodeChanged() {
     if (!std::exchange(isDirty_, true)) bridge_.dirty_.push_back(this);
 }
 
-ScopeProxy::ScopeProxy(Bridge& bridge, Node& node) : QQmlPropertyMap(this, nullptr), Proxy(bridge, node) {
-    QVariantHash members;
+ScopeProxy::ScopeProxy(Bridge& bridge, Node& node) : Proxy(bridge, node), members_(bridge.engine().newObject()) {
     for (Node* member : node.members()) {
-        members.insert(QString::fromStdString(member->name()), QVariant::fromValue(bridge.proxyOf(*member).object()));
+        members_.setProperty(QString::fromStdString(member->name()), bridge.proxyOf(*member).scriptValue());
     }
-    insert(members);
+}
+
+QJSValue WidgetProxy::scriptValue() {
+    return bridge_.engine().newQObject(this);
 }
 
 WidgetProxy::WidgetProxy(Bridge& bridge, Node& node) : Proxy(bridge, node) {
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     if (const auto* scroll = as<ScrollView>()) lastJump_ = scroll->lastJump();
     publishRows();
 }
@@ -72,10 +75,10 @@ void WidgetProxy::submit() {
     bridge_.onInput();
 }
 
-QObject* WidgetProxy::rowAt(int index) {
-    if (!node() || index < 0 || std::cmp_greater_equal(index, shownRows_.size())) return nullptr;
+QJSValue WidgetProxy::rowAt(int index) {
+    if (!node() || index < 0 || std::cmp_greater_equal(index, shownRows_.size())) return QJSValue::NullValue;
     const auto row = std::ranges::find(node()->children(), shownRows_[static_cast<std::size_t>(index)], &Node::id);
-    return row == node()->children().end() ? nullptr : bridge_.proxyOf(**row).object();
+    return row == node()->children().end() ? QJSValue::NullValue : bridge_.proxyOf(**row).scriptValue();
 }
 
 int WidgetProxy::indexOfRow(const Node& row) const {
@@ -193,8 +196,16 @@ Proxy& Bridge::proxyOf(Node& node) {
     } else {
         proxy = std::make_unique<WidgetProxy>(*this, node);
     }
-    QQmlEngine::setObjectOwnership(proxy->object(), QQmlEngine::CppOwnership);
     return *proxies_.emplace_back(std::move(proxy));
+}
+
+QObject* Bridge::widgetObjectOf(Node& node) {
+    return dynamic_cast<WidgetProxy*>(&proxyOf(node));
+}
+
+void Bridge::forgetAll() {
+    dirty_.clear();
+    proxies_.clear();
 }
 
 void Bridge::publishChanges() {

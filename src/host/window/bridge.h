@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QQmlPropertyMap>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QRectF>
 #include <array>
 #include <bitset>
@@ -28,7 +29,8 @@ public:
     virtual ~Proxy();
 
     Node* node() const { return node_; }
-    virtual QObject* object() = 0;
+    // What a layout reads for the node.
+    virtual QJSValue scriptValue() = 0;
 
 protected:
     // The text as it is handed to QML to draw, whose scripts are noted as drawn until the proxy is next published.
@@ -51,13 +53,16 @@ private:
     mutable Scripts drawnScripts_;
 };
 
-// A screen or a row: its widgets by name.
-class ScopeProxy : public QQmlPropertyMap, public Proxy {
-    Q_OBJECT
-
+// A screen or a row: its widgets by name, in a plain script object. Its members never change, and an object of
+// properties that QML could watch builds a type of its own for each screen and row, which took a tenth of a
+// millisecond for each.
+class ScopeProxy : public Proxy {
 public:
     ScopeProxy(Bridge& bridge, Node& node);
-    QObject* object() override { return this; }
+    QJSValue scriptValue() override { return members_; }
+
+private:
+    QJSValue members_;
 };
 
 // Any widget. The properties that its kind does not have are empty.
@@ -81,12 +86,13 @@ class WidgetProxy : public QObject, public Proxy {
 
 public:
     WidgetProxy(Bridge& bridge, Node& node);
-    QObject* object() override { return this; }
+    QJSValue scriptValue() override;
 
     Q_INVOKABLE void click();
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void submit();
-    Q_INVOKABLE QObject* rowAt(int index);
+    // Null past the last row.
+    Q_INVOKABLE QJSValue rowAt(int index);
 
     int clickCount() const { return clickCount_; }
     // The position of a row among the shown ones, or -1.
@@ -138,7 +144,14 @@ public:
     // Called after the player has used a widget.
     std::function<void()> onInput;
 
+    // The engine that the scopes' objects are made in. It outlives them: `forgetAll` lets go of them before it goes.
+    void serve(QJSEngine& engine) { engine_ = &engine; }
+    void forgetAll();
+    QJSEngine& engine() const { return *engine_; }
+
     Proxy& proxyOf(Node& node);
+    // The object of a widget that a layout's `of` stands for.
+    QObject* widgetObjectOf(Node& node);
     void publishChanges();
     // For a change of language or of the reader, which alters how every text is drawn.
     void markAllChanged();
@@ -163,6 +176,7 @@ private:
 
     Scripts scriptsInUse() const;
 
+    QJSEngine* engine_ = nullptr;
     std::vector<std::unique_ptr<Proxy>> proxies_;
     // Drawn since the faces were last closed, so that a face of each may be open.
     Scripts scriptsDrawn_;

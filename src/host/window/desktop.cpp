@@ -58,6 +58,7 @@ Desktop::Desktop(const Setup& setup)
                           new SpriteImages(setup.assets, cache / "sheets", SpriteImages::Fit::Within));
     qml_.addImportPath(toQString(setup.assets / "qml"));
     qmlHost_.serve(qml_);
+    bridge_.serve(qml_);
     layouts_ = std::make_unique<LayoutStack>(qml_, bridge_, QUrl::fromLocalFile(toQString(setup.assets / "layouts/")));
     // Read while the game starts, and made when the window opens.
     layouts_->prepare(chrome_.layout());
@@ -73,8 +74,12 @@ Desktop::Desktop(const Setup& setup)
     connectServices();
 }
 
+// The layouts go before the proxies that they read, and the proxies before the engine that their objects are in.
 Desktop::~Desktop() {
     window_->disconnect(this);
+    layouts_.reset();
+    chromeLayout_.reset();
+    bridge_.forgetAll();
 }
 
 void Desktop::makeChromeLayout() {

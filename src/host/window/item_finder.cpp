@@ -61,8 +61,11 @@ QQuickItem* revealItem(Desktop& desktop, Node& widget) {
     while (row && !dynamic_cast<Row*>(row)) row = row->parent();
     if (row) revealRow(desktop, *row);
 
+    // A row is no widget, and no item shows it.
+    const QObject* proxy = desktop.bridge().widgetObjectOf(widget);
+    if (!proxy) return nullptr;
     QQuickItem* item = nullptr;
-    findBest(*desktop.window().contentItem(), desktop.bridge().proxyOf(widget).object(), item);
+    findBest(*desktop.window().contentItem(), proxy, item);
     if (item && !dynamic_cast<RowList*>(&widget)) scrollTo(*item);
     return item;
 }

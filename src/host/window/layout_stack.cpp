@@ -64,7 +64,7 @@ void LayoutStack::dropUnusedComponents() {
 
 std::unique_ptr<QObject> LayoutStack::create(SceneObject& view, QQuickItem* parent) {
     auto context = std::make_unique<QQmlContext>(&engine_);
-    context->setContextProperty("screen", bridge_.proxyOf(view).object());
+    context->setContextProperty("screen", QVariant::fromValue(bridge_.proxyOf(view).scriptValue()));
 
     QQmlComponent& source = component(view.layout());
     std::unique_ptr<QObject> layout(source.isReady() ? source.beginCreate(context.get()) : nullptr);
