@@ -9,5 +9,7 @@ Box {
     visible: !of || of.active
     spacing: Theme.gap
     horizontal: true
-    mirrored: LayoutMirroring.enabled
+    // What LayoutMirroring.enabled says inside the game's window, without the attached object that reading it makes
+    // in every box.
+    mirrored: Host.rightToLeft
 }

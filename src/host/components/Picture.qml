@@ -24,6 +24,8 @@ Item {
         sourceSize: Qt.size(picture.size * Screen.devicePixelRatio, picture.size * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
         // An arrow points along the reading direction.
-        mirror: picture.LayoutMirroring.enabled && ["ui_back", "ui_forward", "ui_page_back", "ui_page_forward"].includes(picture.sprite)
+        // Only an arrow asks, since asking makes an object for the picture.
+        mirror: ["ui_back", "ui_forward", "ui_page_back", "ui_page_forward"].includes(picture.sprite)
+                && picture.LayoutMirroring.enabled
     }
 }

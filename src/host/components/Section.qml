@@ -8,5 +8,7 @@ Box {
     Layout.fillWidth: true
     visible: !of || of.active
     spacing: Theme.gap
-    mirrored: LayoutMirroring.enabled
+    // What LayoutMirroring.enabled says inside the game's window, without the attached object that reading it makes
+    // in every box.
+    mirrored: Host.rightToLeft
 }
