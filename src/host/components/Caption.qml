@@ -28,70 +28,13 @@ PlainText {
     // changes, since the width of a caption follows its text.
     property int loosened: 0
 
-    // A figure and its unit, on either side of the space: "$10 million", or "mk 2,500" in a line already turned
-    // right to left, where direction marks may stand between them; and a time's hours and minutes, "Hours: 61 +
-    // Minutes: 59", which the label after a figure would otherwise part, rather than its minutes and the word
-    // after them ("59 Hours we attack"); and a name and its player number in brackets, "Imperra (39)".
-    function keepingUnits(text) {
-        const isDigit = character => character >= "0" && character <= "9"
-        const isWordLetter = character => character !== undefined && !isDigit(character) && !" \n\u00A0:-+$()".includes(character)
-        const marks = "\u202A\u202B\u202C\u202D\u202E\u2060\u2066\u2069"
-        const times = [], heldTime = Patterns.heldTime
-        heldTime.lastIndex = 0
-        for (let time = heldTime.exec(text); time !== null; time = heldTime.exec(text))
-            times.push([time.index, time.index + time[0].length])
-        const inTime = at => times.some(([start, end]) => at > start && at < end)
-        const endsTime = at => times.some(([start, end]) => at === end)
-        return text.replace(/\u00A0/g, (space, at) => {
-            if (inTime(at) || endsTime(at))
-                return inTime(at) ? space : " "
-            let before = at - 1, after = at + 1
-            while (before >= 0 && marks.includes(text[before])) --before
-            while (after < text.length && marks.includes(text[after])) ++after
-            const figureFirst = isDigit(text[before]) && isWordLetter(text[after])
-            const unitFirst = isWordLetter(text[before]) && (isDigit(text[after]) || text[after] === "$")
-            const numberedName = isWordLetter(text[before]) && /^\(\d{1,6}\)/.test(text.slice(after, after + 8))
-            return figureFirst || unitFirst || numberedName ? space : " "
-        })
-    }
-    // A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", and is wider than
-    // the line breaks as a reader expects: its price takes a line of its own, the break standing where its dash did,
-    // as a title's does, so that no line starts with the dash. A name that is wider than the line itself breaks
-    // between its words, and a short word in lower case, as "to" and "the", goes to the next line with the word after
-    // it rather than end a line. A right-to-left row starts with its embedding, which the price's line opens again,
-    // and holds its price left to right.
-    readonly property int shortWord: 3
-    function bindingShortWords(name) {
-        const words = name.split(" ")
-        // Arabic, which has no capitals, has its short words ("إلى", "من") among them too.
-        const isUncased = word => word === word.toUpperCase() && /^[\u0600-\u06FF]+$/.test(word)
-        const isShort = word => word.length <= shortWord && word === word.toLowerCase() &&
-                                (word !== word.toUpperCase() || isUncased(word))
-        return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
-    }
-    function partingNamesFromPrices(text) {
-        return text.replace(Patterns.nameBeforePrice, (row, embedding, name, price) => metrics.advanceWidth(row) <= width ? row
-                            : embedding + (metrics.advanceWidth(name) > width ? bindingShortWords(name) : name) + "\n"
-                              + embedding + price)
-    }
-    function hasRowWiderThanLine(text) {
-        return text.includes("$") && text.split("\n").some(line => Patterns.pricedRow.test(line) && metrics.advanceWidth(line) > width)
-    }
+    // Measured in C++, where the patterns and the measuring loops cost a fraction of what they do here; a caption
+    // loosens as loosening.h says.
     function loosen(level) {
-        return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
-    }
-    // The longest piece that a line may not break: Chinese and Thai break between their characters or words, so a
-    // run of them with no blank, a whole sentence, is no piece, and only what stands between them is one ("：500。").
-    function widestPiece(text) {
-        return text.split(/[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/)
-                   .reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
+        return Host.loosened(kept, level, font, width)
     }
     function fit() {
-        let level = 0
-        if (kept.includes("\u00A0")) {
-            while (level < 2 && metrics.advanceWidth(widestPiece(loosen(level))) > width) ++level
-        }
-        loosened = level === 0 && hasRowWiderThanLine(kept) ? 1 : level
+        loosened = Host.loosening(kept, font, width)
         if (evensLines)
             evenLines()
     }

@@ -2,12 +2,6 @@
 
 // The patterns that the texts' layouts look for, made once for all of them rather than once for each caption.
 
-// A time's hours and minutes, "Hours: 61 + Minutes: 59", held whole by a caption that loosens its other pieces.
-var heldTime = /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
-// A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", or after a
-// language's dash, "Senjata Pengendali Cuaca – $500 juta", with the embedding that a right-to-left row starts with.
-var nameBeforePrice = /^([\u202A\u202B]?)([^\n:]*[^\s:]) [-\u2013\u2014][\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
-var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] [-\u2013\u2014][\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
 // A line may start, but never end, with the dash between a title's parts. The window holds a name's player number
 // after its dash with a joiner, "Serravia -\u2060\u00A037", which parts where it does not fit as the others do.
 var endsWithDash = /[ \u00A0][-\u2013\u2014]$/

@@ -6,6 +6,7 @@
 
 #include "host/window/box.h"
 #include "host/window/facts.h"
+#include "host/window/loosening.h"
 #include "host/window/sprite_images.h"
 
 namespace taldris {
@@ -58,6 +59,15 @@ bool QmlHost::isTagline(const QString& text) const {
     static const QRegularExpression marks(
         QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2060}\\x{2066}-\\x{2069}]"));
     return taglines_.contains(QString(text).replace(QChar(0xA0), u' ').remove(marks).trimmed());
+}
+
+int QmlHost::loosening(const QString& text, const QFont& font, qreal width) const {
+    return int(looseningFor(text, QFontMetricsF(font), width));
+}
+
+QString QmlHost::loosened(const QString& text, int level, const QFont& font, qreal width) const {
+    return taldris::loosened(text, Loosening(std::clamp(level, 0, int(Loosening::everywhere))), QFontMetricsF(font),
+                             width);
 }
 
 void QmlHost::arrange(QQuickItem* item) const {

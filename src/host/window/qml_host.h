@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFont>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,6 +36,10 @@ public:
     Q_INVOKABLE QVariantList facts(const QString& text) const;
     // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
     Q_INVOKABLE bool isTagline(const QString& text) const;
+    // How far a caption in that font and at that width must loosen its text, from 0, not at all, to 2, everywhere,
+    // and the text loosened that far: see loosening.h.
+    Q_INVOKABLE int loosening(const QString& text, const QFont& font, qreal width) const;
+    Q_INVOKABLE QString loosened(const QString& text, int level, const QFont& font, qreal width) const;
     // Arranges the boxes in a newly made item at once, rather than before the next frame, so that its height can be
     // read: a list's first row stands in for the height of those that it has not made.
     Q_INVOKABLE void arrange(QQuickItem* item) const;
