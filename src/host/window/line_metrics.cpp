@@ -69,10 +69,12 @@ void LineMetrics::registerType() {
 }
 
 qreal LineMetrics::heldShare() const {
+    if (!complete_) return 1;
     return std::min<qreal>(1, mostRoom * font_.pixelSize() / std::max<qreal>(1, lineSpacing()));
 }
 
-// Made inside its text, it follows the text from the start, before any of the text's bindings sets its font.
+// Made inside its text, it hears of every change from the start, and follows them once the text's bindings have set
+// its font.
 void LineMetrics::classBegin() {
     auto* item = qobject_cast<QQuickItem*>(parent());
     const QMetaObject* text = item ? qtText(item->metaObject()) : nullptr;
@@ -90,7 +92,13 @@ void LineMetrics::classBegin() {
     for (int property : {members.topPadding, members.contentHeight, members.lineCount})
         follow(property, "followLayout()");
     connect(text_, &QQuickItem::baselineOffsetChanged, this, &LineMetrics::followLayout);
+}
+
+void LineMetrics::componentComplete() {
+    if (!text_) return;
+    complete_ = true;
     followFont();
+    followLineHeight();
 }
 
 qreal LineMetrics::advanceWidth(const QString& text) const {
@@ -115,6 +123,7 @@ qreal LineMetrics::textReal(int property) const {
 }
 
 void LineMetrics::followFont() {
+    if (!complete_) return;
     const QFont font = textFont();
     if (font == font_) return;
     const QFontMetricsF metrics(font);
@@ -131,6 +140,7 @@ void LineMetrics::followFont() {
 }
 
 void LineMetrics::followLineHeight() {
+    if (!complete_) return;
     const qreal room = std::max<qreal>(0, lineSpacing() * (1 - textReal(textMembers(*text_).lineHeight)));
     if (room == unheldRoom_) return;
     unheldRoom_ = room;
@@ -141,13 +151,16 @@ void LineMetrics::followLineHeight() {
 // letters hang from a headline and which keeps deep room below them, drawn lower by the difference between where the
 // two baselines stand from their lines' middles.
 void LineMetrics::followLayout() {
+    // A text that is not laid out yet has no first line, and no height.
+    if (!complete_) return;
     const TextMembers& members = textMembers(*text_);
+    const qreal contentHeight = textReal(members.contentHeight);
+    if (contentHeight <= 0) return;
     const qreal firstAscent = text_->baselineOffset() - textReal(members.topPadding);
     qreal sag = 0;
     if (firstAscent < ascent() - 1) {
         const int lineCount = textValue<int>(members.lineCount);
-        const qreal naturalLine =
-            textReal(members.contentHeight) / (std::max(0, lineCount - 1) * textReal(members.lineHeight) + 1);
+        const qreal naturalLine = contentHeight / (std::max(0, lineCount - 1) * textReal(members.lineHeight) + 1);
         sag = std::max<qreal>(0, (ascent() - descent() - (2 * firstAscent - naturalLine)) / 2);
     }
     if (sag == sag_) return;

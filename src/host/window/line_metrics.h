@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE qreal advanceWidth(const QString& text) const;
 
     void classBegin() override;
-    void componentComplete() override {}
+    void componentComplete() override;
 
 signals:
     void metricsChanged();
@@ -63,6 +63,9 @@ private:
     qreal textReal(int property) const;
 
     QQuickItem* text_ = nullptr;
+    // Until the text's bindings have set its font, the metrics follow nothing, and what is bound to them reads the
+    // metrics of no font in particular, once.
+    bool complete_ = false;
     QFont font_;
     QFontMetricsF metrics_{font_};
     qreal unheldRoom_ = 0;
