@@ -335,7 +335,8 @@ TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeAndItsNumberedNamesWhole) {
 }
 
 // A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's
-// second line starts under its first word, not under the mark.
+// second line starts under its first word, not under the mark, which it leaves its own width and half an em in the
+// item's own font.
 TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popPackageInformation);
     driver.settle();
@@ -353,7 +354,9 @@ TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {
     });
     ASSERT_NE(hanging, nullptr);
     EXPECT_GT(hanging->property("lineCount").toInt(), 1);
-    EXPECT_GT(hanging->property("leftPadding").toReal(), 0);
+    const QFont font = hanging->property("font").value<QFont>();
+    EXPECT_EQ(hanging->property("leftPadding").toReal(),
+              std::ceil(QFontMetricsF(font).horizontalAdvance(u"*"_qs) + font.pixelSize() / 2.0));
     EXPECT_NE(mark, nullptr);
 }
 

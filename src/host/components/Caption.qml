@@ -1,6 +1,5 @@
 import QtQuick
 import Taldris
-import "patterns.js" as Patterns
 
 // A Label. It wraps, and takes no room while it is hidden or empty.
 PlainText {
@@ -24,74 +23,15 @@ PlainText {
     // the caption, which would break it in the middle, it may break at them after all: first between a label and its
     // figure, and only where that is not enough between the figure and its unit.
     readonly property string kept: trimmed ? source.replace(/^([\u202D\u202E]?) +/gm, "$1").trim() : source
-    // How far it is loosened: not at all, between labels and figures, or everywhere. Set after the width or the text
-    // changes, since the width of a caption follows its text.
+    // How far it is loosened: not at all, between labels and figures, or everywhere (loosening.h). Set after the
+    // width or the text changes, since the width of a caption follows its text.
     property int loosened: 0
 
-    // A figure and its unit, on either side of the space: "$10 million", or "mk 2,500" in a line already turned
-    // right to left, where direction marks may stand between them; and a time's hours and minutes, "Hours: 61 +
-    // Minutes: 59", which the label after a figure would otherwise part, rather than its minutes and the word
-    // after them ("59 Hours we attack"); and a name and its player number in brackets, "Imperra (39)".
-    function keepingUnits(text) {
-        const isDigit = character => character >= "0" && character <= "9"
-        const isWordLetter = character => character !== undefined && !isDigit(character) && !" \n\u00A0:-+$()".includes(character)
-        const marks = "\u202A\u202B\u202C\u202D\u202E\u2060\u2066\u2069"
-        const times = [], heldTime = Patterns.heldTime
-        heldTime.lastIndex = 0
-        for (let time = heldTime.exec(text); time !== null; time = heldTime.exec(text))
-            times.push([time.index, time.index + time[0].length])
-        const inTime = at => times.some(([start, end]) => at > start && at < end)
-        const endsTime = at => times.some(([start, end]) => at === end)
-        return text.replace(/\u00A0/g, (space, at) => {
-            if (inTime(at) || endsTime(at))
-                return inTime(at) ? space : " "
-            let before = at - 1, after = at + 1
-            while (before >= 0 && marks.includes(text[before])) --before
-            while (after < text.length && marks.includes(text[after])) ++after
-            const figureFirst = isDigit(text[before]) && isWordLetter(text[after])
-            const unitFirst = isWordLetter(text[before]) && (isDigit(text[after]) || text[after] === "$")
-            const numberedName = isWordLetter(text[before]) && /^\(\d{1,6}\)/.test(text.slice(after, after + 8))
-            return figureFirst || unitFirst || numberedName ? space : " "
-        })
-    }
-    // A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", and is wider than
-    // the line breaks as a reader expects: its price takes a line of its own, the break standing where its dash did,
-    // as a title's does, so that no line starts with the dash. A name that is wider than the line itself breaks
-    // between its words, and a short word in lower case, as "to" and "the", goes to the next line with the word after
-    // it rather than end a line. A right-to-left row starts with its embedding, which the price's line opens again,
-    // and holds its price left to right.
-    readonly property int shortWord: 3
-    function bindingShortWords(name) {
-        const words = name.split(" ")
-        // Arabic, which has no capitals, has its short words ("إلى", "من") among them too.
-        const isUncased = word => word === word.toUpperCase() && /^[\u0600-\u06FF]+$/.test(word)
-        const isShort = word => word.length <= shortWord && word === word.toLowerCase() &&
-                                (word !== word.toUpperCase() || isUncased(word))
-        return words.map((word, at) => word + (at === words.length - 1 ? "" : isShort(word) ? "\u00A0" : " ")).join("")
-    }
-    function partingNamesFromPrices(text) {
-        return text.replace(Patterns.nameBeforePrice, (row, embedding, name, price) => metrics.advanceWidth(row) <= width ? row
-                            : embedding + (metrics.advanceWidth(name) > width ? bindingShortWords(name) : name) + "\n"
-                              + embedding + price)
-    }
-    function hasRowWiderThanLine(text) {
-        return text.includes("$") && text.split("\n").some(line => Patterns.pricedRow.test(line) && metrics.advanceWidth(line) > width)
-    }
     function loosen(level) {
-        return level === 0 ? kept : level === 1 ? partingNamesFromPrices(keepingUnits(kept)) : kept.replace(/\u00A0/g, " ")
-    }
-    // The longest piece that a line may not break: Chinese and Thai break between their characters or words, so a
-    // run of them with no blank, a whole sentence, is no piece, and only what stands between them is one ("：500。").
-    function widestPiece(text) {
-        return text.split(/[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/)
-                   .reduce((widest, piece) => piece.length > widest.length ? piece : widest, "")
+        return Host.loosened(kept, level, font, width)
     }
     function fit() {
-        let level = 0
-        if (kept.includes("\u00A0")) {
-            while (level < 2 && metrics.advanceWidth(widestPiece(loosen(level))) > width) ++level
-        }
-        loosened = level === 0 && hasRowWiderThanLine(kept) ? 1 : level
+        loosened = Host.loosening(kept, font, width)
         if (evensLines)
             evenLines()
     }
@@ -99,44 +39,18 @@ PlainText {
     // A caption of two lines whose second holds no more than a word or a character or two, as "…可以在这里领 / 取。",
     // evens them as a title does: it wraps at about half its length, so that neither line stands alone. Its side of
     // the room is left as padding, set here rather than bound, since only such a caption needs it. A layout that
-    // sets the padding itself turns this off.
+    // sets the padding itself turns this off. Where it breaks instead is measured by the host (evened_lines.h).
     property bool evensLines: true
     readonly property real loneShare: 0.25
     // The marks that hold words together or give their direction take no room on the line, but are measured.
     function unmarked(line) {
         return line.replace(/[\u200B-\u200F\u202A-\u202E\u2060\u2066-\u2069]/g, "")
     }
-    // A text reads best broken after a pause: the end of a sentence ("…your army. / Troops gained: 60,000."), or in
-    // Chinese, which Qt may break between any two characters, also the "，" or "、" nearest the middle, where it is no
-    // further from it than this share of the text and both lines fit. A right-to-left text keeps its one direction
-    // for both lines, and so breaks only where Qt does.
-    readonly property string pauses: "\uFF0C\u3001\u3002\uFF1B\uFF01\uFF1F"
-    readonly property string stops: ".!?;"
-    readonly property real pauseReach: 0.2
     property int brokenAfter: -1
-    // So is a full-width colon before words, "…好友每日奖励：/ 回合、土地、平民", but not before its figure
-    // ("获得回合：500"), which stays with its label.
-    function pauseEndsAt(at, spaced) {
-        if (pauses.includes(text[at]))
-            return at + 1
-        if (text[at] === "\uFF1A" && !Patterns.figureAfterColon.test(text.slice(at + 1, at + 4)))
-            return at + 1
-        return spaced && stops.includes(text[at]) && text[at + 1] === " " && at > 0 && text[at - 1] !== " " ? at + 2 : -1
-    }
+    // A text reads best broken after a pause: the end of a sentence ("…your army. / Troops gained: 60,000."), or in
+    // Chinese also a comma near the middle. It keeps that break only where it lays the caption out in two lines.
     function breakAtPause(whole) {
-        const spaced = !/[\u0590-\u08FF\u202B\u202E]/.test(text)
-        let best = -1, bestOff = pauseReach * whole
-        for (let at = 0; at < text.length; ++at) {
-            const after = pauseEndsAt(at, spaced)
-            if (after < 0)
-                continue
-            const first = metrics.advanceWidth(unmarked(text.slice(0, at + 1)))
-            const off = Math.abs(first - whole / 2)
-            if (off <= bestOff && first <= width && whole - first <= width) {
-                best = after
-                bestOff = off
-            }
-        }
+        const best = Host.pauseBreak(text, font, width, whole)
         if (best < 0)
             return false
         brokenAfter = best
@@ -144,12 +58,6 @@ PlainText {
             return true
         brokenAfter = -1
         return false
-    }
-    // The widest piece that a line may not break: a word, or what the window holds together ("24 ώρες" in "Χρόνος
-    // άφιξης: 24 ώρες"). Chinese and Thai, which break between their characters, have none.
-    function widestWhole(bare) {
-        return bare.split(/[ \n]/).filter(piece => !/[\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/.test(piece))
-                   .reduce((widest, piece) => Math.max(widest, metrics.advanceWidth(piece)), 0)
     }
     function evenLines() {
         const rightAligned = effectiveHorizontalAlignment === Text.AlignRight
@@ -179,125 +87,27 @@ PlainText {
             return
         // Half the text, and room for the word that a Latin line would otherwise push to a third line, but never
         // less than its widest piece, which would then break inside a word.
-        const room = Math.max(0, Math.floor(Math.min(width - whole / 2 - 2 * font.pixelSize, width - widestWhole(bare) - 1)))
-        if (breakBesideName(width - room))
+        const room = Math.max(0, Math.floor(Math.min(width - whole / 2 - 2 * font.pixelSize,
+                                                     width - Host.widestWhole(bare, font) - 1)))
+        // Two capitalised words are a name, "United Nations", which an evened caption does not part.
+        const besideName = Host.nameBreak(text, font, width, width - room)
+        if (besideName >= 0) {
+            brokenAfter = besideName
             return
+        }
         setRoom(room)
         if (lineCount !== 2)
             setRoom(0)
     }
-    // Two capitalised words are a name, "United Nations", which an evened caption does not part: where its lines,
-    // wrapped at about half the text, would break inside one, it breaks at the blank nearest that outside any name
-    // instead, where both lines fit and the second is no last word alone ("Offer a / United Nations Partnership", not
-    // "Offer a United / Nations Partnership"). Only a Latin, Greek or Cyrillic caption, whose words are parted by
-    // blanks and which has capitals, has such names.
-    function breakBesideName(lineRoom) {
-        if (!/^[\u0000-\u052F\u00A0\u2060]*$/.test(text))
-            return false
-        const words = text.split(" ")
-        const isCapital = word => word !== "" && word[0] !== word[0].toLowerCase()
-        // The first two words of a run of capitalised ones: "United Nations Partnership" may part before its last word,
-        // and "The Honorable President / Norerus" where it is most even.
-        const insideName = at => isCapital(words[at - 1]) && isCapital(words[at]) && (at < 2 || !isCapital(words[at - 2]))
-        // Most captions hold no such name, and are left without measuring.
-        if (!words.some((word, at) => at > 0 && insideName(at)))
-            return false
-        const widthOf = (from, to) => metrics.advanceWidth(unmarked(words.slice(from, to).join(" ")))
-        // Where a line as wide as the room ends: before the first word that would not fit on it.
-        let wrapped = 1
-        while (wrapped < words.length && widthOf(0, wrapped + 1) <= lineRoom)
-            ++wrapped
-        if (wrapped >= words.length || !insideName(wrapped))
-            return false
-        let best = -1, bestWidest = Infinity
-        for (let at = 1; at < words.length - 1; ++at) {
-            const widest = Math.max(widthOf(0, at), widthOf(at, words.length))
-            if (!insideName(at) && widest <= width && widest < bestWidest) {
-                best = at
-                bestWidest = widest
-            }
-        }
-        if (best < 0)
-            return false
-        brokenAfter = words.slice(0, best).join(" ").length + 1
-        return true
-    }
 
     // Each paragraph of a text of several, as a list's caption ("…提交了一项 / 提案") or a banner's ("…with an escort
     // of / 50 Troops."), evens its lines as a caption of one does, where it takes two and its second would stand
-    // alone: it breaks where its two lines come out most even, after a pause near the middle where there is one, and
-    // never inside a name or a word. Qt gives no line's width, so its wrapping is followed by measure: a line ends
-    // at its last break that fits, a blank, or between two Chinese characters that no word joiner holds and no mark
-    // keeps apart. A paragraph that comes out otherwise keeps Qt's lines.
+    // alone. A paragraph that comes out otherwise keeps Qt's lines.
     function evenParagraphs() {
-        const paragraphs = text.split("\n")
         // Most texts of several lines take one line for each, and are left without measuring.
-        if (lineCount <= paragraphs.length || /[\u0590-\u08FF\u202B\u202E]/.test(text))
+        if (lineCount <= text.split("\n").length)
             return
-        const lineWidth = piece => metrics.advanceWidth(unmarked(piece).trim())
-        const breaks = []
-        let offset = 0
-        for (const paragraph of paragraphs) {
-            const start = offset
-            offset += paragraph.length + 1
-            const whole = lineWidth(paragraph)
-            if (whole <= width || whole > 2 * width)
-                continue
-            // Its second line is at least what the first leaves over, so one that leaves more than a lone line holds
-            // is left without finding its breaks.
-            const lastWord = paragraph.split(" ").pop()
-            const lastWordWidth = lineWidth(lastWord)
-            if (whole - width > Math.max(loneShare * width, lastWordWidth + 1))
-                continue
-            const all = Patterns.lineStarts(paragraph)
-            // The first line ends at the last start that fits, which a halving finds.
-            let fitting = 0, over = all.length
-            while (fitting < over) {
-                const middle = (fitting + over) >> 1
-                if (lineWidth(paragraph.slice(0, all[middle])) <= width)
-                    fitting = middle + 1
-                else
-                    over = middle
-            }
-            if (fitting === 0)
-                continue
-            const wrapped = all[fitting - 1]
-            const second = lineWidth(paragraph.slice(wrapped))
-            // Alone is a short line, or one that holds only the last word of a script that parts its words by blanks,
-            // but not a figure that the window holds, as a time that stands under its label ("Time to Arrival: /
-            // Hours: 18 + Minutes: 13").
-            const onlyLastWord = !/\d/.test(lastWord) && !Patterns.unspaced.test(lastWord)
-                                 && second <= lastWordWidth + 1
-            if (second > width || second > loneShare * width && !onlyLastWord)
-                continue
-            const starts = all.slice(0, fitting)
-            const isCapital = word => word !== "" && word[0] !== word[0].toLowerCase()
-            const wordBefore = at => paragraph.slice(0, at - 1).split(" ").pop()
-            const insideName = at => paragraph[at - 1] === " " && isCapital(paragraph.slice(at).split(" ")[0])
-                                     && isCapital(wordBefore(at))
-            // Nor after a figure, which the window may not have held to its unit ("$0.000112 million").
-            const afterFigure = at => paragraph[at - 1] === " " && /\d/.test(wordBefore(at))
-            let best = -1, bestWidest = Infinity, bestPause = -1, pauseOff = pauseReach * whole
-            for (const at of starts) {
-                const first = lineWidth(paragraph.slice(0, at)), rest = lineWidth(paragraph.slice(at))
-                if (rest > width || insideName(at) || afterFigure(at))
-                    continue
-                const widest = Math.max(first, rest)
-                if (widest < bestWidest) {
-                    best = at
-                    bestWidest = widest
-                }
-                const last = paragraph.slice(0, at).trim().slice(-1)
-                if ((pauses.includes(last) || stops.includes(last) && paragraph[at - 1] === " ")
-                        && Math.abs(first - whole / 2) <= pauseOff) {
-                    bestPause = at
-                    pauseOff = Math.abs(first - whole / 2)
-                }
-            }
-            const chosen = bestPause >= 0 ? bestPause : best
-            if (chosen > 0 && chosen !== wrapped)
-                breaks.push(start + chosen)
-        }
+        const breaks = Host.paragraphBreaks(text, font, width)
         if (breaks.length === 0)
             return
         const lines = lineCount

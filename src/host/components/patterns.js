@@ -2,12 +2,6 @@
 
 // The patterns that the texts' layouts look for, made once for all of them rather than once for each caption.
 
-// A time's hours and minutes, "Hours: 61 + Minutes: 59", held whole by a caption that loosens its other pieces.
-var heldTime = /[^\s\u00A0:]+:\u00A0\d+\u00A0\+\u00A0[^\s\u00A0:]+:\u00A0\d+/g
-// A row that names a thing before its price, "Send Economic Aid to the Country - $100 million", or after a
-// language's dash, "Senjata Pengendali Cuaca – $500 juta", with the embedding that a right-to-left row starts with.
-var nameBeforePrice = /^([\u202A\u202B]?)([^\n:]*[^\s:]) [-\u2013\u2014][\u2060\u00A0 ]*([\u2066\u202D]*\$\d[^\n]*)/gm
-var pricedRow = /^[\u202A\u202B]?[^\n:]*[^\s:] [-\u2013\u2014][\u2060\u00A0 ]*[\u2066\u202D]*\$\d/
 // A line may start, but never end, with the dash between a title's parts. The window holds a name's player number
 // after its dash with a joiner, "Serravia -\u2060\u00A037", which parts where it does not fit as the others do.
 var endsWithDash = /[ \u00A0][-\u2013\u2014]$/
@@ -17,8 +11,6 @@ var partingDash = /[ \u00A0][-\u2013\u2014]\u2060?[ \u00A0]/
 var heldLastPair = /[^\s\u00A0\u2060\d:$+-]\u00A0[^\s\u00A0\d:]+$/
 // A player's number in full-width brackets, "Temur\u2060（33）", which the window holds to the name before it.
 var heldBracketedNumber = /\u2060\uFF08\d{1,6}\uFF09/
-// A figure after a full-width colon, "获得回合：500", which an evened Chinese caption does not part from its label.
-var figureAfterColon = /^[ \u00A0\u2060]*[\d$+-]/
 // What parts a title's name from its figure, in the order that they are looked for: a dash, as in "Alliances - Now
 // Playing 12" or a language's "Allianzen – Im Spiel: 12", or else the colon of a language that labels the figure, as
 // in "活跃联盟: 12". The dim line takes the figure's piece whichever a language writes, so that the name alone stays on
@@ -31,24 +23,3 @@ var itemStart = /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|
 var labelWordBreaks = /[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
 // A date and the time of its day, held together: "12/22/2026 11:12:59 PM", or a language's "22.12.2026 23:12:59".
 var datedValue = /\d[\/.-]\d{1,4}\u00A0\d{1,2}:\d\d/
-
-// The characters of a script that parts no words with blanks, whose lines break between its characters.
-var unspaced = /[\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
-// The marks that no line ends with, and those that no line starts with.
-var opensLine = "\uFF08\u300C\u300E\u201C\u3010\uFF3B\u2018("
-var closesLine = "\uFF0C\u3001\u3002\uFF1B\uFF1A\uFF01\uFF1F\uFF09\u300D\u300F\u201D\u3011\uFF3D\u2019\u2026),.:;!?%"
-// Where a line may start in a paragraph, as Qt breaks it: after a blank, or between two characters of which one is
-// Chinese, where no word joiner or no-break space holds them and no mark keeps them apart.
-function lineStarts(paragraph) {
-    const starts = []
-    const holds = character => character === " " || character === "\u00A0" || character === "\u2060"
-    for (let at = 1; at < paragraph.length; ++at) {
-        const before = paragraph[at - 1], after = paragraph[at]
-        if (before === " " && after !== " ")
-            starts.push(at)
-        else if ((unspaced.test(before) || unspaced.test(after)) && !holds(before) && !holds(after)
-                 && !opensLine.includes(before) && !closesLine.includes(after))
-            starts.push(at)
-    }
-    return starts
-}

@@ -11,6 +11,7 @@
 
 #include "host/window/box.h"
 #include "host/window/drawn_text.h"
+#include "host/window/line_metrics.h"
 #include "host/window/plate.h"
 #include "host/window/reader_properties.h"
 #include "host/window/sprite_images.h"
@@ -52,6 +53,7 @@ Desktop::Desktop(const Setup& setup)
     Box::registerTypes();
     Plate::registerType();
     ReaderProperties::registerType();
+    LineMetrics::registerType();
     const std::filesystem::path cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
     qml_.addImageProvider(SpriteImages::scheme, new SpriteImages(setup.assets / spriteFolder, cache / "sprites"));
     qml_.addImageProvider(SpriteImages::sheetScheme,

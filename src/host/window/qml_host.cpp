@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "host/window/box.h"
+#include "host/window/evened_lines.h"
 #include "host/window/facts.h"
+#include "host/window/loosening.h"
 #include "host/window/sprite_images.h"
 
 namespace taldris {
@@ -58,6 +60,33 @@ bool QmlHost::isTagline(const QString& text) const {
     static const QRegularExpression marks(
         QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2060}\\x{2066}-\\x{2069}]"));
     return taglines_.contains(QString(text).replace(QChar(0xA0), u' ').remove(marks).trimmed());
+}
+
+int QmlHost::loosening(const QString& text, const QFont& font, qreal width) const {
+    return int(looseningFor(text, QFontMetricsF(font), width));
+}
+
+QString QmlHost::loosened(const QString& text, int level, const QFont& font, qreal width) const {
+    return taldris::loosened(text, Loosening(std::clamp(level, 0, int(Loosening::everywhere))), QFontMetricsF(font),
+                             width);
+}
+
+int QmlHost::pauseBreak(const QString& text, const QFont& font, qreal width, qreal whole) const {
+    return int(taldris::pauseBreak(text, QFontMetricsF(font), width, whole));
+}
+
+qreal QmlHost::widestWhole(const QString& text, const QFont& font) const {
+    return taldris::widestWhole(text, QFontMetricsF(font));
+}
+
+int QmlHost::nameBreak(const QString& text, const QFont& font, qreal width, qreal lineRoom) const {
+    return int(taldris::nameBreak(text, QFontMetricsF(font), width, lineRoom));
+}
+
+QVariantList QmlHost::paragraphBreaks(const QString& text, const QFont& font, qreal width) const {
+    QVariantList breaks;
+    for (const qsizetype at : taldris::paragraphBreaks(text, QFontMetricsF(font), width)) breaks.append(int(at));
+    return breaks;
 }
 
 void QmlHost::arrange(QQuickItem* item) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFont>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,6 +36,16 @@ public:
     Q_INVOKABLE QVariantList facts(const QString& text) const;
     // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
     Q_INVOKABLE bool isTagline(const QString& text) const;
+    // How far a caption in that font and at that width must loosen its text, from 0, not at all, to 2, everywhere,
+    // and the text loosened that far: see loosening.h.
+    Q_INVOKABLE int loosening(const QString& text, const QFont& font, qreal width) const;
+    Q_INVOKABLE QString loosened(const QString& text, int level, const QFont& font, qreal width) const;
+    // Where an evened caption in that font and at that width breaks, or -1, and the widest piece that it may not
+    // break: see evened_lines.h.
+    Q_INVOKABLE int pauseBreak(const QString& text, const QFont& font, qreal width, qreal whole) const;
+    Q_INVOKABLE qreal widestWhole(const QString& text, const QFont& font) const;
+    Q_INVOKABLE int nameBreak(const QString& text, const QFont& font, qreal width, qreal lineRoom) const;
+    Q_INVOKABLE QVariantList paragraphBreaks(const QString& text, const QFont& font, qreal width) const;
     // Arranges the boxes in a newly made item at once, rather than before the next frame, so that its height can be
     // read: a list's first row stands in for the height of those that it has not made.
     Q_INVOKABLE void arrange(QQuickItem* item) const;

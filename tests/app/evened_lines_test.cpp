@@ -1,0 +1,37 @@
+#include "host/window/evened_lines.h"
+
+#include <gmock/gmock.h>
+
+#include <QFont>
+
+#include "app/client_test.h"
+
+namespace taldris::test {
+namespace {
+
+// Measuring needs the application's fonts.
+struct EvenedLines : testing::Test {
+    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
+    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
+
+    qreal widthOf(const QString& text) const { return metrics.horizontalAdvance(text); }
+
+    QFontMetricsF metrics{QFont(u"Noto Sans"_qs, 16)};
+};
+
+// Where a caption evened at about half its width would break inside a name of two capitalised words, it breaks
+// before the name instead, where both lines fit; a caption without such a name, or in a script without capitals,
+// keeps its evened break.
+TEST_F(EvenedLines, AnEvenedCaptionBreaksBesideANameRatherThanInsideIt) {
+    const QString offer = u"Offer a United Nations Partnership"_qs;
+    const qreal width = widthOf(u"United Nations Partnership"_qs) + 1;
+    const qreal evened = widthOf(u"Offer a United"_qs) + 1;
+    EXPECT_EQ(nameBreak(offer, metrics, width, evened), u"Offer a "_qs.size());
+    EXPECT_EQ(nameBreak(u"Offer a partnership of the nations"_qs, metrics, width, evened), -1);
+    // Where the evened line ends before the name, the name is whole already.
+    EXPECT_EQ(nameBreak(offer, metrics, width, widthOf(u"Offer a"_qs) + 1), -1);
+    EXPECT_EQ(nameBreak(u"向联合国提交伙伴关系"_qs, metrics, width, evened), -1);
+}
+
+}  // namespace
+}  // namespace taldris::test
