@@ -335,8 +335,8 @@ TEST_F(ClientTest, ALoosenedCaptionKeepsItsTimeAndItsNumberedNamesWhole) {
 }
 
 // A notice's list, as a loan's terms, hangs from the mark that each of its items starts with, "*" as "•": an item's
-// second line starts under its first word, not under the mark, which it leaves its own width and half an em in the
-// item's own font.
+// second line starts under its first word, not under the mark, which it leaves its own width in the item's own font,
+// though no more than half an em, as a Chinese face's mark in the middle of a whole em, and half an em more.
 TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {
     dynamic_cast<Screen&>(*scene().shownViews().front()).open(ScreenId::popPackageInformation);
     driver.settle();
@@ -355,8 +355,9 @@ TEST_F(ClientTest, ANoticesListHangsFromItsMarks) {
     ASSERT_NE(hanging, nullptr);
     EXPECT_GT(hanging->property("lineCount").toInt(), 1);
     const QFont font = hanging->property("font").value<QFont>();
+    const double halfAnEm = font.pixelSize() / 2.0;
     EXPECT_EQ(hanging->property("leftPadding").toReal(),
-              std::ceil(QFontMetricsF(font).horizontalAdvance(u"*"_qs) + font.pixelSize() / 2.0));
+              std::ceil(std::min(QFontMetricsF(font).horizontalAdvance(u"*"_qs), halfAnEm) + halfAnEm));
     EXPECT_NE(mark, nullptr);
 }
 

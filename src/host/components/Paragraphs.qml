@@ -46,8 +46,11 @@ Item {
                 id: paragraph
 
                 required property var modelData
-                // The mark's own width and half an em after it, which a blank of most faces is too narrow to part.
-                readonly property real indent: modelData.mark !== "" ? Math.ceil(metrics.advanceWidth(modelData.mark) + font.pixelSize / 2) : 0
+                // The mark's own width and half an em after it, which a blank of most faces is too narrow to part. A
+                // Chinese face sets the mark in the middle of a whole em, with room of its own on either side, so the
+                // mark counts for half an em at most.
+                readonly property real indent: modelData.mark !== ""
+                    ? Math.ceil(Math.min(metrics.advanceWidth(modelData.mark), font.pixelSize / 2) + font.pixelSize / 2) : 0
 
                 of: paragraphs.of
                 source: modelData.text
