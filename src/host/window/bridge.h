@@ -54,8 +54,8 @@ private:
 };
 
 // A screen or a row: its widgets by name, in a plain script object. Its members never change, and an object of
-// properties that QML could watch builds a type of its own for each screen and row, which took a tenth of a
-// millisecond for each.
+// properties that QML could watch builds a type of its own for each screen and row: 115,000 instructions for each,
+// 0.05 ms.
 class ScopeProxy : public Proxy {
 public:
     ScopeProxy(Bridge& bridge, Node& node);
