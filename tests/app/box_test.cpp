@@ -15,14 +15,7 @@ namespace {
 
 using testing::Each;
 
-// QML needs the application.
-struct BoxTest : testing::Test {
-    static void SetUpTestSuite() {
-        ClientTest::SetUpTestSuite();
-        Box::registerTypes();
-    }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-};
+using BoxTest = ApplicationTest<&Box::registerTypes>;
 
 // A row of a list, as the list makes it: its slot is at least a pixel wide until the page around it is arranged, and
 // its texts wrap. Laying out a text that wraps at a pixel's width puts each letter on a line of its own, and a screen

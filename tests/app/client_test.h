@@ -35,4 +35,14 @@ struct ClientTest : testing::Test {
     Driver driver{client.desktop(), client.clock(), warnings};
 };
 
+// The application alone, for the tests of what QML draws and of measuring texts, with the QML types that they make.
+template <void (*... registerTypes)()>
+struct ApplicationTest : testing::Test {
+    static void SetUpTestSuite() {
+        ClientTest::SetUpTestSuite();
+        (registerTypes(), ...);
+    }
+    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
+};
+
 }  // namespace taldris::test

@@ -10,10 +10,7 @@ namespace taldris::test {
 namespace {
 
 // Measuring needs the application's fonts.
-struct EvenedLines : testing::Test {
-    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-
+struct EvenedLines : ApplicationTest<> {
     qreal widthOf(const QString& text) const { return metrics.horizontalAdvance(text); }
 
     QFontMetricsF metrics{QFont(u"Noto Sans"_qs, 16)};

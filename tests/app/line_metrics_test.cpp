@@ -12,14 +12,7 @@
 namespace taldris::test {
 namespace {
 
-// QML needs the application.
-struct LineMetricsTest : testing::Test {
-    static void SetUpTestSuite() {
-        ClientTest::SetUpTestSuite();
-        LineMetrics::registerType();
-    }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-};
+using LineMetricsTest = ApplicationTest<&LineMetrics::registerType>;
 
 // A line of Latin, a line of Hindi alone, whose face stands lower than the family's own, and a line that starts in
 // Latin before its Hindi, in one family.

@@ -12,10 +12,7 @@ namespace {
 constexpr char16_t keep = u'\u00A0';
 
 // Measuring needs the application's fonts.
-struct LooseningTest : testing::Test {
-    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-
+struct LooseningTest : ApplicationTest<> {
     qreal widthOf(const QString& text) const { return metrics.horizontalAdvance(text); }
 
     QFontMetricsF metrics{QFont(u"Noto Sans"_qs, 16)};

@@ -17,14 +17,7 @@
 namespace taldris::test {
 namespace {
 
-// QML needs the application.
-struct PlateTest : testing::Test {
-    static void SetUpTestSuite() {
-        ClientTest::SetUpTestSuite();
-        Plate::registerType();
-    }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-};
+using PlateTest = ApplicationTest<&Plate::registerType>;
 
 // A plate is drawn as a Rectangle of the same look is: a card, a focused button, an edge alone, a pill, a fill that
 // lets the ground through, a shape too small for its radius, and a square one.

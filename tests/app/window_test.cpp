@@ -511,10 +511,7 @@ TEST(QmlCache, EachSetOfQmlFilesIsCompiledIntoAFolderOfItsOwn) {
 }
 
 // QML needs the application.
-struct SpriteImagesTest : testing::Test {
-    static void SetUpTestSuite() { ClientTest::SetUpTestSuite(); }
-    static void TearDownTestSuite() { ClientTest::TearDownTestSuite(); }
-};
+using SpriteImagesTest = ApplicationTest<>;
 
 // The size at which an Image of that fill mode reads a file when it asks for a size.
 QSize sizeReadByQml(QQmlEngine& engine, const QString& file, QSize asked, const char* fillMode) {
