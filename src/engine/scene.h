@@ -21,6 +21,8 @@ struct TextStyle {
     // The game's own voice, as "A World at Stake": a text that is one of these names nothing on its screen, so it is
     // drawn quieter than a caption wherever it stands.
     std::vector<std::string> taglines;
+    // Whether the script has italics, in which a tagline is drawn; one without them sets it upright.
+    bool italics = true;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -99,4 +99,11 @@ constexpr bool writesChinese(int id) {
     return id == LanguageId::ChineseS || id == LanguageId::ChineseT;
 }
 
+// Whether the language's script has italics. Arabic, Hebrew, Chinese, the Indian scripts, Thai and Georgian have
+// none: a slant that the renderer makes up leans their letters the Latin way, and reads as a fault.
+constexpr bool hasItalics(int id) {
+    return !isRightToLeft(id) && !writesChinese(id) && id != LanguageId::Bangla && id != LanguageId::Hindi &&
+           id != LanguageId::Thai && id != LanguageId::Georgian;
+}
+
 }  // namespace taldris

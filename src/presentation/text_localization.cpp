@@ -3,6 +3,7 @@
 #include "core/vek_handler.h"
 #include "engine/scene.h"
 #include "presentation/language.h"
+#include "presentation/language_id.h"
 #include "presentation/wording.h"
 
 namespace taldris {
@@ -12,8 +13,8 @@ TextLocalization::TextLocalization(Scene& scene, const Vek_Handler& game, Langua
 
 void TextLocalization::onCreate() {
     // The subscription ends with the scene, which holds both objects.
-    language_.onLanguageChanged.emplace_back([this](int) { OnLanguageChanged(); });
-    OnLanguageChanged();
+    language_.onLanguageChanged.emplace_back([this](int languageId) { OnLanguageChanged(languageId); });
+    OnLanguageChanged(Language::GlobalLanguageVariable);
 }
 
 namespace {
@@ -29,11 +30,12 @@ std::vector<std::string> taglines() {
 
 }  // namespace
 
-void TextLocalization::OnLanguageChanged() {
+void TextLocalization::OnLanguageChanged(int languageId) {
     scene().setTextStyle({.font = game_.defaultFont,
                           .rightToLeft = !game_.isFontLTR,
                           .labelSeparator = std::string(labelSeparator()),
-                          .taglines = taglines()});
+                          .taglines = taglines(),
+                          .italics = hasItalics(languageId)});
 }
 
 }  // namespace taldris

@@ -14,7 +14,7 @@ public:
 
 private:
     void onCreate() override;
-    void OnLanguageChanged();
+    void OnLanguageChanged(int languageId);
 
     const Vek_Handler& game_;
     Language& language_;

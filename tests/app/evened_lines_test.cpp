@@ -30,5 +30,13 @@ TEST_F(EvenedLines, AnEvenedCaptionBreaksBesideANameRatherThanInsideIt) {
     EXPECT_EQ(nameBreak(u"向联合国提交伙伴关系"_qs, metrics, width, evened), -1);
 }
 
+// A label's colon ends a name: "Time to Arrival:" keeps its words on one line over the time that it names, rather than
+// part inside itself as though "Arrival: Hours" were a name.
+TEST_F(EvenedLines, ANameEndsAtALabelsColon) {
+    const QString arrival = u"Time to Arrival: Hours:\u00A024\u00A0+\u00A0Minutes:\u00A00"_qs;
+    const qreal width = widthOf(u"Hours: 24 + Minutes: 0"_qs) + 1;
+    EXPECT_EQ(nameBreak(arrival, metrics, width, widthOf(u"Time to Arrival:"_qs) + 1), -1);
+}
+
 }  // namespace
 }  // namespace taldris::test

@@ -142,7 +142,8 @@ TEST_F(ClientTest, AYesThatDestroysOrStartsOverIsDrawnHarmful) {
 }
 
 // A line in the game's voice names nothing on its screen: where it stands in a caption's place it is drawn quiet, as
-// a tagline, while the start screen keeps it as its motto.
+// a tagline, while the start screen keeps it as its motto. A tagline is italic only in a script that has italics:
+// Arabic and Chinese set it upright, as a tagline of its own does in the War Room.
 TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
     const auto italicOn = [&](ScreenId screen, const std::string& caption) {
         dynamic_cast<Screen&>(*scene().shownViews().front()).open(screen);
@@ -153,8 +154,15 @@ TEST_F(ClientTest, ATaglineInACaptionsPlaceIsDrawnAsATagline) {
         QQuickItem* const item = revealItem(client.desktop(), label);
         return item ? std::optional(item->property("font").value<QFont>().italic()) : std::nullopt;
     };
-    EXPECT_EQ(italicOn(ScreenId::showGameDiplomacySendOffer, "showGameDiplomacySendOffer/subTitle"), true);
     EXPECT_EQ(italicOn(ScreenId::showGameStartScreen, "showGameStartScreen/subTitle"), false);
+    for (const auto& [language, italic] : {std::pair{LanguageId::English, true}, std::pair{LanguageId::Russian, true},
+                                           std::pair{LanguageId::Arabic, false}, std::pair{LanguageId::ChineseS, false},
+                                           std::pair{LanguageId::Hindi, false}}) {
+        Language::Instance->SetLangugae(language);
+        EXPECT_EQ(italicOn(ScreenId::showGameDiplomacySendOffer, "showGameDiplomacySendOffer/subTitle"), italic)
+            << language;
+        EXPECT_EQ(italicOn(ScreenId::showGameWarRoom, "showGameWarRoom/subTitle"), italic) << language;
+    }
 }
 
 // The offer screen's caption, shown with a text of the test's own, and the item that draws it.
@@ -693,6 +701,41 @@ TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
     const auto [named, none] = titled("War Room - Attack Window");
     EXPECT_EQ(read(*named), "War Room - Attack Window");
     EXPECT_EQ(read(*none), "");
+}
+
+// A title over a dim line of figures, just too wide for its line at the floor, shrinks a little further rather than
+// take a second line, which would make a header of three ("Concord / Alliance Bank" over its balance at 360); one
+// far too wide still takes two at the floor.
+TEST_F(PageTitle, OverItsFiguresShrinksRatherThanTakeASecondLine) {
+    const auto [shortTitle, _] = titled("Language");
+    ASSERT_NE(shortTitle, nullptr);
+    const qreal room = shortTitle->width();
+    QFont font = shortTitle->property("font").value<QFont>();
+    font.setPixelSize(titleFloor);
+    std::string justTooWide = "Concord";
+    for (const char* word : {" Bank", " of", " the", " Sea", " and", " Far", " Old", " Red", " Map", " Now", " Set"}) {
+        if (QFontMetricsF(font).horizontalAdvance(QString::fromStdString(justTooWide)) > room) break;
+        justTooWide += word;
+    }
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(justTooWide));
+    ASSERT_GT(wide, room);
+    ASSERT_LT(wide, room * titleFloor / 16) << justTooWide;
+
+    const auto [shrunk, figures] = titled(justTooWide + "\nBalance (millions): $12,900");
+    ASSERT_NE(shrunk, nullptr) << justTooWide;
+    EXPECT_EQ(lines(*shrunk), 1) << justTooWide;
+    EXPECT_LT(size(*shrunk), titleFloor);
+    EXPECT_GE(size(*shrunk), 15);
+    EXPECT_EQ(read(*figures), "Balance (millions): $12,900");
+
+    // Without figures it takes two lines at the floor, as before.
+    const auto [wrapped, __] = titled(justTooWide);
+    EXPECT_EQ(lines(*wrapped), 2) << justTooWide;
+    EXPECT_EQ(size(*wrapped), titleFloor);
+
+    const auto [farTooWide, ___] = titled("Requests and Resolutions of the Assembly\nTotal Members 2");
+    EXPECT_EQ(lines(*farTooWide), 2);
+    EXPECT_EQ(size(*farTooWide), titleFloor);
 }
 
 // A title of two parts that does not fit on its line even at the floor takes a line for each, which the break parts as

@@ -677,9 +677,9 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
          u"Abstain:"_qs + keep + u"0"_qs + keep + u"--- Time"_qs + keep + u"Left: soon"_qs},
         // So is a label of two words after the dash that joins two facts: an escort's, in English and Arabic.
         {u"Serravia (37) - Escort Troops: 50"_qs,
-         u"Serravia"_qs + keep + u"(37) - Escort"_qs + keep + u"Troops:"_qs + keep + u"50"_qs},
+         u"Serravia"_qs + keep + u"(37)"_qs + keep + u"- Escort"_qs + keep + u"Troops:"_qs + keep + u"50"_qs},
         {u"Serravia - \u062C\u0646\u0648\u062F \u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629: 50"_qs,
-         u"Serravia - \u062C\u0646\u0648\u062F"_qs + keep + u"\u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629:"_qs +
+         u"Serravia"_qs + keep + u"- \u062C\u0646\u0648\u062F"_qs + keep + u"\u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629:"_qs +
              keep + u"50"_qs},
         // Two words in brackets, as Urdu's "(حدِ اعلیٰ)", would open on one line and close on the next.
         {u"(\u062D\u062F\u0650 \u0627\u0639\u0644\u06CC\u0670)"_qs,
@@ -744,8 +744,15 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Note: one two three four"_qs, u"Note: one two three"_qs + keep + u"four"_qs},
         // A long figure may stand on a line of its own, or the piece could be wider than its box.
         {u"Civilians: 1,510,000 people"_qs, u"Civilians: 1,510,000 people"_qs},
-        // Words alone, and a dash between words, break where they break.
-        {u"Join us - now"_qs, u"Join us - now"_qs},
+        // The dash between two facts ends its line, in English as after a language's en dash, so that no line starts
+        // with it.
+        {u"Accept to share the Friends Daily Bonus - Turns, Land, Civilians"_qs,
+         u"Accept to share the Friends Daily Bonus"_qs + keep + u"- Turns, Land, Civilians"_qs},
+        {u"Bonus harian teman \u2013 Giliran, Tanah"_qs, u"Bonus harian teman"_qs + keep + u"\u2013 Giliran, Tanah"_qs},
+        // A label of one word holds the name that it gives with its player number, as the name holds its number.
+        {u"The spies could not get in. Target: Calavria (16) Its forces remain a secret."_qs,
+         u"The spies could not get in. Target:"_qs + keep + u"Calavria"_qs + keep +
+             u"(16) Its forces remain a"_qs + keep + u"secret."_qs},
         // A slash between letters makes one name, which breaks before or after it; one between figures or spaces
         // is left alone.
         {u"System: Debian GNU/Linux (bookworm)"_qs, u"System: Debian GNU/\u2060Linux (bookworm)"_qs},

@@ -129,7 +129,7 @@ PlainText {
     onKeptChanged: Qt.callLater(fit)
     onFontChanged: Qt.callLater(fit)
     color: Theme.inkFor(of.color, voiced ? Theme.dim : ordinaryColor)
-    font.italic: voiced
+    font.italic: voiced && Host.italics
     font.pixelSize: voiced ? Theme.smallText : Theme.bodyText
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     font.underline: activeFocus

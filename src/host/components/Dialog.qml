@@ -14,6 +14,8 @@ Item {
     property string sprite: icon ? icon.sprite : ""
     // A round button in the card's upper corner.
     property alias corner: corner.data
+    // The ScrollView widget that moves its body, for a screen that scrolls it back to the top.
+    property alias scroll: scroller.scroll
 
     readonly property int spacing: 14
 

@@ -100,6 +100,7 @@ Item {
                     of: page.title
                     visible: true
                     source: heading.parts[0]
+                    overFigures: heading.oneLine !== ""
                 }
                 // Made only for a title that has figures, since most have none.
                 Loader {

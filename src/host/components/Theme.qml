@@ -44,7 +44,7 @@ QtObject {
     // A title that does not fit shrinks no further than this, and only then takes a second line.
     readonly property int titleFloor: 18
     // A title whose two lines are still too wide at the floor shrinks further, no further than this, rather than take
-    // a third line.
+    // a third line; so does one too wide for its line over a dim line of figures, rather than take a second.
     readonly property int titleTwoLineFloor: 15
     // A face that keeps more of its line for the marks above and below its letters than the Latin one draws those
     // letters smaller at one size, and its titles looked smaller than the others. They are set larger by that share:

@@ -13,6 +13,9 @@ Caption {
     readonly property string unbalanced: loosened === 0 ? kept : loosen(loosened)
 
     readonly property real room: width - 1
+    // A title with a dim line of figures under it keeps to one line as long as it can: broken at the floor, it would
+    // make a header of three lines, so it shrinks further first, down to the floor of a title of two lines.
+    property bool overFigures: false
     // The title as it breaks at the floor, and the width there of its widest line where that is wider than the room.
     // Until its box gives it its width it stands whole at its full size: measured against no room, every way of
     // parting it fails, and it would be laid out at the floor once more for nothing.
@@ -68,8 +71,11 @@ Caption {
     // line too.
     function partedAtFloor(line) {
         const whole = {text: line, widest: 0}
-        if (line.includes("\n") || atFloor.advanceWidth(line) <= room)
+        const wholeWidth = atFloor.advanceWidth(line)
+        if (line.includes("\n") || wholeWidth <= room)
             return whole
+        if (overFigures && sizeFor(wholeWidth) >= Theme.titleTwoLineFloor)
+            return {text: line, widest: wholeWidth}
         const mark = line.match(/^[\u202A-\u202E]?/)[0]
         const dashed = atItsDash(line, mark), even = mostEven(line, mark)
         const fitting = [dashed, even].find(lines => lines !== null && lines.widest <= room)

@@ -81,12 +81,19 @@ const std::vector<Piece>& piecesToKeep() {
                   {true, u"-:+"}},
                  // "Yes: 3 --- No: 0 --- Time Left:": the joiner ends its line, and the label after it is whole.
                  {QStringLiteral("\\S( )---(?=[ \\x{00A0}])"), {false, u"-"}},
+                 // "…Daily Bonus - Turns, Land, Civilians": so does the dash that joins two facts, or a language's
+                 // en dash, where words follow it. Before a price or a player number the rules above hold it.
+                 {QStringLiteral("\\S( )-(?=[ \\x{00A0}]\\p{L})"), {false, u"-"}},
+                 {QStringLiteral("\\S( )\\x{2013}(?=[ \\x{00A0}]\\p{L})"), {false, u"\u2013"}},
                  {QStringLiteral("---[ \\x{00A0}]\\p{L}+( )\\p{L}+:"), {false, u"-:"}},
                  // "Serravia (37) - Escort Troops: 50": so is the label after the dash that joins two facts.
                  {QStringLiteral("[ \\x{00A0}]-[ \\x{00A0}]\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*:"),
                   {false, u"-:"}},
                  // "Darivmark (42)": a name and its player number
                  {QStringLiteral("\\S( )\\(\\d{1,6}\\)"), {true, u"()"}},
+                 // "Target: Calavria (16)": a label of one word and the name that it gives, with its player number.
+                 {QStringLiteral("(?<![\\p{L}\\p{M}])\\p{L}[\\p{L}\\p{M}]*:( )(?=[^\\s:]+\\x{00A0}\\(\\d{1,6}\\))"),
+                  {true, u":()"}},
                  // "(حدِ اعلیٰ)": two words in brackets, which would otherwise open on one line and close on the next.
                  {QStringLiteral("\\(\\p{L}[\\p{L}\\p{M}]*( )\\p{L}[\\p{L}\\p{M}]*\\)"), {false, u"()"}},
                  // "of Costaverna 15", a number that ends a line

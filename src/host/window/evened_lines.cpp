@@ -79,6 +79,12 @@ bool isCapital(QStringView word) {
     return !word.isEmpty() && word.front().toLower() != word.front();
 }
 
+// A capitalised word that a name may go on after: not a label before its colon, "Time to Arrival: Hours: 24", nor the
+// end of a sentence or a clause, "…succeeded. Troops gained".
+bool goesOnAsName(QStringView word) {
+    return isCapital(word) && !QStringView(u":.,;!?").contains(word.back());
+}
+
 // A full-width colon before a figure, "获得回合：500", which stays with its label.
 bool figureFollows(QStringView text) {
     constexpr qsizetype looked = 3;
@@ -157,7 +163,7 @@ qsizetype paragraphBreak(QStringView paragraph, const QFontMetricsF& metrics, qr
 
     const auto wordBefore = [&](qsizetype at) { return lastWord(paragraph.first(at - 1)); };
     const auto insideName = [&](qsizetype at) {
-        return paragraph[at - 1] == u' ' && isCapital(firstWord(paragraph.sliced(at))) && isCapital(wordBefore(at));
+        return paragraph[at - 1] == u' ' && isCapital(firstWord(paragraph.sliced(at))) && goesOnAsName(wordBefore(at));
     };
     // Nor after a figure, which the window may not have held to its unit ("$0.000112 million").
     const auto afterFigure = [&](qsizetype at) { return paragraph[at - 1] == u' ' && hasDigit(wordBefore(at)); };
@@ -233,7 +239,7 @@ qsizetype nameBreak(const QString& text, const QFontMetricsF& metrics, qreal wid
     // The first two words of a run of capitalised ones: "United Nations Partnership" may part before its last word,
     // and "The Honorable President / Norerus" where it is most even.
     const auto insideName = [&](qsizetype at) {
-        return isCapital(words[at - 1]) && isCapital(words[at]) && (at < 2 || !isCapital(words[at - 2]));
+        return goesOnAsName(words[at - 1]) && isCapital(words[at]) && (at < 2 || !goesOnAsName(words[at - 2]));
     };
     // Most captions hold no such name, and are left without measuring.
     bool hasName = false;

@@ -18,6 +18,7 @@ class QmlHost : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY styleChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY styleChanged)
+    Q_PROPERTY(bool italics READ hasItalics NOTIFY styleChanged)
     Q_PROPERTY(bool readerOn MEMBER readerOn_ NOTIFY styleChanged)
 
 public:
@@ -56,6 +57,7 @@ signals:
 private:
     QString fontFamily() const;
     bool isRightToLeft() const { return style_.rightToLeft; }
+    bool hasItalics() const { return style_.italics; }
 
     QDir assets_;
     TextStyle style_;

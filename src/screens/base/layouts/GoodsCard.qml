@@ -47,11 +47,8 @@ Card {
                     Layout.preferredWidth: 1
                     spacing: 0
 
-                    Heading {
-                        id: name
-                        of: card.name
-                        font.pixelSize: card.width < 360 ? Theme.bodyText : Theme.headingText
-                    }
+                    // At the one size of a card's title, as the economy's and the world missions' are.
+                    Heading { id: name; of: card.name }
                     Flow { id: tags; Layout.fillWidth: true; Layout.preferredWidth: 1; spacing: 6 }
                 }
                 Line { id: buttons; spacing: 6; Layout.fillWidth: false }

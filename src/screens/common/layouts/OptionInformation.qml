@@ -1,21 +1,16 @@
 import QtQuick
 import Taldris
 
-Page {
+// A pop-up over its menu: the option's picture and its name, centred as every pop-up's title is, over the text that
+// explains it, which scrolls between them and the buttons.
+Dialog {
     title: screen.popTitle
-    sprite: "ui_info"
+    icon: screen.menuIcon
     scroll: screen.scrollViewCheck
-    footer: Line {
+
+    Paragraphs { of: screen.popMessage; trimmed: true; lineSpread: 1.15 }
+    buttons: Line {
         ActionButton { of: screen.closeButton; tone: screen.selectButton.active ? "plain" : "main" }
         ActionButton { of: screen.selectButton }
-    }
-
-    Banner {
-        Picture { of: screen.menuIcon; size: 72; Layout.alignment: Qt.AlignHCenter }
-    }
-    Card {
-        visible: screen.popMessage.text !== ""
-
-        Paragraphs { of: screen.popMessage; trimmed: true; lineSpread: 1.15 }
     }
 }
