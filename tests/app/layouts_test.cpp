@@ -582,6 +582,9 @@ TEST_F(ListCard, AnAlliancesCardIsAGridOfFacts) {
     EXPECT_NE(labelled("Total Power"), nullptr);
 }
 
+constexpr int titleSize = 20;
+constexpr int titleFloor = 18;
+
 struct PageTitle : ClientTest {
     // The shown page's title and the dim line under it, with "menuTitle" set to `text`. The start screen's own title
     // stays in view under the menu.
@@ -610,10 +613,31 @@ struct PageTitle : ClientTest {
     }
     static int size(const QQuickItem& title) { return title.property("font").value<QFont>().pixelSize(); }
     static int lines(const QQuickItem& title) { return title.property("lineCount").toInt(); }
-};
 
-constexpr int titleSize = 20;
-constexpr int titleFloor = 18;
+    // The room of a title's line, as a short title has it, and a title's width there at the floor.
+    struct AtTheFloor {
+        qreal room = 0;
+        QFont font;
+        qreal width(const std::string& text) const {
+            return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+        }
+        // `start` and then each word, up to the first that makes it wider than the room.
+        std::string tooWide(std::string start, std::initializer_list<const char*> words) const {
+            for (const char* word : words) {
+                if (width(start) > room) break;
+                start += word;
+            }
+            return start;
+        }
+    };
+    AtTheFloor atTheFloor() {
+        const auto [shortTitle, _] = titled("Language");
+        if (!shortTitle) return {};
+        AtTheFloor floor{.room = shortTitle->width(), .font = shortTitle->property("font").value<QFont>()};
+        floor.font.setPixelSize(titleFloor);
+        return floor;
+    }
+};
 
 TEST_F(PageTitle, ShrinksToTheFloorBeforeItTakesASecondLine) {
     const auto [shortTitle, _] = titled("Language");
@@ -707,19 +731,11 @@ TEST_F(PageTitle, PutsItsFiguresOnOneDimLineBelowIt) {
 // take a second line, which would make a header of three ("Concord / Alliance Bank" over its balance at 360); one
 // far too wide still takes two at the floor.
 TEST_F(PageTitle, OverItsFiguresShrinksRatherThanTakeASecondLine) {
-    const auto [shortTitle, _] = titled("Language");
-    ASSERT_NE(shortTitle, nullptr);
-    const qreal room = shortTitle->width();
-    QFont font = shortTitle->property("font").value<QFont>();
-    font.setPixelSize(titleFloor);
-    std::string justTooWide = "Concord";
-    for (const char* word : {" Bank", " of", " the", " Sea", " and", " Far", " Old", " Red", " Map", " Now", " Set"}) {
-        if (QFontMetricsF(font).horizontalAdvance(QString::fromStdString(justTooWide)) > room) break;
-        justTooWide += word;
-    }
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(justTooWide));
-    ASSERT_GT(wide, room);
-    ASSERT_LT(wide, room * titleFloor / 16) << justTooWide;
+    const AtTheFloor floor = atTheFloor();
+    const std::string justTooWide =
+        floor.tooWide("Concord", {" Bank", " of", " the", " Sea", " and", " Far", " Old", " Red", " Map", " Now"});
+    ASSERT_GT(floor.width(justTooWide), floor.room);
+    ASSERT_LT(floor.width(justTooWide), floor.room * titleFloor / 16) << justTooWide;
 
     const auto [shrunk, figures] = titled(justTooWide + "\nBalance (millions): $12,900");
     ASSERT_NE(shrunk, nullptr) << justTooWide;
@@ -750,21 +766,11 @@ TEST_F(PageTitle, TooWideAtTheFloorBreaksAtItsDash) {
 // A title whose two parts are each a little too wide for the line even at the floor shrinks a little further rather
 // than take a third line, as "Alliantieverkiezing / uitgebrachte stemmen" did at 360.
 TEST_F(PageTitle, TooWideForTwoLinesAtTheFloorShrinksRatherThanTakeAThird) {
-    const auto [shortTitle, _] = titled("Language");
-    ASSERT_NE(shortTitle, nullptr);
-    const qreal room = shortTitle->width();
-    QFont font = shortTitle->property("font").value<QFont>();
-    font.setPixelSize(titleFloor);
-    const auto wide = [&](const std::string& text) {
-        return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
-    };
-    std::string part = "Alliance";
-    for (const char* word : {" Election", " Votes", " Cast", " So", " Far", " This", " Season", " Now"}) {
-        if (wide(part) > room) break;
-        part += word;
-    }
-    ASSERT_GT(wide(part), room);
-    ASSERT_LT(wide(part), room * 1.15) << part;
+    const AtTheFloor floor = atTheFloor();
+    const std::string part =
+        floor.tooWide("Alliance", {" Election", " Votes", " Cast", " So", " Far", " This", " Season", " Now"});
+    ASSERT_GT(floor.width(part), floor.room);
+    ASSERT_LT(floor.width(part), floor.room * 1.15) << part;
 
     const auto [title, __] = titled(part + " - " + part);
     ASSERT_NE(title, nullptr);

@@ -679,8 +679,8 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Serravia (37) - Escort Troops: 50"_qs,
          u"Serravia"_qs + keep + u"(37)"_qs + keep + u"- Escort"_qs + keep + u"Troops:"_qs + keep + u"50"_qs},
         {u"Serravia - \u062C\u0646\u0648\u062F \u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629: 50"_qs,
-         u"Serravia"_qs + keep + u"- \u062C\u0646\u0648\u062F"_qs + keep + u"\u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629:"_qs +
-             keep + u"50"_qs},
+         u"Serravia"_qs + keep + u"- \u062C\u0646\u0648\u062F"_qs + keep +
+             u"\u0627\u0644\u0645\u0631\u0627\u0641\u0642\u0629:"_qs + keep + u"50"_qs},
         // Two words in brackets, as Urdu's "(حدِ اعلیٰ)", would open on one line and close on the next.
         {u"(\u062D\u062F\u0650 \u0627\u0639\u0644\u06CC\u0670)"_qs,
          u"(\u062D\u062F\u0650"_qs + keep + u"\u0627\u0639\u0644\u06CC\u0670)"_qs},
@@ -751,8 +751,8 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         {u"Bonus harian teman \u2013 Giliran, Tanah"_qs, u"Bonus harian teman"_qs + keep + u"\u2013 Giliran, Tanah"_qs},
         // A label of one word holds the name that it gives with its player number, as the name holds its number.
         {u"The spies could not get in. Target: Calavria (16) Its forces remain a secret."_qs,
-         u"The spies could not get in. Target:"_qs + keep + u"Calavria"_qs + keep +
-             u"(16) Its forces remain a"_qs + keep + u"secret."_qs},
+         u"The spies could not get in. Target:"_qs + keep + u"Calavria"_qs + keep + u"(16) Its forces remain a"_qs +
+             keep + u"secret."_qs},
         // A slash between letters makes one name, which breaks before or after it; one between figures or spaces
         // is left alone.
         {u"System: Debian GNU/Linux (bookworm)"_qs, u"System: Debian GNU/\u2060Linux (bookworm)"_qs},
