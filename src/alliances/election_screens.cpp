@@ -51,7 +51,8 @@ private:
                                labelled(Key::multiplayer558, N0(nominee.votes))));
         offerCard(row, playerNumber, CardOrigin::ElectionNominees, here);
         if (game.allianceElectionVote != 0) return;
-        row.offer(text(Key::multiplayer559), [this, playerNumber] { voteFor(playerNumber); })
+        row.offer(
+               text(Key::multiplayer559), [this, playerNumber] { voteFor(playerNumber); }, Button::Tone::main)
             .setSpoken(phrase(Key::phrase_vote_cast_for, Key::multiplayer562, row.heading.text()));
     }
 

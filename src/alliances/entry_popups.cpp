@@ -96,7 +96,7 @@ class popSelectAllianceNumber : public NumberPopup {
 public:
     explicit popSelectAllianceNumber(Stage& sharedStage)
         : NumberPopup(sharedStage, ScreenId::popSelectAllianceNumber,
-                      {.sprite = "alliance_target",
+                      {.sprite = "ui_target",
                        .title = Key::multiplayer233,
                        .hint = Key::multiplayer234,
                        .message = Key::multiplayer250,

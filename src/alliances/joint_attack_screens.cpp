@@ -39,10 +39,13 @@ private:
     void fillRow(ListRow& row, const TblAllianceJointAttacks& attack) override {
         const int id = attack.idJoint;
         row.picture.setSprite(attack.jointMessage == Catalogue::attackOnAlliance ? "alliance_plan_attack"
-                                                                                 : "alliance_target");
+                                                                                 : "ui_target");
         row.body.setText(jointAttackText(services().clock, attack));
         row.offer(text(Key::multiplayer334), [this, id] { showMembers(id); });
-        if (attack.jSenderID != game.uID) row.offer(text(Key::GAMEUPDATE1323), [this, id] { joinAttack(id); });
+        // Joining an attack and leaving one are both harmful: the one goes to war, the other leaves allies in it.
+        if (attack.jSenderID != game.uID)
+            row.offer(
+                text(Key::GAMEUPDATE1323), [this, id] { joinAttack(id); }, Button::Tone::harmful);
     }
 
     void showMembers(int attackId) {
@@ -105,7 +108,9 @@ private:
         row.body.setText(
             playerText(member.memberLeaderTitle, member.memberLeaderName, member.memberCountryName, member.memberID));
         offerCard(row, member.memberID, CardOrigin::JointAttackMembers, here);
-        if (member.memberID == game.uID) row.offer(text(Key::GAMEUPDATE1442), [this] { leaveAttack(); });
+        if (member.memberID == game.uID)
+            row.offer(
+                text(Key::GAMEUPDATE1442), [this] { leaveAttack(); }, Button::Tone::harmful);
     }
 
     void leaveAttack() {

@@ -85,7 +85,7 @@ protected:
         choices.addOption(
             {.name = "Target",
              .label = [this] { return game.targetID < 1 ? text(Key::multiplayer180) : std::to_string(game.targetID); },
-             .sprite = "alliance_target",
+             .sprite = "ui_target",
              .choose = [this] { openSelectTarget(); },
              .detail = Key::multiplayer247});
     }

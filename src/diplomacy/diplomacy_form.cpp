@@ -22,7 +22,7 @@ Option DiplomacyForm::playerChoice(std::string name, Field<int> number, Key plac
     return {.name = std::move(name),
             .label = [this, number,
                       placeholder] { return game.*number >= 1 ? std::to_string(game.*number) : text(placeholder); },
-            .sprite = purpose == PickerPurpose::MessageSubject ? "message_plot" : "ui_player",
+            .sprite = purpose == PickerPurpose::MessageSubject ? "ui_target" : "ui_player",
             .choose =
                 [this, purpose] {
                     game.selectScreenForPlayerID = codeOf(purpose);

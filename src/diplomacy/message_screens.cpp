@@ -32,7 +32,8 @@ private:
         row.picture.setSprite(Diplomacy::messageImage(message.mNewsData));
         spreadOver(row, Diplomacy::messageRowText(message));
         offerCard(row, message.senderID);
-        row.offer(text(Key::GAMEUPDATE1390), [this, message] { replyTo(message); })
+        row.offer(
+               text(Key::GAMEUPDATE1390), [this, message] { replyTo(message); }, Button::Tone::main)
             .setInteractable(message.senderID != game.uID);
     }
 

@@ -35,7 +35,7 @@ private:
             game.offerText = messageShow;
             open(ScreenId::menuSelectDiplomacyOfferRespond);
         };
-        row.offer(text(Key::multiplayer141), answer).setInteractable(offer.senderID != game.uID);
+        row.offer(text(Key::multiplayer141), answer, Button::Tone::main).setInteractable(offer.senderID != game.uID);
     }
 };
 

@@ -37,7 +37,8 @@ private:
         row.picture.setSprite(Diplomacy::partnersImage(game.partnersType));
         spreadOver(row, messageShow);
         offerCard(row, pair.senderID == game.uID ? pair.receiverID : pair.senderID);
-        row.offer(changeCaption(), [this, pair, messageShow] { change(pair, messageShow); });
+        row.offer(
+            changeCaption(), [this, pair, messageShow] { change(pair, messageShow); }, Button::Tone::main);
     }
 
     void change(const TblPartners& pair, const std::string& messageShow) {

@@ -23,7 +23,7 @@ constexpr StatusLook lookOf(Shipping::Status status) {
         case Shipping::Status::Claimed:
             return {Key::GAMEUPDATE1427, "icon_claimed"};
         default:
-            return {Key::GAMEUPDATE1424, "icon_orangedot"};
+            return {Key::GAMEUPDATE1424, "state_off"};
     }
 }
 
@@ -54,7 +54,10 @@ private:
         row.sign.setSprite(look.sprite);
         spreadOver(row, Diplomacy::shipmentText(services().clock, shipment, view));
         offerCard(row, isReceiver ? shipment.senderID : shipment.receiverID);
-        row.offer(text(look.caption), [this, number = shipment.mID] { claimShipment(number); })
+        // The claim is the row's main action; a state that only says where the shipment is stands plain.
+        const auto tone = canClaim ? Button::Tone::main : Button::Tone::plain;
+        row.offer(
+               text(look.caption), [this, number = shipment.mID] { claimShipment(number); }, tone)
             .setInteractable(canClaim && !isSender);
     }
 

@@ -89,9 +89,13 @@ private:
     std::string sprite_;
 };
 
-// A button carries its own caption and icon.
+// A button carries its own caption and icon, and the role of what it does, which the look gives its colour.
 class Button : public Label {
 public:
+    // A choice among equals or a way out; the main action of its screen or row; or one that destroys, leaves or
+    // attacks.
+    enum class Tone { plain, main, harmful };
+
     Button(Node* parent, std::string name, std::function<void()> onClick = {})
         : Label(parent, std::move(name)), onClick_(std::move(onClick)) {}
     std::string_view kind() const override { return "button"; }
@@ -102,6 +106,12 @@ public:
     bool isInteractable() const { return interactable_; }
     void setInteractable(bool interactable) { update(interactable_, interactable); }
 
+    Tone tone() const { return tone_; }
+    Button& setTone(Tone tone) {
+        update(tone_, tone);
+        return *this;
+    }
+
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
     // Runs the operation, unless the button is hidden or disabled.
     bool click();
@@ -110,6 +120,7 @@ private:
     std::function<void()> onClick_;
     std::string sprite_;
     bool interactable_ = true;
+    Tone tone_ = Tone::plain;
 };
 
 // A part of a texture, in fractions of its size, measured from the lower left corner.

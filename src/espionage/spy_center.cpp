@@ -96,7 +96,7 @@ public:
         ScrollIcon.setActive(false);
         choices.addOption({"Mission", [this] { return Spy::spyMissionType(mission()); }, "",
                            [this] { leaveFor(ScreenId::menuSelectSpyMission); }});
-        choices.addOption({"Target", [this] { return targetCaption(); }, "spy_target",
+        choices.addOption({"Target", [this] { return targetCaption(); }, "ui_target",
                            [this] { openTargetPicker(TargetPurpose::SpyTarget); },
                            [this] { return mission() != SpyMission::InfiltrateRebels; }});
         choices.addOption({"Frame", [this] { return frameCaption(); }, "spy_scapegoat",
@@ -131,6 +131,7 @@ private:
         choices.redraw();
         choices[0].choose.setSprite(Spy::CheckSpyMissionImage(mission()));
         sendButton.setText(text(Key::send_mission));
+        sendButton.setTone(harmsTarget(mission()) ? Button::Tone::harmful : Button::Tone::main);
         if (!isTargetChosen(game)) {
             spy_commit_text.setText(openActions(game));
         } else if (game.PlayerAllianceY >= 0) {

@@ -89,6 +89,18 @@ constexpr const SpyMissionInfo* findSpyMission(SpyResult result) {
     return nullptr;
 }
 
+// Whether the mission does its target harm, rather than gather intelligence on it or calm the own country's rebels:
+// its order is then harmful, as an attack's is.
+constexpr bool harmsTarget(SpyMission id) {
+    using enum SpyMission;
+    constexpr std::array harmless{None, MilitaryIntelligence, EconomicIntelligence, TechnologyIntelligence, Satellite,
+                                  Uav,  InfiltrateRebels};
+    for (const SpyMission mission : harmless) {
+        if (mission == id) return false;
+    }
+    return true;
+}
+
 constexpr bool isCommandoResult(SpyResult result) {
     return result == SpyResult::CommandoFailed || result == SpyResult::CommandoSucceeded;
 }

@@ -102,9 +102,9 @@ private:
         };
         const bool isOpen = game.missionSelected == 0 && game.*mission.status() == 0 && game.coolDownType26 == 0;
         row.missionStart.setInteractable(isOpen);
-        if (isOpen) return show(text(Key::select), "icon_orangedot");
-        if (game.missionSelected == codeOf(mission.id)) return show(text(Key::GAMEUPDATE1186), "icon_greendot_btn");
-        show(isReaderOn() ? "" : " --- ", "icon_reddot_btn");
+        if (isOpen) return show(text(Key::select), "state_off");
+        if (game.missionSelected == codeOf(mission.id)) return show(text(Key::GAMEUPDATE1186), "state_on");
+        show(isReaderOn() ? "" : " --- ", "state_off");
     }
 
     void selectMission(const WorldMissionInfo& mission) {

@@ -129,7 +129,8 @@ private:
         // The gift state stands beside the friend's name: a gift on the button that ends the friendship would say
         // that it sends one.
         row.sign.setSprite(Player::checkFriendsImage(pair.allowGiftsSend, pair.allowGiftsGot));
-        Button& remove = row.offer(text(Key::multiplayer457), [this, id = pair.idPartner] { endFriendship(id); });
+        Button& remove = row.offer(
+            text(Key::multiplayer457), [this, id = pair.idPartner] { endFriendship(id); }, Button::Tone::harmful);
         remove.setSpoken(text(Key::MULTIPL217));
     }
 
@@ -166,12 +167,13 @@ private:
             wholeText = lines(row.heading.text(), row.body.text(), row.footnote.text());
         }
         offerCard(row, request);
-        Button& answer = row.offer(text(Key::GAMEUPDATE1451), [this, id = request.idOffer, wholeText] {
+        const auto answerRequest = [this, id = request.idOffer, wholeText] {
             game.sendOfferRespond = 0;
             game.idOffer = id;
             game.friendRequestShow = wholeText;
             open(ScreenId::popFriendsAnswerRequest);
-        });
+        };
+        Button& answer = row.offer(text(Key::GAMEUPDATE1451), answerRequest, Button::Tone::main);
         answer.setSpoken(text(Key::multiplayer141));
     }
 };

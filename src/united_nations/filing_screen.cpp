@@ -65,7 +65,7 @@ public:
                            .choose = [this] { leaveFor(ScreenId::menuSelectUNAction); },
                            .detail = [this] { return game.selectedUNType < 1 ? text(Key::united_nations_34) : ""; }});
         choices.addOption(
-            {"Target", [this] { return targetCaption(); }, "un_target", [this] { showSelectPlayerNumber(); }});
+            {"Target", [this] { return targetCaption(); }, "ui_target", [this] { showSelectPlayerNumber(); }});
         choices.addOption({"Bribe", [this] { return bribeCaption(); }, "un_bribe_pool",
                            [this] { showSelectBribePoolMenu(); }, [this] { return takesBribe(game.selectedUNType); }});
         links.addOption({.name = "Menu",

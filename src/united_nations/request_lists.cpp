@@ -40,7 +40,7 @@ constexpr ListChoice listChoices[] = {
     {"Bribes", UnitedNationsFilter::RequestsWithBribe, requestsWord, " + ", Key::bribe_pool_agenda, "un_bribe_pool"},
     {"OwnRequests", UnitedNationsFilter::OwnRequests, requestsWord, " ", Key::multiplayer402, "un_own_requests"},
     {"RequestsAgainst", UnitedNationsFilter::RequestsAgainstOwnCountry, requestsWord, " ", Key::multiplayer403,
-     "un_target"},
+     "ui_target"},
     {"Resolutions", UnitedNationsFilter::AllResolutions, resolutionsWord, nullptr, Key::all_resolutions, "un_resolutions"},
     {"OwnResolutions", UnitedNationsFilter::OwnResolutions, resolutionsWord, " ", Key::multiplayer402,
      "un_own_resolutions"},

@@ -15,7 +15,7 @@ struct VoteInfo {
 VoteInfo voteInfo(int unVoteType) {
     if (Vote{unVoteType} == Vote::Yes) return {Key::united_nations_55, Key::united_nations_42, "icon_greendot"};
     if (Vote{unVoteType} == Vote::No) return {Key::united_nations_56, Key::united_nations_43, "icon_reddot"};
-    return {Key::united_nations_41, Key::united_nations_44, "icon_orangedot"};
+    return {Key::united_nations_41, Key::united_nations_44, "state_off"};
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ private:
         row.mGeneralBuy.setSpoken(phrase(Key::phrase_spoken_button_for, row.mGeneralBuy.text(), general.name));
         row.mGeneralBuyBtn.setColor(isAppointed ? appointedColor : availableColor);
         row.mGeneralBuy.setInteractable(game.coolDownType24 < 1);
-        row.mGeneralBuyIcon.setSprite(isAppointed ? "icon_greendot_btn" : "icon_reddot_btn");
+        row.mGeneralBuyIcon.setSprite(isAppointed ? "state_on" : "state_off");
     }
 
     void selectGeneral(int general) {

@@ -20,11 +20,11 @@ struct Purpose {
 
 constexpr Purpose purposes[] = {
     {TargetPurpose::SpyTarget, PickerPurpose::SpyTarget, &requests::SpyGetRandomCountries, ScreenId::showGameSpyCenter,
-     ReturnTo::SpyCenter, "spy_target"},
+     ReturnTo::SpyCenter, "ui_target"},
     {TargetPurpose::FramedCountry, PickerPurpose::FramedCountry, &requests::SpyGetRandomCountries,
-     ScreenId::showGameSpyCenter, ReturnTo::SpyCenter, "spy_target"},
+     ScreenId::showGameSpyCenter, ReturnTo::SpyCenter, "spy_scapegoat"},
     {TargetPurpose::WarTarget, PickerPurpose::WarTarget, &requests::WarGetRandomCountries, ScreenId::showGameWarRoom,
-     ReturnTo::WarRoom, "war_target"},
+     ReturnTo::WarRoom, "ui_target"},
 };
 
 // Chooses a country for the war room or the spy center: at random, or by its player number.

@@ -86,12 +86,14 @@ public:
                                             .choose = [this] { leaveFor(ScreenId::menuSelectWarAction); },
                                             .detail = Key::extra_package9});
         choices.addOption(
-            {"Target", [this] { return targetCaption(); }, "war_target", [this] { openSelectTargetCountry(); }});
+            {"Target", [this] { return targetCaption(); }, "ui_target", [this] { openSelectTargetCountry(); }});
         choices.addOption({"Quantity", [this] { return quantityCaption(); }, "u_ballistic",
                            [this] { showQuantityBallistic(); }, [this] { return isMissileWindow(); }, nullptr,
                            Key::ballistic});
         links.addOption(
             {"WarMenu", Key::GAMEUPDATE1460, "icon_generals", [this] { leaveFor(ScreenId::menuSelectWar); }});
+        // Every operation attacks.
+        sendButton.setTone(Button::Tone::harmful);
         for (const auto& [unit, name] : army) {
             ArmyRow& row = forces.add(unit ? std::string(unitInfo(*unit).stem) : "Reserves");
             row.icon.setSprite(unit ? unitSprite(*unit) : "u_reserves");

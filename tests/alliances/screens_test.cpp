@@ -457,6 +457,7 @@ TEST_F(InAlliance, AnAttacksMembersStartAtPageOneAndTheListKeepsItsOwnPage) {
                {{"allianceJoin", 3}, {"allianceFlag", 1}});
     EXPECT_EQ(game.loadAllianceDataScreen, 0);
     EXPECT_FALSE(isShown("rows/0/secondAction"));
+    EXPECT_EQ(widget<Button>("rows/0/action").tone(), Button::Tone::plain);
 
     game.cPage = 2;
     press("rows/0/action");
@@ -475,6 +476,9 @@ TEST_F(InAlliance, AnAttacksMembersStartAtPageOneAndTheListKeepsItsOwnPage) {
     EXPECT_EQ(game.cPage, 1);
     EXPECT_EQ(read("subTitle"), "Members taking part: 1");
     EXPECT_TRUE(isShown("rows/0/secondAction"));
+    // Leaving an attack is harmful, beside the plain way to one's card.
+    EXPECT_EQ(widget<Button>("rows/0/action").tone(), Button::Tone::plain);
+    EXPECT_EQ(widget<Button>("rows/0/secondAction").tone(), Button::Tone::harmful);
 }
 
 TEST_F(InAlliance, LookingUpATargetLeavesTheOwnAllianceLoaded) {

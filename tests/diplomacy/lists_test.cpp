@@ -193,16 +193,29 @@ TEST_F(DiplomacyLists, OnlyAKindThatIsHeldCanBeEnded) {
     EXPECT_TRUE(isOn(ScreenId::showGameDiplomacyPartners));
 }
 
+// A row's own action is its main one, and the way to the other country's card plain.
+TEST_F(DiplomacyLists, EachRowsOwnActionIsItsMainOneAndTheCardPlain) {
+    for (const auto& [option, list] :
+         {std::pair{"OffersAll", "offers"}, {"UnreadMessages", "messages"}, {"PartnersAll", "partners"}}) {
+        openList(option, list, {rowOf(5, me)});
+        EXPECT_EQ(widget<Button>("rows/0/action").tone(), Button::Tone::plain) << list;
+        EXPECT_EQ(widget<Button>("rows/0/secondAction").tone(), Button::Tone::main) << list;
+    }
+}
+
 TEST_F(DiplomacyLists, OnlyTheReceiverClaimsAndOnlyWhatHasArrived) {
     constexpr const char* claim = "diplomacy_claim_shipment";
     const auto inState = [](int state) { return json{{"shipmentStatus", state}}; };
     openList("Shipments", "shipments",
              {rowOf(5, me, inState(1)), rowOf(me, 5, inState(1)), rowOf(me, 5, inState(2)), rowOf(5, me, inState(3)),
               rowOf(5, me, inState(9))});
-    const std::array signs{"icon_arrow", "icon_greendot", "icon_reddot", "icon_claimed", "icon_orangedot"};
+    const std::array signs{"icon_arrow", "icon_greendot", "icon_reddot", "icon_claimed", "state_off"};
     for (std::size_t index = 0; index < signs.size(); ++index) {
         EXPECT_EQ(widget<Image>(fmt::format("rows/{}/sign", index)).sprite(), signs[index]);
         EXPECT_EQ(isEnabled(fmt::format("rows/{}/secondAction", index)), index == 0);
+        // Only a claim is the row's main action; a state that says where the shipment is stands plain.
+        EXPECT_EQ(widget<Button>(fmt::format("rows/{}/secondAction", index)).tone(),
+                  index == 0 ? Button::Tone::main : Button::Tone::plain);
     }
 
     press("rows/0/secondAction");

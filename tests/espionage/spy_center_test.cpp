@@ -76,6 +76,37 @@ struct SpyCenter : testing::Test, TestGame {
     }
 };
 
+// An order that strikes its target is harmful, in the spy center as in the war room; one that only looks is the main
+// action.
+TEST_F(SpyCenter, AnOrderThatStrikesIsHarmfulWhereverItIsGiven) {
+    using enum SpyMission;
+    constexpr auto harmful = Button::Tone::harmful;
+    constexpr auto main = Button::Tone::main;
+    for (const auto& [mission, tone] : {std::pair{MilitaryIntelligence, main},
+                                        {EconomicIntelligence, main},
+                                        {TechnologyIntelligence, main},
+                                        {Satellite, main},
+                                        {Uav, main},
+                                        {InfiltrateRebels, main},
+                                        {BombAirbase, harmful},
+                                        {SabotageTechnology, harmful},
+                                        {DamageEconomy, harmful},
+                                        {StealMoney, harmful},
+                                        {CauseDissension, harmful},
+                                        {FrameCountry, harmful},
+                                        {SabotageMissiles, harmful},
+                                        {AssassinateLeader, harmful},
+                                        {SupportRebels, harmful},
+                                        {RigElections, harmful},
+                                        {CyberAttack, harmful}}) {
+        game.selectedMission = codeOf(mission);
+        show(ScreenId::showGameSpyCenter);
+        EXPECT_EQ(widget<Button>("sendButton").tone(), tone) << codeOf(mission);
+    }
+    show(ScreenId::showGameWarRoom);
+    EXPECT_EQ(widget<Button>("sendButton").tone(), harmful);
+}
+
 TEST_F(SpyCenter, TheChecksOfASendComeInOrder) {
     GameState state;
     state.PlayerStatusY = state.connectedNotAllowSpy = state.areAlliesY = state.areNoSpyPartnersY = 1;

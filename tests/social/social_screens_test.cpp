@@ -93,6 +93,7 @@ TEST(ApprovedFriends, TheGiftStateStandsBesideTheNameAndNotOnRemove) {
     EXPECT_EQ(play.read("rows/0/secondAction"), "Remove");
     EXPECT_EQ(play.widget<Image>("rows/0/sign").sprite(), "icon_gift_sent");
     EXPECT_EQ(play.widget<Button>("rows/0/secondAction").sprite(), "");
+    EXPECT_EQ(play.widget<Button>("rows/0/secondAction").tone(), Button::Tone::harmful);
 }
 
 TEST(ApprovedFriends, TheHeadingTheGiftsAndTheLimitTakeTheLanguagesOrder) {

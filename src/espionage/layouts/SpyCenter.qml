@@ -2,7 +2,9 @@ import QtQuick
 import Taldris
 
 AreaFrame {
-    footer: ActionButton { of: screen.sendButton }
+    // A mission that strikes the target is harmful, as the war room's orders are; one that gathers intelligence is the
+    // main action.
+    footer: ActionButton { of: screen.sendButton; tone: of.tone }
 
     Banner {
         Picture { sprite: "spyicon"; size: 72; Layout.alignment: Qt.AlignHCenter }

@@ -19,7 +19,7 @@ AreaFrame {
             of: screen.spyTextLL2
             visible: of.active && screen.spyText2.text !== ""
 
-            Caption { of: screen.spyText2; centered: true; ordinaryColor: Theme.accent }
+            Caption { of: screen.spyText2; centered: true }
         }
     }
     Card {

@@ -124,6 +124,11 @@ bool WidgetProxy::isInteractable() const {
     return as<Button>() && as<Button>()->isInteractable();
 }
 
+QString WidgetProxy::tone() const {
+    static constexpr std::array names{"plain", "main", "harmful"};
+    return as<Button>() ? names.at(static_cast<std::size_t>(as<Button>()->tone())) : "";
+}
+
 QString WidgetProxy::texture() const {
     return as<RawImage>() ? QString::fromStdString(as<RawImage>()->texture()) : QString();
 }

@@ -74,6 +74,8 @@ class WidgetProxy : public QObject, public Proxy {
     Q_PROPERTY(QColor color READ color NOTIFY changed)
     Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
     Q_PROPERTY(bool interactable READ isInteractable NOTIFY changed)
+    // A button's colour role, as ActionButton's `tone` names it: "plain", "main" or "harmful".
+    Q_PROPERTY(QString tone READ tone NOTIFY changed)
     Q_PROPERTY(QString texture READ texture NOTIFY changed)
     Q_PROPERTY(QRectF uvRect READ uvRect NOTIFY changed)
     Q_PROPERTY(QSizeF imageSize READ imageSize NOTIFY changed)
@@ -115,6 +117,7 @@ private:
     QColor color() const;
     QString sprite() const;
     bool isInteractable() const;
+    QString tone() const;
     QString texture() const;
     QRectF uvRect() const;
     QSizeF imageSize() const;

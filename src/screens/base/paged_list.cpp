@@ -89,11 +89,12 @@ ListRow::ListRow(Node* parent, std::string name) : Row(parent, std::move(name)) 
     secondAction.setActive(false);
 }
 
-Button& ListRow::offer(std::string caption, std::function<void()> onClick) {
+Button& ListRow::offer(std::string caption, std::function<void()> onClick, Button::Tone tone) {
     Button& button = action.isActive() ? secondAction : action;
     button.setSpoken(caption + " - " + (heading.text().empty() ? body.text() : heading.text()));
     button.setText(std::move(caption));
     button.setOnClick(std::move(onClick));
+    button.setTone(tone);
     button.setActive(true);
     return button;
 }

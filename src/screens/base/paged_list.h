@@ -73,8 +73,9 @@ private:
 struct ListRow : Row {
     ListRow(Node* parent, std::string name);
 
-    // Shows the next of the row's buttons. The reader says the row's heading with its caption.
-    Button& offer(std::string caption, std::function<void()> onClick);
+    // Shows the next of the row's buttons, in the colour of its role: the row's main action, one that destroys,
+    // leaves or attacks, or else a plain one, as a way to a page. The reader says the row's heading with its caption.
+    Button& offer(std::string caption, std::function<void()> onClick, Button::Tone tone = Button::Tone::plain);
 
     Image picture{this, "picture"};
     Label heading{this, "heading"};

@@ -67,7 +67,7 @@ std::string contactLines(const GameState& game) {
 class showGamePlayerInformation : public CountryCard {
 public:
     explicit showGamePlayerInformation(Stage& sharedStage)
-        : CountryCard(sharedStage, ScreenId::showGamePlayerInformation, "PlayerCard", "ui_player",
+        : CountryCard(sharedStage, ScreenId::showGamePlayerInformation, "PlayerCard", "ui_leader",
                       OtherSound::PlayerCard) {
         using namespace CardRules;
         using Card = showGamePlayerInformation;

@@ -2,8 +2,11 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    // It attacks.
-    footer: ActionButton { of: screen.sendButton; tone: "harmful" }
+    // The way to the war menu is a named button at the foot, plain beside the order, as on every form.
+    footer: Line {
+        FootLinks { of: screen.links; visible: of.rowSlots.length > 0 }
+        ActionButton { of: screen.sendButton; tone: of.tone }
+    }
 
     Banner {
         padding: Theme.padding
@@ -31,7 +34,6 @@ PageFrame {
             Facts { of: screen.summary; pixelSize: Theme.smallText }
         }
     }
-    OptionRows { of: screen.links }
     Card {
         RowColumn {
             of: screen.forces

@@ -2,7 +2,11 @@ import QtQuick
 import Taldris
 
 PageFrame {
-    footer: ActionButton { of: screen.sendButton }
+    // The way to the area's menu is a named button at the foot, as a list's is, but plain beside the page's send.
+    footer: Line {
+        FootLinks { of: screen.links; visible: of.rowSlots.length > 0 }
+        ActionButton { of: screen.sendButton }
+    }
 
     Banner {
         Picture { of: screen.picture; size: 72; Layout.alignment: Qt.AlignHCenter }
@@ -24,5 +28,4 @@ PageFrame {
             }
         }
     }
-    OptionRows { of: screen.links }
 }

@@ -60,9 +60,10 @@ Card {
         active: row.action.active || row.secondAction.active
         visible: active
         Layout.fillWidth: true
+        // Each button's colour is the role that the screen gives what it does.
         sourceComponent: Line {
-            ActionButton { of: row.action; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
-            ActionButton { of: row.secondAction; tone: "plain"; small: true; withIcon: true; Layout.fillHeight: true }
+            ActionButton { of: row.action; tone: of.tone; small: true; withIcon: true; Layout.fillHeight: true }
+            ActionButton { of: row.secondAction; tone: of.tone; small: true; withIcon: true; Layout.fillHeight: true }
         }
     }
 }

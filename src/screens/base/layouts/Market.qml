@@ -13,8 +13,9 @@ AreaFrame {
                 GoodsTag { of: row.own }
             ]
             buttons: [
-                ActionButton { of: row.buy; tone: "main"; compact: true },
-                ActionButton { of: row.sell; tone: "main"; compact: true }
+                // Buying and selling are a choice among equals, so neither is the row's main action.
+                ActionButton { of: row.buy; tone: "plain"; compact: true },
+                ActionButton { of: row.sell; tone: "plain"; compact: true }
             ]
 
             Figures {
