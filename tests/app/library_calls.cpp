@@ -1,6 +1,7 @@
 #include "app/library_calls.h"
 
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -26,6 +27,7 @@ void noteChange(const char* name) {
 }
 
 std::atomic<std::size_t> glyphs{0};
+std::atomic<std::size_t> faces{0};
 std::atomic<std::size_t> pictures{0};
 
 // The library's own function, which the one below stands in front of.
@@ -49,6 +51,10 @@ std::size_t threadCount() {
 
 std::size_t glyphsLoaded() {
     return glyphs.load();
+}
+
+std::size_t facesMatched() {
+    return faces.load();
 }
 
 std::size_t picturesDecoded() {
@@ -75,6 +81,12 @@ FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyph, FT_Int32 flags) {
     static auto* const real = taldris::test::next<FT_Error(FT_Face, FT_UInt, FT_Int32)>("FT_Load_Glyph");
     ++taldris::test::glyphs;
     return real(face, glyph, flags);
+}
+
+FcPattern* FcFontMatch(FcConfig* config, FcPattern* pattern, FcResult* result) {
+    static auto* const real = taldris::test::next<FcPattern*(FcConfig*, FcPattern*, FcResult*)>("FcFontMatch");
+    ++taldris::test::faces;
+    return real(config, pattern, result);
 }
 
 // libpng's first step in reading a file. Its two structures stay opaque here, so that no header of libpng is needed.

@@ -22,6 +22,10 @@ std::size_t threadCount();
 // How many glyphs FreeType has loaded, for metrics or for drawing, since the program started.
 std::size_t glyphsLoaded();
 
+// How many times fontconfig has been asked for the face of a font, as Qt asks for each font that it opens a face for,
+// since the program started.
+std::size_t facesMatched();
+
 // How many PNG files libpng has begun to read, for their size or for their pixels, since the program started.
 std::size_t picturesDecoded();
 

@@ -451,6 +451,27 @@ TEST_F(Window, AScreenOpenedAgainDrawsWithTheLettersThatItLoadedBefore) {
     }
 }
 
+// Latin letters are drawn in the built-in face, which stays open for the signs of every language: in Arabic, however
+// many screens in a row show no name in Latin letters, they close no face, and ask for none again.
+TEST_F(Window, AScreenInAnotherScriptWithoutLatinLettersClosesNoFace) {
+    const auto open = [&](ScreenId id) {
+        dynamic_cast<Screen&>(*scene().shownViews().front()).open(id);
+        driver.settle();
+    };
+    ASSERT_TRUE(succeeds("press options/Arabic/choose"));
+    // The About page and the player's own country show names in Latin letters, while the faces of the language menu's
+    // names go.
+    const std::array withLatinNames{ScreenId::showGameCreditScreen, ScreenId::showGamePlayerCountry};
+    for (int shown = 0; shown < 2 * Bridge::switchesFacesOutlive; ++shown) open(withLatinNames[shown % 2]);
+    const std::array inArabicAlone{ScreenId::showGameEconomyScreen, ScreenId::showGameFactoriesScreen,
+                                   ScreenId::showGameSettings, ScreenId::showGameUnitedNations};
+    for (const ScreenId id : inArabicAlone) open(id);
+    const std::size_t before = facesMatched();
+    for (int shown = 0; shown < 2 * Bridge::switchesFacesOutlive; ++shown)
+        open(inArabicAlone[shown % inArabicAlone.size()]);
+    EXPECT_EQ(facesMatched() - before, 0U);
+}
+
 TEST_F(Window, AnUnsetLinkGetsAShortNotice) {
     services().urls.open("");
     EXPECT_TRUE(succeeds("expect window/notice No address"));

@@ -13,6 +13,16 @@ QString withPlainLineBreaks(const std::string& text) {
     return QString::fromStdString(text).remove(u'\r');
 }
 
+// Latin, Greek and Cyrillic are drawn in the built-in face, which every language keeps open for its signs: a screen
+// without them leaves no face unused. In Arabic, a screen without a Latin name among eight closed every face, and the
+// screens after it drew their Arabic letters again, three times in a pass over every screen.
+const Scripts inBuiltInFace = [] {
+    Scripts scripts;
+    for (const QChar::Script script : {QChar::Script_Latin, QChar::Script_Greek, QChar::Script_Cyrillic})
+        scripts.set(script);
+    return scripts;
+}();
+
 }  // namespace
 
 Scripts scriptsOf(const QString& text) {
@@ -243,7 +253,7 @@ Scripts Bridge::scriptsInUse() const {
 
 bool Bridge::takeUnusedScripts() {
     ++takes_;
-    const Scripts inUse = scriptsInUse();
+    const Scripts inUse = scriptsInUse() | inBuiltInFace;
     bool isAnyLongUnused = false;
     for (std::size_t script = 0; script < inUse.size(); ++script) {
         if (inUse[script]) lastTakeInUse_[script] = takes_;
