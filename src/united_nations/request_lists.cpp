@@ -188,7 +188,7 @@ class showGameUnitedNationsVotesList : public PagedListOf<TblUnitedNationsVotes>
 public:
     explicit showGameUnitedNationsVotesList(Stage& sharedStage)
         : PagedListOf(sharedStage, ScreenId::showGameUnitedNationsVotesList,
-                      {.layout = "PagedList",
+                      {.layout = "UnitedNationsVotesList",
                        .sprite = "un_votes",
                        .title = Key::united_nations_57,
                        .number = ScreenNumber::UnitedNationsVotes,

@@ -83,6 +83,56 @@ TEST(Facts, ALanguageSplitsAtItsOwnSeparator) {
     EXPECT_EQ(factsOf(u"Land: 5"_qs, u""_qs), Facts({whole(u"Land: 5"_qs)}));
 }
 
+// Each language's card as it composes it: its joiners between facts, its blanks beside full-width marks, and the
+// heading that labels a text a player wrote.
+TEST(Facts, EachLanguagesJoinersAndHeadingsSplitAsItsCardsComposeThem) {
+    const struct {
+        QString text;
+        QString separator;
+        Facts facts;
+    } cases[]{
+        // Chinese sets no blank beside a full-width bracket, so the joiner after a player number has none before it.
+        {u"目标: Jianshu（23）/ 领袖姓名: Meilin - 领袖头衔: 摩诃罗阇"_qs,
+         u": "_qs,
+         {{u"目标"_qs, u"Jianshu（23）"_qs}, {u"领袖姓名"_qs, u"Meilin"_qs}, {u"领袖头衔"_qs, u"摩诃罗阇"_qs}}},
+        {u"赞成: 4 --- 反对: 0 --- 弃权: 1"_qs,
+         u": "_qs,
+         {{u"赞成"_qs, u"4"_qs}, {u"反对"_qs, u"0"_qs}, {u"弃权"_qs, u"1"_qs}}},
+        // A slash between two letters or two figures is no joiner.
+        {u"系统: GNU/Linux（2）"_qs, u": "_qs, {{u"系统"_qs, u"GNU/Linux（2）"_qs}}},
+        {u"Ja: 0 - Nein: 0 - Enthaltung: 0 --- Restzeit: Stunden: 71 + Minuten: 59"_qs,
+         u": "_qs,
+         {{u"Ja"_qs, u"0"_qs},
+          {u"Nein"_qs, u"0"_qs},
+          {u"Enthaltung"_qs, u"0"_qs},
+          {u"Restzeit"_qs, u"Stunden: 71 + Minuten: 59"_qs}}},
+        // A heading alone over one line, as a group of its own, labels that line, colon and all; a heading over
+        // several lines, or a text of one group, does not.
+        {u"Alliance Number: 3\nLed by Queen Zenobia of Palmarath - 40\n\nDescription\nName us and you may enter: "
+         u"our password is the name.\n\nTotal Power: 13,700,716"_qs,
+         u": "_qs,
+         {{u"Alliance Number"_qs, u"3"_qs},
+          whole(u"Led by Queen Zenobia of Palmarath - 40"_qs),
+          {},
+          {u"Description"_qs, u"Name us and you may enter: our password is the name."_qs},
+          {},
+          {u"Total Power"_qs, u"13,700,716"_qs}}},
+        {u"简介\n最古老的联盟。\n\n经济实力: 5"_qs,
+         u": "_qs,
+         {{u"简介"_qs, u"最古老的联盟。"_qs}, {}, {u"经济实力"_qs, u"5"_qs}}},
+        {u"Operation Total War\nTarget: Jianshu - 23"_qs,
+         u": "_qs,
+         {whole(u"Operation Total War"_qs), {u"Target"_qs, u"Jianshu - 23"_qs}}},
+        {u"You voted in favor.\nYes: 1\n\nLand: 5"_qs,
+         u": "_qs,
+         {whole(u"You voted in favor."_qs), {u"Yes"_qs, u"1"_qs}, {}, {u"Land"_qs, u"5"_qs}}},
+        {u"Land: 5\n\nThe war is over.\nNo one won."_qs,
+         u": "_qs,
+         {{u"Land"_qs, u"5"_qs}, {}, whole(u"The war is over."_qs), whole(u"No one won."_qs)}},
+    };
+    for (const auto& [text, separator, facts] : cases) EXPECT_EQ(factsOf(text, separator), facts) << text.toStdString();
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace taldris

@@ -48,9 +48,13 @@ QRegularExpression separatorPattern(const QString& separator) {
 }
 
 // " - ", " --- " and " / " between two labelled pieces, with the word joiner that may follow a dash, and the en dash
-// " – " that several languages write there.
+// " – " that several languages write there. Chinese sets no blank beside a full-width mark, so a joiner after a
+// player number in full-width brackets has none before it: "Jianshu（23）/ 领袖姓名: Meilin".
 const QRegularExpression& joiner() {
-    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}](?:-{1,3}|/|\\x{2013})\\x{2060}?[ \\x{00A0}]"));
+    static const QRegularExpression pattern(
+        QStringLiteral("(?:[ \\x{00A0}]|(?<=[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF0F}\\x{FF1A}-\\x{FF20}]))"
+                       "(?:-{1,3}|/|\\x{2013})\\x{2060}?"
+                       "(?:[ \\x{00A0}]|(?=[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF0F}\\x{FF1A}-\\x{FF20}]))"));
     return pattern;
 }
 
@@ -113,6 +117,34 @@ std::optional<Fact> withValueBelow(const Direction& direction, const QString& la
     return Fact{.label = direction.around(label), .value = nextDirection.around(next)};
 }
 
+// A line as it stands, without its direction.
+QString bare(QString line) {
+    takeDirection(line);
+    return line;
+}
+
+// The marks that end a sentence or a heading over facts, which a label alone on its line never ends in.
+bool endsAsSentence(const QString& line) {
+    static const QString marks = QStringLiteral(".!?:\u3002\uFF01\uFF1F\uFF1A\u061F\u06D4\u0964");
+    return !line.isEmpty() && marks.contains(line.back());
+}
+
+// A short line without a separator that stands over one other line as a group of their own, as "Description" over an
+// alliance's description, in a text of several groups: it labels that line, which is its value whole, even where a
+// player wrote a colon into it.
+bool headsItsLine(const QStringList& lines, qsizetype at, const QRegularExpression& separator) {
+    const auto isBlank = [&](qsizetype index) {
+        return index < 0 || index >= lines.size() || bare(lines[index]).isEmpty();
+    };
+    if (!isBlank(at - 1) || isBlank(at + 1) || !isBlank(at + 2)) return false;
+    bool hasOtherGroups = false;
+    for (qsizetype index = 0; index < lines.size() && !hasOtherGroups; ++index)
+        hasOtherGroups = (index < at || index > at + 1) && !isBlank(index);
+    if (!hasOtherGroups) return false;
+    const QString line = bare(lines[at]);
+    return line.size() <= longestLabel && !endsAsSentence(line) && !separator.match(line).hasMatch();
+}
+
 }  // namespace
 
 QList<Fact> factsOf(const QString& text, const QString& separator) {
@@ -137,6 +169,13 @@ QList<Fact> factsOf(const QString& text, const QString& separator) {
                 ++at;
                 continue;
             }
+        }
+        if (headsItsLine(lines, at, separatorInText)) {
+            QString next = lines[at + 1];
+            const Direction nextDirection = takeDirection(next);
+            facts.append({.label = direction.around(line), .value = nextDirection.around(next)});
+            ++at;
+            continue;
         }
         for (const QString& piece : labelledPieces(line, separatorInText))
             facts.append(factOf(direction, piece, separatorInText));

@@ -17,11 +17,13 @@ ListFrame {
             }
         }
         Caption { of: row.ownVote }
-        // Each country's offer on a line of its own, its sum standing out, where a language labels the sum.
+        // Each country's offer on a line of its own, its sum standing out, where a language labels the sum. The
+        // tally is a grid of its counts and its time left, as on the request's own screen; its labels are short, and
+        // keep a column of their own beside the button.
         Facts { of: row.bribes; ordinaryColor: Theme.accent }
         Line {
-            Note { of: row.tally }
-            ActionButton { of: row.action; tone: "plain"; compact: true }
+            Facts { of: row.tally }
+            ActionButton { of: row.action; tone: "plain"; compact: true; Layout.alignment: Qt.AlignBottom }
         }
     }
 }
