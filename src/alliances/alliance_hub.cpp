@@ -132,6 +132,8 @@ private:
         allianceNameTxt.setText(game.allianceName);
         subTitleTop.setText(standing());
         allianceInformationTxt.setText(card());
+        // What the alliance wrote is the value of "Description", colons and all.
+        allianceInformationTxt.setValues({description()});
         actions.redraw();
     }
 
@@ -147,10 +149,10 @@ private:
                 ? phrase(Key::phrase_alliance_elections, Key::multiplayer133, Key::multiplayer553) + lineBreak
                 : "";
         return lines(labelled(Key::multiplayer234, std::to_string(game.allianceID)), ledByNumberedText(game),
-                     "\n" + election +
-                         profileText(game, Alliance::shownDescription(game.allianceName, game.allianceDescription)) +
-                         lineBreak);
+                     "\n" + election + profileText(game, description()) + lineBreak);
     }
+
+    std::string description() const { return Alliance::shownDescription(game.allianceName, game.allianceDescription); }
 
     std::string leaveCaption() const {
         return isLeader(game) ? phrase(Key::phrase_step_down_and_leave, Key::GAMEUPDATE1311, Key::leave_this_alliance)

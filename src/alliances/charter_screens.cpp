@@ -118,6 +118,7 @@ private:
         AllianceForm::redraw();
         subTitle.setText(text(Key::multiplayer249));
         summary.setText(lines(ledByBracketedText(game), "\n" + profileText(game, draftDescription(game))));
+        summary.setValues({draftDescription(game)});
     }
 
     void setAlliancePassword() {

@@ -71,8 +71,15 @@ public:
     // The text as it is drawn: it passes the scene's text preparation here, and only here.
     std::string displayText() const;
 
+    // The pieces of the text that a grid of facts sets as values, where no separator tells them: a sum or a time
+    // that ends a language's sentence ("Eldmark 向您出价 $60 百万"), after which the rest of the sentence is its
+    // label, or a line whole under its heading, as a description a player wrote under "Description".
+    const std::vector<std::string>& values() const { return values_; }
+    void setValues(std::vector<std::string> values) { update(values_, std::move(values)); }
+
 private:
     std::string text_;
+    std::vector<std::string> values_;
 };
 
 class Image : public Widget {

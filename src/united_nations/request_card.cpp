@@ -91,6 +91,7 @@ private:
         ownVote.setText(requestTypeText2(request.voteType, request.unStatus));
         ownPool.setText(poolText(request, game.PlayerIDX));
         tally.setText(tallyText(request, services().clock));
+        tally.setValues({timeLeftText(request, services().clock)});
 
         redrawVoting(request);
         redrawLinks(request);

@@ -153,8 +153,10 @@ private:
         if (isOpen(request)) {
             row.ownVote.setText(requestTypeText2(request.voteType, request.unStatus));
             row.bribes.setText(bribesText(request));
+            row.bribes.setValues({wholeMillions(game.senderBribeMoneyGet), wholeMillions(game.receiverBribeMoneyGet)});
         }
         row.tally.setText(tallyText(request, services().clock, style));
+        row.tally.setValues({timeLeftText(request, services().clock)});
 
         row.action.setText(text(isOpen(request) ? Key::united_nations_52 : Key::united_nations_62));  // Vote, View
         row.action.setSpoken(words(row.action.text(), "-", row.unDataShow()));
@@ -188,7 +190,7 @@ class showGameUnitedNationsVotesList : public PagedListOf<TblUnitedNationsVotes>
 public:
     explicit showGameUnitedNationsVotesList(Stage& sharedStage)
         : PagedListOf(sharedStage, ScreenId::showGameUnitedNationsVotesList,
-                      {.layout = "PagedList",
+                      {.layout = "UnitedNationsVotesList",
                        .sprite = "un_votes",
                        .title = Key::united_nations_57,
                        .number = ScreenNumber::UnitedNationsVotes,
@@ -207,6 +209,11 @@ private:
     }
 
     void onBack() override { leaveFor(ScreenId::showGameUnitedNations); }
+
+    void redraw() override {
+        PagedListOf::redraw();
+        subTitle.setValues({timeLeftText(currentRequest(game), services().clock)});
+    }
 
     std::string header() const {
         const Motion request = currentRequest(game);

@@ -63,10 +63,13 @@ std::string tallyText(const Motion& request, const Clock& clock, TallyStyle styl
     const std::string counts =
         joinedBy(style.separator, labelled(style.yes, N0(request.unVoteYes)), labelled(style.no, N0(request.unVoteNo)),
                  labelled(Key::abstain_tally, N0(request.unVoteAbstain)));
-    const std::string timeLeft =
-        Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, request.unTime, Constants::UNTime));
-    return phraseJoinedBy(Key::phrase_tally_and_time_left, " --- ", counts,
-                          phraseJoinedBy(Key::phrase_time_left, ": ", Key::multiplayer370, timeLeft));
+    return phraseJoinedBy(
+        Key::phrase_tally_and_time_left, " --- ", counts,
+        phraseJoinedBy(Key::phrase_time_left, ": ", Key::multiplayer370, timeLeftText(request, clock)));
+}
+
+std::string timeLeftText(const Motion& request, const Clock& clock) {
+    return Map::setShipmentTimeText(Map::getTurnTimeLeft(clock, request.unTime, Constants::UNTime));
 }
 
 }  // namespace taldris::UnitedNations

@@ -29,5 +29,7 @@ struct TallyStyle {
 
 // The three counts and the time left.
 std::string tallyText(const Motion& request, const Clock& clock, TallyStyle style = {});
+// The time left alone, as the tally writes it: the value that a grid sets apart from its label.
+std::string timeLeftText(const Motion& request, const Clock& clock);
 
 }  // namespace taldris::UnitedNations

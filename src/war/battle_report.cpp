@@ -210,6 +210,8 @@ void BattleReport::draw(const BattleAccount& battle, bool isReaderOn) {
         show(row.defender, line.defender, isReaderOn);
     }
     showUnlessEmpty(txt_BallisticAttack, missileReport(battle.operation, battle.result));
+    // English names the warhead without a colon: "Warhead Conventional".
+    txt_BallisticAttack.setValues({News::WarHeadText(battle.result.BallisticWarHead)});
     showUnlessEmpty(txt_IndustryAttack, moneyReport(battle.operation, battle.result));
     txt_SuperPowers.setText(text(Key::GAMEDETX306));
     txt_SuperPowers.setActive(!isOneOf(battle.operation, {DeepSeaAttack, CyberAttack, FightRebels, WeatherControl}));

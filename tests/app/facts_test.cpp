@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "presentation/text_direction.h"
 
 namespace taldris {
@@ -81,6 +83,103 @@ TEST(Facts, ALanguageSplitsAtItsOwnSeparator) {
     EXPECT_EQ(factsOf(u"Qui peut vous contacter :\nAucun"_qs, u" : "_qs),
               Facts({{u"Qui peut vous contacter"_qs, u"Aucun"_qs}}));
     EXPECT_EQ(factsOf(u"Land: 5"_qs, u""_qs), Facts({whole(u"Land: 5"_qs)}));
+}
+
+// Each language's card as it composes it: its joiners between facts and its blanks beside full-width marks.
+TEST(Facts, EachLanguagesJoinersSplitAsItsCardsComposeThem) {
+    const struct {
+        QString text;
+        QString separator;
+        Facts facts;
+    } cases[]{
+        // Chinese sets no blank beside a full-width bracket, so the joiner after a player number has none before it.
+        {u"目标: Jianshu（23）/ 领袖姓名: Meilin - 领袖头衔: 摩诃罗阇"_qs,
+         u": "_qs,
+         {{u"目标"_qs, u"Jianshu（23）"_qs}, {u"领袖姓名"_qs, u"Meilin"_qs}, {u"领袖头衔"_qs, u"摩诃罗阇"_qs}}},
+        {u"赞成: 4 --- 反对: 0 --- 弃权: 1"_qs,
+         u": "_qs,
+         {{u"赞成"_qs, u"4"_qs}, {u"反对"_qs, u"0"_qs}, {u"弃权"_qs, u"1"_qs}}},
+        // A slash between two letters or two figures is no joiner.
+        {u"系统: GNU/Linux（2）"_qs, u": "_qs, {{u"系统"_qs, u"GNU/Linux（2）"_qs}}},
+        {u"Ja: 0 - Nein: 0 - Enthaltung: 0 --- Restzeit: Stunden: 71 + Minuten: 59"_qs,
+         u": "_qs,
+         {{u"Ja"_qs, u"0"_qs},
+          {u"Nein"_qs, u"0"_qs},
+          {u"Enthaltung"_qs, u"0"_qs},
+          {u"Restzeit"_qs, u"Stunden: 71 + Minuten: 59"_qs}}},
+        {u"Operation Total War\nTarget: Jianshu - 23"_qs,
+         u": "_qs,
+         {whole(u"Operation Total War"_qs), {u"Target"_qs, u"Jianshu - 23"_qs}}},
+    };
+    for (const auto& [text, separator, facts] : cases) EXPECT_EQ(factsOf(text, separator), facts) << text.toStdString();
+}
+
+// Where a language sets no separator before a sum or a time, the screen names the value: a sentence that ends in it is
+// its label, one that holds it inside stays whole, and a heading over a text that a player wrote labels it whole.
+TEST(Facts, AGivenValueSplitsWhereNoSeparatorDoes) {
+    const struct {
+        QString text;
+        QStringList values;
+        Facts facts;
+    } cases[]{
+        {u"Eldmark 向您出价 $60 百万\nTaldoran 向您出价 $37 百万"_qs,
+         {u"$60 百万"_qs, u"$37 百万"_qs},
+         {{u"Eldmark 向您出价"_qs, u"$60 百万"_qs}, {u"Taldoran 向您出价"_qs, u"$37 百万"_qs}}},
+        {u"Eldmark bietet Ihnen $60 Millionen"_qs,
+         {u"$60 Millionen"_qs},
+         {{u"Eldmark bietet Ihnen"_qs, u"$60 Millionen"_qs}}},
+        {u"Eldmark به شما $60 میلیون پیشنهاد می\u200Cدهد"_qs,
+         {u"$60 میلیون"_qs},
+         {whole(u"Eldmark به شما $60 میلیون پیشنهاد می\u200Cدهد"_qs)}},
+        {u"赞成: 2 - 反对: 0 - 弃权: 0\n剩余 69 小时 59 分钟"_qs,
+         {u"69 小时 59 分钟"_qs},
+         {{u"赞成"_qs, u"2"_qs}, {u"反对"_qs, u"0"_qs}, {u"弃权"_qs, u"0"_qs}, {u"剩余"_qs, u"69 小时 59 分钟"_qs}}},
+        {u"69 घंटे 59 मिनट बाक़ी"_qs, {u"69 घंटे 59 मिनट"_qs}, {whole(u"69 घंटे 59 मिनट बाक़ी"_qs)}},
+        // A dash between such a label and its value parts them, as a separator does.
+        {u"הזמן שנותר \u2013 66 שעות"_qs, {u"66 שעות"_qs}, {{u"הזמן שנותר"_qs, u"66 שעות"_qs}}},
+        // As the window draws them: no-break spaces and word joiners in the text, or in the value, find it still,
+        // also after a joiner between facts.
+        {u"Да: 0 --- Още 69\u00A0ч\u2060 59\u00A0мин"_qs,
+         {u"69 ч 59\u2060 мин"_qs},
+         {{u"Да"_qs, u"0"_qs}, {u"Още"_qs, u"69\u00A0ч\u2060 59\u00A0мин"_qs}}},
+        // A value that is the whole line has no label.
+        {u"$60 百万"_qs, {u"$60 百万"_qs}, {whole(u"$60 百万"_qs)}},
+        // A heading over a description, colons and all, and over one of several lines; with no value given, the
+        // colon of a description splits it.
+        {u"Alliance Number: 1\n\nAlliance Elections are in progress.\nDescription\nName us and you may enter: our "
+         u"password is the name.\n\nTotal Power: 5"_qs,
+         {u"Name us and you may enter: our password is the name."_qs},
+         {{u"Alliance Number"_qs, u"1"_qs},
+          {},
+          whole(u"Alliance Elections are in progress."_qs),
+          {u"Description"_qs, u"Name us and you may enter: our password is the name."_qs},
+          {},
+          {u"Total Power"_qs, u"5"_qs}}},
+        {u"简介\n第一行: 这里\n第二行\n\n经济实力: 5"_qs,
+         {u"第一行: 这里\n第二行"_qs},
+         {{u"简介"_qs, u"第一行: 这里\n第二行"_qs}, {}, {u"经济实力"_qs, u"5"_qs}}},
+        {u"Description\nName us and you may enter: our password"_qs,
+         {},
+         {whole(u"Description"_qs), {u"Name us and you may enter"_qs, u"our password"_qs}}},
+    };
+    for (const auto& [text, values, facts] : cases)
+        EXPECT_EQ(factsOf(text, u": "_qs, values), facts) << text.toStdString();
+}
+
+// A right-to-left value keeps the runs that its figures open on the value's side, and the line's embedding on both.
+TEST(Facts, ARightToLeftSentenceEndingInAGivenValueKeepsItsDirection) {
+    const auto drawn = [](const char* text) { return QString::fromStdString(inReadingDirection(text)); };
+    const auto unmarked = [](QString text) { return text.remove(QRegularExpression(u"\\p{Cf}"_qs)); };
+    const Facts facts =
+        factsOf(drawn("\u062F\u0648\u0644\u0629 Eldmark \u062A\u0639\u0631\u0636 $60 \u0645\u0644\u064A\u0648\u0646"),
+                u": "_qs, {drawn("$60 \u0645\u0644\u064A\u0648\u0646")});
+    ASSERT_EQ(facts.size(), 1);
+    EXPECT_EQ(unmarked(facts[0].label), u"\u062F\u0648\u0644\u0629 Eldmark \u062A\u0639\u0631\u0636"_qs);
+    EXPECT_EQ(unmarked(facts[0].value), u"$60 \u0645\u0644\u064A\u0648\u0646"_qs);
+    for (const QString& piece : {facts[0].label, facts[0].value}) {
+        EXPECT_TRUE(piece.startsWith(u'\u202B') && piece.endsWith(u'\u202C')) << piece.toStdString();
+        EXPECT_EQ(piece.count(u'\u2066'), piece.count(u'\u2069')) << piece.toStdString();
+    }
 }
 
 }  // namespace

@@ -36,7 +36,19 @@ AreaFrame {
                     spacing: Theme.padding
 
                     Picture { of: row.picture; size: 30 }
-                    Caption { of: row.finding }
+                    // A finding of one figure, "Troops: 56,400", sets its name small over its value, as the War
+                    // Room's forces do; any other stays as it is written.
+                    Section {
+                        id: finding
+
+                        readonly property var facts: Host.facts(row.finding.text)
+                        readonly property bool isFigure: facts.length === 1 && facts[0].label !== ""
+
+                        spacing: 0
+
+                        Note { of: row.finding; source: finding.isFigure ? finding.facts[0].label : "" }
+                        Caption { of: row.finding; source: finding.isFigure ? finding.facts[0].value : of.text }
+                    }
                 }
             }
         }

@@ -21,7 +21,17 @@ Item {
     // A layout that shows the text otherwise at times turns the grid off, which then costs nothing.
     property bool shown: true
 
-    readonly property var lines: shown ? Host.facts(of.text) : []
+    // A card whose text ends in a name without a label, as the country of a player's flag, draws that name apart,
+    // in its own place on the card (`lastName`), rather than as a bare value in the grid.
+    property bool nameApart: false
+    readonly property var allLines: shown ? Host.facts(of.text, of.values || []) : []
+    readonly property bool endsInName: nameApart && allLines.length > 1 && allLines[allLines.length - 1].label === ""
+    // A card whose text starts with its name, as an achievement's, draws that line apart as its title (`title`).
+    property bool titleApart: false
+    readonly property bool startsWithTitle: titleApart && allLines.length > 1 && allLines[0].label === ""
+    readonly property var lines: allLines.slice(startsWithTitle ? 1 : 0, endsInName ? -1 : allLines.length)
+    readonly property string lastName: endsInName ? allLines[allLines.length - 1].value : ""
+    readonly property string title: startsWithTitle ? allLines[0].value : ""
     // A date and the time of its day that the values' column cannot hold on one line, but the whole grid can, stand
     // under their label, across the grid, rather than break before the time; and so does a value whose label would
     // take more than two lines of its column ("Every member / will receive your / offer"), its label then across the
@@ -131,6 +141,7 @@ Item {
                 id: fact
 
                 required property var modelData
+                required property int index
                 readonly property bool isGap: modelData.label === "" && modelData.value === ""
                 readonly property bool hasValue: modelData.value !== "" || isGap
                 // Its own label's, whether or not the grid is shown: a grid that is hidden keeps its columns.
@@ -138,6 +149,9 @@ Item {
                 // Its label over its value, each across the grid.
                 readonly property bool over: facts.standsOver(modelData)
                 readonly property bool beside: hasValue && !over
+                // A label over its value stands a little apart from the row above it, so that it reads with its own
+                // value rather than as a second line of the label above ("Language / Date").
+                readonly property int overGap: over && index > 0 ? Math.round(Theme.gap / 2) : 0
 
                 horizontal: !over
                 spacing: over ? grid.spacing : Theme.gap
@@ -155,9 +169,10 @@ Item {
                     // label's ascent itself: a call that comes after the grid is gone finds no functions on it.
                     function alignToValue() {
                         topPadding = fact.beside ? Math.round(value.baselineOffset + value.sag - label.baselineOffset
-                                                               + label.topPadding - label.sag) : 0
+                                                               + label.topPadding - label.sag) : fact.overGap
                     }
-                    topPadding: fact.beside ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent)) : 0
+                    topPadding: fact.beside ? Math.max(0, Math.round(valueMetrics.ascent - label.metrics.ascent))
+                                            : fact.overGap
                     onTextChanged: Qt.callLater(alignToValue)
                     onFontChanged: Qt.callLater(alignToValue)
                     font.pixelSize: Theme.smallText

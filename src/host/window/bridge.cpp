@@ -120,6 +120,15 @@ QString WidgetProxy::spoken() const {
     return withPlainLineBreaks(words);
 }
 
+// Each drawn as the text is, so that a grid finds it in the text as drawn.
+QStringList WidgetProxy::values() const {
+    QStringList drawnValues;
+    if (const auto* label = as<Label>()) {
+        for (const std::string& value : label->values()) drawnValues.append(drawn(value));
+    }
+    return drawnValues;
+}
+
 QColor WidgetProxy::color() const {
     const Color color = node() ? as<Widget>()->color() : colors::black;
     return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);

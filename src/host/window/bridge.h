@@ -4,6 +4,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QRectF>
+#include <QStringList>
 #include <array>
 #include <bitset>
 #include <memory>
@@ -71,6 +72,7 @@ class WidgetProxy : public QObject, public Proxy {
     Q_PROPERTY(bool active READ isActive NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString spoken READ spoken NOTIFY changed)
+    Q_PROPERTY(QStringList values READ values NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
     Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
     Q_PROPERTY(bool interactable READ isInteractable NOTIFY changed)
@@ -114,6 +116,7 @@ private:
     bool isActive() const;
     QString text() const;
     QString spoken() const;
+    QStringList values() const;
     QColor color() const;
     QString sprite() const;
     bool isInteractable() const;

@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace taldris {
 namespace {
@@ -48,15 +50,71 @@ QRegularExpression separatorPattern(const QString& separator) {
 }
 
 // " - ", " --- " and " / " between two labelled pieces, with the word joiner that may follow a dash, and the en dash
-// " – " that several languages write there.
+// " – " that several languages write there. Chinese sets no blank beside a full-width mark, so a joiner after a
+// player number in full-width brackets has none before it: "Jianshu（23）/ 领袖姓名: Meilin".
 const QRegularExpression& joiner() {
-    static const QRegularExpression pattern(QStringLiteral("[ \\x{00A0}](?:-{1,3}|/|\\x{2013})\\x{2060}?[ \\x{00A0}]"));
+    static const QRegularExpression pattern(
+        QStringLiteral("(?:[ \\x{00A0}]|(?<=[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF0F}\\x{FF1A}-\\x{FF20}]))"
+                       "(?:-{1,3}|/|\\x{2013})\\x{2060}?"
+                       "(?:[ \\x{00A0}]|(?=[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF0F}\\x{FF1A}-\\x{FF20}]))"));
     return pattern;
 }
 
-// The pieces of a line that each hold a label: a piece without one, such as the player number in "Jianshu - 23",
-// stays with the piece before it.
-QStringList labelledPieces(const QString& line, const QRegularExpression& separator) {
+// A value that the text's label gives, line by line, as a pattern that finds it in the drawn text: the window may
+// have set marks of direction or of words held together in it, and turned a blank into a no-break space.
+using GivenValue = QStringList;
+
+bool isMark(QChar character) {
+    return character.category() == QChar::Other_Format;
+}
+
+QString patternOf(const QString& line) {
+    QStringList characters;
+    for (const QChar character : line) {
+        if (isMark(character)) continue;
+        characters.append(character == u' ' || character == QChar::Nbsp ? QStringLiteral("[ \\x{00A0}]")
+                                                                        : QRegularExpression::escape(character));
+    }
+    return characters.join(QStringLiteral("\\p{Cf}*"));
+}
+
+QList<GivenValue> patternsOf(const QStringList& values) {
+    QList<GivenValue> given;
+    for (const QString& value : values) {
+        GivenValue lines;
+        for (QString line : value.split(u'\n')) {
+            takeDirection(line);
+            lines.append(patternOf(line));
+        }
+        if (!lines.join(QString()).isEmpty()) given.append(lines);
+    }
+    return given;
+}
+
+// A piece that ends in a value of one line, as "Eldmark 向您出价 $60 百万" or "剩余 66 小时 59 分钟": what stands
+// before the value is its label. A language that sets the value inside its sentence keeps the sentence whole.
+std::optional<Fact> endingInValue(const Direction& direction, const QString& piece, const QList<GivenValue>& values) {
+    for (const GivenValue& value : values) {
+        if (value.size() != 1) continue;
+        const QRegularExpression ending(QStringLiteral("(?:%1)\\p{Cf}*$").arg(value.front()));
+        const QRegularExpressionMatch found = ending.match(piece);
+        if (!found.hasMatch()) continue;
+        // The marks before the value's first letter open its own run.
+        qsizetype start = found.capturedStart();
+        while (start > 0 && isMark(piece[start - 1])) --start;
+        // The dash or colon that a language sets between such a label and its value, as Hebrew "הזמן שנותר – 66 שעות",
+        // parts them as a separator does.
+        static const QRegularExpression partingMark(QStringLiteral("[ \\x{00A0}]+[-\\x{2013}:\\x{FF1A}]\\p{Cf}*$"));
+        const QString label = piece.first(start).trimmed().remove(partingMark);
+        if (std::ranges::all_of(label, isMark)) continue;
+        return Fact{.label = direction.around(label), .value = direction.around(piece.sliced(start).trimmed())};
+    }
+    return std::nullopt;
+}
+
+// The pieces of a line that each hold a label, or end in a given value: a piece without one, such as the player
+// number in "Jianshu - 23", stays with the piece before it.
+QStringList labelledPieces(const QString& line, const QRegularExpression& separator, const QList<GivenValue>& values) {
     QStringList pieces;
     qsizetype start = 0;
     for (QRegularExpressionMatchIterator found = joiner().globalMatch(line); found.hasNext();) {
@@ -66,7 +124,7 @@ QStringList labelledPieces(const QString& line, const QRegularExpression& separa
             return after.hasNext() ? after.peekNext().capturedStart() : line.size();
         }();
         const QString next = line.sliced(match.capturedEnd(), nextEnd - match.capturedEnd());
-        if (!separator.match(next).hasMatch()) continue;
+        if (!separator.match(next).hasMatch() && !endingInValue({}, next, values)) continue;
         pieces.append(line.sliced(start, match.capturedStart() - start));
         start = match.capturedEnd();
     }
@@ -113,10 +171,27 @@ std::optional<Fact> withValueBelow(const Direction& direction, const QString& la
     return Fact{.label = direction.around(label), .value = nextDirection.around(next)};
 }
 
+// The lines from `at` on that are a given value whole, or none.
+qsizetype linesOfValue(const QStringList& lines, qsizetype at, const QList<GivenValue>& values) {
+    for (const GivenValue& value : values) {
+        if (at + value.size() > lines.size()) continue;
+        const bool isWhole = std::ranges::all_of(std::views::iota(qsizetype{0}, value.size()), [&](qsizetype line) {
+            QString drawn = lines[at + line];
+            takeDirection(drawn);
+            return QRegularExpression(QStringLiteral("^\\p{Cf}*(?:%1)\\p{Cf}*$").arg(value[line]))
+                .match(drawn)
+                .hasMatch();
+        });
+        if (isWhole) return value.size();
+    }
+    return 0;
+}
+
 }  // namespace
 
-QList<Fact> factsOf(const QString& text, const QString& separator) {
+QList<Fact> factsOf(const QString& text, const QString& separator, const QStringList& givenValues) {
     const QRegularExpression separatorInText = separatorPattern(separator);
+    const QList<GivenValue> values = patternsOf(givenValues);
     QList<Fact> facts;
     const QStringList lines = text.split(u'\n');
     for (qsizetype at = 0; at < lines.size(); ++at) {
@@ -138,8 +213,24 @@ QList<Fact> factsOf(const QString& text, const QString& separator) {
                 continue;
             }
         }
-        for (const QString& piece : labelledPieces(line, separatorInText))
-            facts.append(factOf(direction, piece, separatorInText));
+        // A short line over a given value whole, as "Description" over the text that a player wrote, colons and all,
+        // is its heading.
+        if (const qsizetype valueLines = linesOfValue(lines, at + 1, values);
+            valueLines > 0 && line.size() <= longestLabel && !separatorInText.match(line).hasMatch()) {
+            QStringList value;
+            for (QString next : lines.sliced(at + 1, valueLines)) {
+                const Direction nextDirection = takeDirection(next);
+                value.append(nextDirection.around(next));
+            }
+            facts.append({.label = direction.around(line), .value = value.join(u'\n')});
+            at += valueLines;
+            continue;
+        }
+        for (const QString& piece : labelledPieces(line, separatorInText, values)) {
+            const Fact fact = factOf(direction, piece, separatorInText);
+            const auto valued = fact.label.isEmpty() ? endingInValue(direction, piece, values) : std::nullopt;
+            facts.append(valued.value_or(fact));
+        }
     }
     if (!facts.isEmpty() && facts.back() == Fact{}) facts.removeLast();
     return facts;

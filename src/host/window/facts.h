@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A text of "Label: value" lines, set apart for a layout that draws the labels and the values in columns of their own.
 namespace taldris {
@@ -17,7 +18,9 @@ struct Fact {
 // Splits a text as it is handed to QML to draw at each label's separator, and a line of several labelled pieces,
 // which the game joins by " - ", " --- " or " / " and some languages by " – ", into one fact for each. Nothing is
 // reworded: a fact's label and value, in turn, are the text without its separators and the joiners between facts. A
-// line keeps the direction mark that it starts with on each of its pieces.
-QList<Fact> factsOf(const QString& text, const QString& separator);
+// line keeps the direction mark that it starts with on each of its pieces. The values that the text's label gives, as
+// drawn, split where no separator does: a piece that ends in one ("剩余 66 小时 59 分钟") is labelled by what stands
+// before it, and a short line over one whole, as "Description" over what a player wrote, labels it.
+QList<Fact> factsOf(const QString& text, const QString& separator, const QStringList& values = {});
 
 }  // namespace taldris

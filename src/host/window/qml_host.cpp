@@ -107,9 +107,9 @@ QUrl QmlHost::textureUrl(const QString& path) const {
     return QUrl::fromLocalFile(assets_.absoluteFilePath(path));
 }
 
-QVariantList QmlHost::facts(const QString& text) const {
+QVariantList QmlHost::facts(const QString& text, const QStringList& values) const {
     QVariantList lines;
-    for (const Fact& fact : factsOf(text, QString::fromStdString(style_.labelSeparator))) {
+    for (const Fact& fact : factsOf(text, QString::fromStdString(style_.labelSeparator), values)) {
         lines.append(QVariantMap{{"label", fact.label}, {"value", fact.value}});
     }
     return lines;

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 
@@ -33,8 +34,9 @@ public:
 
     Q_INVOKABLE QUrl spriteUrl(const QString& sprite) const;
     Q_INVOKABLE QUrl textureUrl(const QString& path) const;
-    // The lines of a drawn text, each a label and its value at the language's separator: see factsOf.
-    Q_INVOKABLE QVariantList facts(const QString& text) const;
+    // The lines of a drawn text, each a label and its value at the language's separator or at one of the values that
+    // its label gives: see factsOf.
+    Q_INVOKABLE QVariantList facts(const QString& text, const QStringList& values = {}) const;
     // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
     Q_INVOKABLE bool isTagline(const QString& text) const;
     // How far a caption in that font and at that width must loosen its text, from 0, not at all, to 2, everywhere,

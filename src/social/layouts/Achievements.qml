@@ -21,7 +21,14 @@ PageFrame {
 
                         Picture { of: row.mClaimBtn; size: 28; anchors.centerIn: parent }
                     }
-                    Caption { of: row.mInfo_txt }
+                    // The achievement's name is the card's title, its reward a label and its value.
+                    Section {
+                        spacing: 2
+                        Layout.alignment: Qt.AlignVCenter
+
+                        Caption { of: row.mInfo_txt; source: infoFacts.title; font.bold: true }
+                        Facts { id: infoFacts; of: row.mInfo_txt; titleApart: true }
+                    }
                     ActionButton { of: row.claim; compact: true }
                 }
             }

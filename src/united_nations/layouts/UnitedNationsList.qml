@@ -16,12 +16,16 @@ ListFrame {
                 Caption { of: row.demand; font.bold: true }
             }
         }
-        Caption { of: row.ownVote }
-        // Each country's offer on a line of its own, its sum standing out, where a language labels the sum.
-        Facts { of: row.bribes; ordinaryColor: Theme.accent }
+        // The own vote beside the button that leads to the request, so that the grids under them have the card's
+        // width, and a time left holds on its line. The button keeps its place at the end where the line holds no
+        // vote, as a closed request's.
         Line {
-            Note { of: row.tally }
+            Caption { of: row.ownVote; visible: true }
             ActionButton { of: row.action; tone: "plain"; compact: true }
         }
+        // Each country's offer on a line of its own, its sum standing out, and the tally of counts and time left, as
+        // on the request's own screen: grids of one column of labels.
+        Facts { id: bribeFacts; of: row.bribes; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
+        Facts { id: tallyFacts; of: row.tally; labelWidth: sharedLabelWidth([bribeFacts, tallyFacts]) }
     }
 }

@@ -44,8 +44,9 @@ Section {
             }
         }
         Divider { visible: screen.txt_BallisticAttack.active || screen.txt_IndustryAttack.active }
-        Caption { of: screen.txt_BallisticAttack; centered: true }
-        Caption { of: screen.txt_IndustryAttack; centered: true }
+        // A strike's own figures, "Missiles launched: 25", as a grid of labels and values.
+        Facts { of: screen.txt_BallisticAttack }
+        Facts { of: screen.txt_IndustryAttack }
     }
     Note { of: screen.txt_SuperPowers; centered: true }
 }

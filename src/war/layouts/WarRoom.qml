@@ -31,7 +31,7 @@ PageFrame {
             spacing: 14
 
             Picture { sprite: "ui_summary"; size: 30; Layout.alignment: Qt.AlignTop }
-            Facts { of: screen.summary; pixelSize: Theme.smallText }
+            Facts { of: screen.summary }
         }
     }
     Card {

@@ -8,6 +8,8 @@ PageFrame {
     default property alias rowLayout: rows.rowLayout
     // Anything more that a list shows above its rows.
     property alias heading: heading.data
+    // A list whose heading draws the caption otherwise, as a card of facts, turns the plain one off.
+    property bool plainSubTitle: true
 
     // In the title bar, as an area screen has its jump, so that it is in view wherever the list is scrolled.
     moreButtons: IconButton {
@@ -32,7 +34,7 @@ PageFrame {
     }
 
     content: [
-        Caption { of: screen.subTitle; ordinaryColor: Theme.dim },
+        Caption { of: screen.subTitle; ordinaryColor: Theme.dim; visible: frame.plainSubTitle && of.active && text !== "" },
         Section { id: heading; visible: children.length > 0 },
         OptionRows { of: screen.actions },
         Section {

@@ -50,8 +50,10 @@ Card {
                     // are the facts of one card, as an alliance's members and bank and its three powers.
                     readonly property real labelWidth: bodyFacts.sharedLabelWidth([bodyFacts, footFacts])
 
+                    // The country of the flag beside the card, as the card's dim line under its title.
+                    Note { of: row.footnote; source: footFacts.lastName }
                     Facts { id: bodyFacts; of: row.body; labelWidth: parent.labelWidth }
-                    Facts { id: footFacts; of: row.footnote; labelWidth: parent.labelWidth }
+                    Facts { id: footFacts; of: row.footnote; labelWidth: parent.labelWidth; nameApart: true }
                 }
             }
         }

@@ -15,10 +15,29 @@ RowColumn {
 
                 Picture { sprite: row.choose.sprite; size: 30 }
                 Section {
+                    id: captions
+
+                    // A caption of several lines, as "Send Tokens" over what may be sent, names the row on its first
+                    // and says more on the others, which are drawn as a detail is, small and dim.
+                    readonly property int firstBreak: row.choose.text.indexOf("\n")
+                    readonly property string more: firstBreak < 0 ? "" : row.choose.text.slice(firstBreak + 1)
+
                     spacing: 0
                     Layout.minimumHeight: 30
 
-                    Caption { of: row.choose; font.pixelSize: 16; activeFocusOnTab: false; Reader.ignored: true }
+                    Caption {
+                        of: row.choose
+                        source: captions.firstBreak < 0 ? of.text : of.text.slice(0, captions.firstBreak)
+                        font.pixelSize: 16; activeFocusOnTab: false; Reader.ignored: true
+                    }
+                    Loader {
+                        active: captions.more !== ""
+                        visible: active
+                        Layout.fillWidth: true
+                        sourceComponent: Note {
+                            of: row.choose; source: captions.more; activeFocusOnTab: false; Reader.ignored: true
+                        }
+                    }
                     Loader {
                         active: row.detail.active && row.detail.text !== ""
                         visible: active
