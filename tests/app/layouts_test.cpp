@@ -222,20 +222,32 @@ TEST_F(ClientTest, AnEvenedCaptionKeepsItsWidestPieceWhole) {
 }
 
 // A caption of two lines whose second would hold only a held piece breaks after the sentence that ends nearest its
-// middle, rather than inside that sentence: "…flocked to your army. / Troops gained: 60,000.", not "…to your / army.".
+// middle, rather than inside that sentence: "…flocked to your army. / Troops gained: 60,000.", not "…to your / army.",
+// and so does a Hindi one after its danda.
 TEST_F(ClientTest, AnEvenedCaptionBreaksAfterTheSentenceNearItsMiddle) {
-    auto [label, caption] = offerCaption(*this);
-    ASSERT_NE(caption, nullptr);
-    const QFontMetricsF metrics(caption->property("font").value<QFont>());
-    const QString piece = u"Troops\u00A0gained:\u00A060,000."_qs;
-    // A sentence of some three fifths of the line, which the piece after it no longer fits beside.
-    QString sentence = u"Volunteers flocked"_qs;
-    while (metrics.horizontalAdvance(sentence + u". "_qs + piece) < caption->width() * 1.02)
-        sentence += u" to your army"_qs;
-    label.setText((sentence + u". "_qs + piece).toStdString());
-    driver.settle();
-    EXPECT_EQ(caption->property("lineCount").toInt(), 2);
-    EXPECT_EQ(caption->property("text").toString().remove(u'\u2060'), sentence + u".\n"_qs + piece);
+    struct Case {
+        int language;
+        QString start, words, stop, piece;
+    };
+    for (const auto& [language, start, words, stop, piece] :
+         {Case{LanguageId::English, u"Volunteers flocked"_qs, u" to your army"_qs, u"."_qs,
+               u"Troops\u00A0gained:\u00A060,000."_qs},
+          Case{LanguageId::Hindi, u"\u0938\u094D\u0935\u092F\u0902\u0938\u0947\u0935\u0915 \u0906\u092A\u0915\u0940"_qs,
+               u" \u0938\u0947\u0928\u093E \u092E\u0947\u0902 \u0906\u090F"_qs, u"\u0964"_qs,
+               u"\u0938\u0948\u0928\u093F\u0915\u00A0\u092E\u093F\u0932\u0947:\u00A060,000\u0964"_qs}}) {
+        Language::Instance->SetLangugae(language);
+        auto [label, caption] = offerCaption(*this);
+        ASSERT_NE(caption, nullptr);
+        const QFontMetricsF metrics(caption->property("font").value<QFont>());
+        // A sentence of some three fifths of the line, which the piece after it no longer fits beside.
+        QString sentence = start;
+        while (metrics.horizontalAdvance(sentence + stop + u" "_qs + piece) < caption->width() * 1.02)
+            sentence += words;
+        label.setText((sentence + stop + u" "_qs + piece).toStdString());
+        driver.settle();
+        EXPECT_EQ(caption->property("lineCount").toInt(), 2) << sentence.toStdString();
+        EXPECT_EQ(caption->property("text").toString().remove(u'\u2060'), sentence + stop + u"\n"_qs + piece);
+    }
 }
 
 // Each paragraph of a caption of several evens its lines as a caption of one does, where its second line would hold

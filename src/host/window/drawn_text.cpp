@@ -202,7 +202,7 @@ const QRegularExpression& fullWidthNumber() {
 const QRegularExpression& lastTwoWords() {
     static const QRegularExpression last(
         QStringLiteral("(?<![\\p{L}\\p{M}\\x{200C}'\\-])[\\p{L}\\p{M}\\x{200C}']+( )[\\p{L}\\p{M}\\x{200C}']+"
-                       "(?:[.!?\\x{2026}\\x{061F}\\x{06D4}\"\\x{201D}\\x{00BB})]*|:)(?=\\r?$)"),
+                       "(?:[.!?\\x{2026}\\x{061F}\\x{06D4}\\x{0964}\"\\x{201D}\\x{00BB})]*|:)(?=\\r?$)"),
         QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
     return last;
 }

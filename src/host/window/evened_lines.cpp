@@ -15,9 +15,9 @@ constexpr qreal loneShare = 0.25;
 constexpr qreal pauseReach = 0.2;
 
 // The marks after which a text pauses: Chinese commas and stops, and those that end a sentence where words are parted
-// by blanks.
+// by blanks, the danda of Hindi and Bangla among them.
 constexpr QStringView pauses = u"\uFF0C\u3001\u3002\uFF1B\uFF01\uFF1F";
-constexpr QStringView stops = u".!?;";
+constexpr QStringView stops = u".!?;\u0964";
 constexpr QChar fullWidthColon(0xFF1A);
 // The marks that no line ends with, and those that no line starts with.
 constexpr QStringView opensLine = u"\uFF08\u300C\u300E\u201C\u3010\uFF3B\u2018(";
