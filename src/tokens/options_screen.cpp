@@ -158,6 +158,7 @@ private:
         row.buy.setSpoken(isOn || isOff ? words(option.texts.title(), row.buy.text())
                                         : phrase(Key::phrase_buy_option, option.texts.title(), Key::buy));
         row.buy.setColor(isOn ? colors::green : isOff ? colors::red : colors::black);
+        row.buy.setTone(isOn || isOff ? Button::Tone::plain : Button::Tone::main);
         row.buy.setInteractable(isPausable || !isOn);
     }
 

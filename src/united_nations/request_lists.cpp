@@ -159,6 +159,8 @@ private:
         row.tally.setValues({timeLeftText(request, services().clock)});
 
         row.action.setText(text(isOpen(request) ? Key::united_nations_52 : Key::united_nations_62));  // Vote, View
+        // A vote is what the row is for; viewing a closed request only leads to its page.
+        row.action.setTone(isOpen(request) ? Button::Tone::main : Button::Tone::plain);
         row.action.setSpoken(words(row.action.text(), "-", row.unDataShow()));
         row.action.setOnClick([this, request] { openCard(request); });
     }

@@ -119,7 +119,7 @@ TEST(Rankings, TheActivePlayersAreCountedInTheLanguagesForm) {
                 "<item quantity=\"one\">%s aktiver Spieler</item><item quantity=\"other\">%s aktive Spieler</item>");
     Language::Instance->SetLangugae(LanguageId::German);
     TblRanksAndPower player;
-    std::tie(player.uIDZ, player.countryNameZ, player.worldRankZ) = std::tuple(9, "Norland", 2);
+    std::tie(player.uIDZ, player.countryNameZ, player.worldRankZ, player.activityZ) = std::tuple(9, "Norland", 2, 1);
     nlohmann::json row;
     forEachValue(player, [&](const auto& column, const auto& value) { row[std::string(column.replyKey)] = value; });
     nlohmann::json reply = {{"totalPlayers", 41}, {"howManyShowingNow", 1}, {"PackageData", {row}}};
@@ -130,6 +130,9 @@ TEST(Rankings, TheActivePlayersAreCountedInTheLanguagesForm) {
     play.answerWithPayload("power_get_data", reply);
     play.show(ScreenId::showGameRanksAndPower);
     EXPECT_THAT(play.read("subTitle"), testing::EndsWith(labelled(Key::MULTIPL214, "41 aktive Spieler")));
+    // Being active is a state that is on, which is no win.
+    EXPECT_TRUE(play.isShown("rows/0/sign"));
+    EXPECT_EQ(play.widget<Image>("rows/0/sign").sprite(), "state_on");
     Language::Instance->SetLangugae(LanguageId::English);
 }
 

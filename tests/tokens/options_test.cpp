@@ -95,9 +95,12 @@ TEST_F(TokenOptions, TheTokensAndThePlayersNumberFollowTheLanguagesPattern) {
 }
 
 TEST_F(TokenOptions, AnOptionIsChargedOnceAndTheLoadWaitsForItsSync) {
+    // Buying is the row's main action; once bought, the caption is the option's state, which is plain.
+    EXPECT_EQ(widget<Button>("rows/8/buy").tone(), Button::Tone::main);
     press("rows/8/buy");
     press("rows/8/buy");
     EXPECT_EQ(read("rows/8/buy"), "On");
+    EXPECT_EQ(widget<Button>("rows/8/buy").tone(), Button::Tone::plain);
     EXPECT_THAT(read("tokenshave"), HasSubstr("1,000 - ID: 1042"));
     EXPECT_EQ(device.http.count(syncScript), 1);
     EXPECT_EQ(device.http.count(loadScript), 1);

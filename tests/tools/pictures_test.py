@@ -12,6 +12,7 @@ import media  # noqa: E402
 # A thing and the sprite that stands for it on every screen that shows it.
 THINGS = {
     "a leader's title": "ui_title",
+    "the title of president": "title_emblem_1",
     "the Hall of Fame": "ranking_hall_of_fame",
     "a leader, in Leader Profile": "ui_leader",
     "a player": "ui_player",
@@ -23,6 +24,7 @@ THINGS = {
     "a message that consents": "message_consent",
     "a message that refuses": "message_refusal",
     "a plot against a country": "message_plot",
+    "the resolutions about one's country": "un_resolutions_against",
 }
 
 

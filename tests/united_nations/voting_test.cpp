@@ -212,6 +212,18 @@ TEST_F(Assembly, TheBribesTheDemandAndAVotesDateTakeTheLanguagesOrder) {
     Language::Instance->SetLangugae(LanguageId::English);
 }
 
+// A vote is a request's main action; a resolution, whose voting is over, only leads to its page.
+TEST_F(Assembly, VotingIsTheRowsMainActionAndViewingAResolutionPlain) {
+    for (const auto& [list, caption, tone] :
+         {std::tuple{"Requests", "Vote", Button::Tone::main}, {"Resolutions", "View", Button::Tone::plain}}) {
+        show(ScreenId::menuSelectUnitedNations);
+        press("options/" + std::string(list) + "/choose");
+        ASSERT_TRUE(isShown("rows/0/action")) << list;
+        EXPECT_EQ(read("rows/0/action"), caption);
+        EXPECT_EQ(widget<Button>("rows/0/action").tone(), tone) << list;
+    }
+}
+
 // A card is read into the receiver's names, which must not change the request that led to it.
 TEST_F(Assembly, AVisitedCardLeavesTheRequestAsItWas) {
     const auto visitCard = [this](const char* button) {

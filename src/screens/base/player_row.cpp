@@ -55,7 +55,8 @@ void fillPlayerRow(Screen& list, ListRow& row, const PlayerCardRow& player, Card
 
     row.picture.setSprite(Map::CountryLeaderImage(player.fromCountryZ));
     row.heading.setText(country);
-    row.sign.setSprite("icon_greendot");
+    // Recently active is a state that is on, not a win.
+    row.sign.setSprite("state_on");
     row.sign.setActive(player.activityZ == 1);
     row.body.setText(power);
     row.footnote.setText(lines(government, language, flag));

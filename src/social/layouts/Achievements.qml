@@ -15,9 +15,10 @@ PageFrame {
                         implicitWidth: 48
                         implicitHeight: 48
                         radius: 24
-                        // Being locked is neither a win nor a loss: the badge is dim, whatever the game's colour
-                        // for it.
-                        color: row.mClaimBtn.sprite === "ui_lock" ? Theme.line : row.mClaimBtn.color
+                        // Being locked is neither a win nor a loss, and being claimed is a state that is on: the
+                        // badge is dim or on, whatever the game's colour for it.
+                        readonly property var stateColors: ({ui_lock: Theme.line, achievement_claimed: Theme.on})
+                        color: stateColors[row.mClaimBtn.sprite] ?? row.mClaimBtn.color
 
                         Picture { of: row.mClaimBtn; size: 28; anchors.centerIn: parent }
                     }

@@ -65,8 +65,8 @@ PageFrame {
                         of: row.buy
                         // Its caption tells whether the option is on, as a switch does. As wide as the price, or
                         // as its caption needs within the button's own narrow margin: a language's word for a
-                        // paused option can be longer than both.
-                        tone: "plain"
+                        // paused option can be longer than both. Buying is the row's main action; a state is plain.
+                        tone: of.tone
                         showsState: true
                         compact: true
                         Layout.fillWidth: false

@@ -21,7 +21,7 @@ ListFrame {
         // vote, as a closed request's.
         Line {
             Caption { of: row.ownVote; visible: true }
-            ActionButton { of: row.action; tone: "plain"; compact: true }
+            ActionButton { of: row.action; tone: of.tone; compact: true }
         }
         // Each country's offer on a line of its own, its sum standing out, and the tally of counts and time left, as
         // on the request's own screen: grids of one column of labels.

@@ -12,7 +12,8 @@ AreaFrame {
             Caption { of: screen.unRequestText; font.bold: true }
         }
         Caption { of: screen.ownVote }
-        Facts { id: poolFacts; of: screen.ownPool; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
+        // The party's own pool is a fact, in ink; only what a vote offers besides is gold, under its yes.
+        Facts { id: poolFacts; of: screen.ownPool; labelWidth: tallyFacts.labelWidth }
         Facts { id: tallyFacts; of: screen.tally; labelWidth: sharedLabelWidth([poolFacts, tallyFacts]) }
     }
     // The votes follow the request rather than stay fixed below it, which would hide the buttons under them in a

@@ -10,7 +10,8 @@ PageFrame {
             Picture { of: screen.leaderFlag; size: 80 }
             Facts { of: screen.leaderNameTxt; bold: true; labelShare: 0.5 }
         }
-        Caption { of: screen.subTitleTop; centered: true; ordinaryColor: Theme.accent }
+        // A line of facts, in ink: gold is for actions and states.
+        Caption { of: screen.subTitleTop; centered: true }
     }
     Card {
         Facts { of: screen.leaderInformationTxt }
