@@ -188,8 +188,8 @@ TEST(Facts, ARightToLeftSentenceEndingInAGivenValueKeepsItsDirection) {
     }
 }
 
-// A request's head is its sender and what it asks, joined as each language joins them; a text that is not only its
-// values, in their order, stays whole.
+// A request's head is its sender and what it asks, joined as each language joins them; a text that does not start
+// with its values, in their order, stays whole.
 TEST(Facts, ATextOfGivenValuesIsSetApartIntoThem) {
     const QString sender = u"The Honorable President Norerus of Darivmark - 42 has sent a request"_qs;
     const QString demand = u"Lower Relations with the Country Halvenna - 8"_qs;
@@ -209,6 +209,10 @@ TEST(Facts, ATextOfGivenValuesIsSetApartIntoThem) {
          {u"诺雷鲁斯（42）提交了一项请求"_qs, u"降低与 Halvenna（8）的关系"_qs},
          {u"诺雷鲁斯（42）提交了一项请求"_qs, u"降低与 Halvenna（8）的关系"_qs}},
         {sender + u": "_qs + demand, {sender, demand}, {sender, demand}},
+        // The lines after the values, as the vote and the tally under a request's head, are one more piece.
+        {sender + u"\n"_qs + demand + u"\r\nYou voted in favor.\nYes: 3"_qs,
+         {sender, demand},
+         {sender, demand, u"You voted in favor.\nYes: 3"_qs}},
         // In another order, with words between them, or with one value given, the text stays whole.
         {demand + u" - "_qs + sender, {sender, demand}, {demand + u" - "_qs + sender}},
         {sender + u" and asks: "_qs + demand, {sender, demand}, {sender + u" and asks: "_qs + demand}},

@@ -24,7 +24,9 @@ Item {
     // A card whose text ends in a name without a label, as the country of a player's flag, draws that name apart,
     // in its own place on the card (`lastName`), rather than as a bare value in the grid.
     property bool nameApart: false
-    readonly property var allLines: shown ? Host.facts(of.text, of.values || []) : []
+    // The text to split: the label's own, or the part of it that the card does not draw otherwise.
+    property string source: of.text
+    readonly property var allLines: shown ? Host.facts(source, of.values || []) : []
     readonly property bool endsInName: nameApart && allLines.length > 1 && allLines[allLines.length - 1].label === ""
     // A card whose text starts with its name, as an achievement's, draws that line apart as its title (`title`).
     property bool titleApart: false

@@ -202,14 +202,17 @@ QStringList valuesOf(const QString& text, const QStringList& values) {
         "\\p{Cf}*(?:\\r?\\n|[ \\x{00A0}]*[-:\\x{2013}\\x{FF1A}]\\x{2060}?[ \\x{00A0}]*|[ \\x{00A0}]+)\\p{Cf}*");
     QStringList groups;
     for (const GivenValue& value : given) groups.append(QStringLiteral("(%1)").arg(wholePatternOf(value)));
-    const QRegularExpression whole(QStringLiteral("^\\p{Cf}*%1\\p{Cf}*$").arg(groups.join(joining)),
-                                   QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression leading(
+        QStringLiteral("^\\p{Cf}*%1\\p{Cf}*(?:\\r?\\n(.*))?$").arg(groups.join(joining)),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::DotMatchesEverythingOption);
     QString line = text;
     const Direction direction = takeDirection(line);
-    const QRegularExpressionMatch found = whole.match(line);
+    const QRegularExpressionMatch found = leading.match(line);
     if (!found.hasMatch()) return {text};
     QStringList pieces;
     for (int group = 1; group <= given.size(); ++group) pieces.append(direction.around(found.captured(group)));
+    // The lines after them keep the marks of direction that each opens itself.
+    if (const QString rest = found.captured(given.size() + 1); !rest.isEmpty()) pieces.append(rest);
     return pieces;
 }
 
