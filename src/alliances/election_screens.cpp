@@ -24,7 +24,8 @@ class showGameAllianceElectionsNominees : public AllianceList<TblAllianceElectio
 public:
     explicit showGameAllianceElectionsNominees(Stage& sharedStage)
         : AllianceList(sharedStage, ScreenId::showGameAllianceElectionsNominees,
-                       {.sprite = "alliance_election",
+                       {.layout = "FactsList",
+                        .sprite = "alliance_election",
                         .title = Key::multiplayer551,
                         .number = ScreenNumber::ElectionNominees,
                         .sound = OtherSound::Elections},

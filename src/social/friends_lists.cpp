@@ -49,6 +49,8 @@ struct FriendsListKind {
     const Request& request;
     Field<int> total;
     PlayerCardLink cardLink;
+    // A list whose rows are facts, as the gifts that each friend gave, draws them as grids.
+    const char* layout = "PagedList";
 };
 
 const FriendsListKind approvedFriends{
@@ -60,6 +62,7 @@ const FriendsListKind approvedFriends{
     .request = requests::FriendsGetApprovedList,
     .total = &GameState::totalApprovedFriends,
     .cardLink = {.origin = CardOrigin::Friends, .returnTo = ReturnTo::Friends, .load = PlayerLoad::MemberCard},
+    .layout = "FactsList",
 };
 
 const FriendsListKind friendRequests{
@@ -82,7 +85,7 @@ class FriendsList : public PagedListOf<Record> {
 protected:
     FriendsList(Stage& sharedStage, const FriendsListKind& kind)
         : PagedListOf<Record>(sharedStage, kind.id,
-                              {.layout = "PagedList",
+                              {.layout = kind.layout,
                                .sprite = kind.sprite,
                                .title = kind.title,
                                .number = kind.number,

@@ -88,6 +88,8 @@ private:
 
         unTypeImage.setSprite(requestTypeImage(request.unType));
         unRequestText.setText(filedDemandText(request));
+        // The sender and the request, which the card sets apart as the lists do.
+        unRequestText.setValues({filerText(request), demandText(request)});
         ownVote.setText(requestTypeText2(request.voteType, request.unStatus));
         ownPool.setText(poolText(request, game.PlayerIDX));
         tally.setText(tallyText(request, services().clock));

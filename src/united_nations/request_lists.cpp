@@ -214,7 +214,9 @@ private:
 
     void redraw() override {
         PagedListOf::redraw();
-        subTitle.setValues({timeLeftText(currentRequest(game), services().clock)});
+        // The sender and the request, which the card heads with, and the time left, which its tally sets apart.
+        const Motion request = currentRequest(game);
+        subTitle.setValues({filerText(request), demandText(request), timeLeftText(request, services().clock)});
     }
 
     std::string header() const {

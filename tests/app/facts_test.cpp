@@ -40,6 +40,12 @@ TEST(Facts, ALabelledLineIsSplitAtTheSeparatorAndEveryOtherLineStaysWhole) {
         {u"Target: Jianshu - 23 / Leader Name: Meilin -\u2060\u00A0Leader Title: Maharaja"_qs,
          {{u"Target"_qs, u"Jianshu - 23"_qs}, {u"Leader Name"_qs, u"Meilin"_qs}, {u"Leader Title"_qs, u"Maharaja"_qs}}},
         {u"Yes: 3 --- No: 0"_qs, {{u"Yes"_qs, u"3"_qs}, {u"No"_qs, u"0"_qs}}},
+        // A card's line of two facts joined by " - " is split into both, whether or not the first has a label.
+        {u"Deposited $5,000 million - Votes: 11"_qs, {whole(u"Deposited $5,000 million"_qs), {u"Votes"_qs, u"11"_qs}}},
+        {u"Player 42 gave: 1 - Player 15 gave: 1"_qs,
+         {{u"Player 42 gave"_qs, u"1"_qs}, {u"Player 15 gave"_qs, u"1"_qs}}},
+        {u"One search ($ in millions) - Cost: $250 Money + 3 Turns"_qs,
+         {whole(u"One search ($ in millions)"_qs), {u"Cost"_qs, u"$250 Money + 3 Turns"_qs}}},
         {u"Time Left: Hours: 69 + Minutes: 59"_qs, {{u"Time Left"_qs, u"Hours: 69 + Minutes: 59"_qs}}},
         // Several languages join two facts with an en dash; one before a piece without a label stays in its value.
         {u"Vaši žetoni: 1500 \u2013 Ukupna teritorija: 1700"_qs,
@@ -179,6 +185,50 @@ TEST(Facts, ARightToLeftSentenceEndingInAGivenValueKeepsItsDirection) {
     for (const QString& piece : {facts[0].label, facts[0].value}) {
         EXPECT_TRUE(piece.startsWith(u'\u202B') && piece.endsWith(u'\u202C')) << piece.toStdString();
         EXPECT_EQ(piece.count(u'\u2066'), piece.count(u'\u2069')) << piece.toStdString();
+    }
+}
+
+// A request's head is its sender and what it asks, joined as each language joins them; a text that does not start
+// with its values, in their order, stays whole.
+TEST(Facts, ATextOfGivenValuesIsSetApartIntoThem) {
+    const QString sender = u"The Honorable President Norerus of Darivmark - 42 has sent a request"_qs;
+    const QString demand = u"Lower Relations with the Country Halvenna - 8"_qs;
+    const QString resolution =
+        u"UN Resolution\nThe Honorable President Norerus of Darivmark - 42 brought this to a vote"_qs;
+    const std::tuple<QString, QStringList, QStringList> cases[]{
+        {sender + u" - "_qs + demand, {sender, demand}, {sender, demand}},
+        // As the host draws it, the player number held to the name and the dash to its line's end.
+        {QString(sender).replace(u"- 42"_qs, u"-\u00A042"_qs) + u"\u00A0-\u2060 "_qs + demand,
+         {sender, demand},
+         {QString(sender).replace(u"- 42"_qs, u"-\u00A042"_qs), demand}},
+        // A closed request's sender takes two lines, which the window draws with the line breaks that the game writes.
+        {QString(resolution).replace(u"\n"_qs, u"\r\n"_qs) + u" - "_qs + demand,
+         {resolution, demand},
+         {QString(resolution).replace(u"\n"_qs, u"\r\n"_qs), demand}},
+        {u"诺雷鲁斯（42）提交了一项请求\n降低与 Halvenna（8）的关系"_qs,
+         {u"诺雷鲁斯（42）提交了一项请求"_qs, u"降低与 Halvenna（8）的关系"_qs},
+         {u"诺雷鲁斯（42）提交了一项请求"_qs, u"降低与 Halvenna（8）的关系"_qs}},
+        {sender + u": "_qs + demand, {sender, demand}, {sender, demand}},
+        // The lines after the values, as the vote and the tally under a request's head, are one more piece.
+        {sender + u"\n"_qs + demand + u"\r\nYou voted in favor.\nYes: 3"_qs,
+         {sender, demand},
+         {sender, demand, u"You voted in favor.\nYes: 3"_qs}},
+        // In another order, with words between them, or with one value given, the text stays whole.
+        {demand + u" - "_qs + sender, {sender, demand}, {demand + u" - "_qs + sender}},
+        {sender + u" and asks: "_qs + demand, {sender, demand}, {sender + u" and asks: "_qs + demand}},
+        {demand, {demand}, {demand}},
+    };
+    for (const auto& [text, values, pieces] : cases) EXPECT_EQ(valuesOf(text, values), pieces) << text.toStdString();
+}
+
+// Drawn right to left, each value opens and closes the line's embedding again.
+TEST(Facts, ARightToLeftTextOfGivenValuesKeepsItsDirection) {
+    const auto drawn = [](const char* text) { return QString::fromStdString(inReadingDirection(text)); };
+    const QStringList pieces = valuesOf(drawn("\u0623\u0631\u0633\u0644 Norerus: \u062E\u0641\u0636 Halvenna"),
+                                        {u"\u0623\u0631\u0633\u0644 Norerus"_qs, u"\u062E\u0641\u0636 Halvenna"_qs});
+    ASSERT_EQ(pieces.size(), 2);
+    for (const QString& piece : pieces) {
+        EXPECT_TRUE(piece.startsWith(u'\u202B') && piece.endsWith(u'\u202C')) << piece.toStdString();
     }
 }
 

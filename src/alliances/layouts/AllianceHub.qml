@@ -16,7 +16,7 @@ AlliancePage {
         }
     }
     Card {
-        Facts { of: screen.allianceInformationTxt }
+        Facts { of: screen.allianceInformationTxt; noticesApart: true }
     }
     OptionRows { of: screen.actions }
 }

@@ -2,6 +2,8 @@ import QtQuick
 import Taldris
 
 AreaFrame {
+    subTitleFacts: true
+
     footer: Line {
         ActionButton { of: screen.pastTurns; tone: "plain" }
         ActionButton { of: screen.searchLand; tone: "main" }

@@ -2,6 +2,8 @@ import QtQuick
 import Taldris
 
 AreaFrame {
+    subTitleFacts: true
+
     footer: ActionButton { of: screen.searchLand; tone: "main" }
 
     Banner {

@@ -24,7 +24,17 @@ Item {
     // A card whose text ends in a name without a label, as the country of a player's flag, draws that name apart,
     // in its own place on the card (`lastName`), rather than as a bare value in the grid.
     property bool nameApart: false
-    readonly property var allLines: shown ? Host.facts(of.text, of.values || []) : []
+    // A card whose grid holds a sentence of news over a labelled line, as an alliance's election over its description,
+    // sets that sentence apart as a notice, with a gap under it, so that it does not read as a row without a label.
+    property bool noticesApart: false
+    function isNotice(index) {
+        return noticesApart && index > 0 && index + 1 < lines.length && lines[index].label === ""
+            && lines[index].value !== "" && lines[index - 1].label === "" && lines[index - 1].value === ""
+            && lines[index + 1].label !== ""
+    }
+    // The text to split: the label's own, or the part of it that the card does not draw otherwise.
+    property string source: of.text
+    readonly property var allLines: shown ? Host.facts(source, of.values || []) : []
     readonly property bool endsInName: nameApart && allLines.length > 1 && allLines[allLines.length - 1].label === ""
     // A card whose text starts with its name, as an achievement's, draws that line apart as its title (`title`).
     property bool titleApart: false
@@ -90,14 +100,16 @@ Item {
         return Math.ceil(widest)
     }
     // The widest word of a value, as an address, which the values' column keeps room for where the labels can
-    // wrap between their words instead. A value that the window holds together may break, so its words count.
+    // wrap between their words instead. A value that the window holds together may break, so its words count, and a
+    // Chinese or Thai one, which breaks between its characters or words, is no word: counted whole, the description
+    // of a Chinese alliance left its labels no room beside their values at all.
     readonly property real widestValueWord: {
         void valueMetrics.font
         let widest = 0
         for (const line of lines) {
             if (line.label === "")
                 continue
-            for (const word of line.value.split(/[ \n\u00A0]/))
+            for (const word of line.value.split(Patterns.valueWordBreaks))
                 widest = Math.max(widest, valueMetrics.advanceWidth(word))
         }
         return Math.ceil(widest)
@@ -149,12 +161,13 @@ Item {
                 // Its label over its value, each across the grid.
                 readonly property bool over: facts.standsOver(modelData)
                 readonly property bool beside: hasValue && !over
-                // A label over its value stands a little apart from the row above it, so that it reads with its own
-                // value rather than as a second line of the label above ("Language / Date").
-                readonly property int overGap: over && index > 0 ? Math.round(Theme.gap / 2) : 0
+                // A label over its value stands a whole gap apart from the row above it, and its value close under
+                // it, so that it reads with its own value rather than as a second line of the label above ("Language
+                // / Date"): half a gap still read as one row's pitch.
+                readonly property int overGap: over && index > 0 ? Theme.gap : 0
 
                 horizontal: !over
-                spacing: over ? grid.spacing : Theme.gap
+                spacing: over ? 0 : Theme.gap
                 onBesideChanged: label.alignToValue()
 
                 PlainText {
@@ -202,6 +215,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
+                    // The row after a label and its value across the grid stands as far apart from them.
+                    bottomPadding: facts.isNotice(fact.index) || fact.over && fact.index + 1 < facts.lines.length
+                                   ? Theme.gap : 0
                     font.pixelSize: fact.isGap ? Theme.smallText / 2 : facts.pixelSize
                     font.bold: facts.bold
                     color: facts.valueColor

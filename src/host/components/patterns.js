@@ -21,5 +21,7 @@ var titlePartings = [/[ \u00A0][-\u2013\u2014][ \u00A0]/g, /[ \u00A0]?[:\uFF1A][
 var itemStart = /^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\u2022)[ \u00A0]*|^([\u200E\u200F\u202A-\u202E\u2066-\u2069]*)(\*)[ \u00A0]+/
 // Where a label of a grid of facts may break: at a blank, and between any two characters of Chinese or Thai.
 var labelWordBreaks = /[ \n\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
+// Where a value of such a grid may break: there too, and at a space that the window holds only while the line has room.
+var valueWordBreaks = /[ \n\u00A0\u0E00-\u0E7F\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]/
 // A date and the time of its day, held together: "12/22/2026 11:12:59 PM", or a language's "22.12.2026 23:12:59".
 var datedValue = /\d[\/.-]\d{1,4}\u00A0\d{1,2}:\d\d/

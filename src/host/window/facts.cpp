@@ -187,7 +187,34 @@ qsizetype linesOfValue(const QStringList& lines, qsizetype at, const QList<Given
     return 0;
 }
 
+// A value of several lines as it stands in a drawn text, where each line may open and close an embedding of its own.
+QString wholePatternOf(const GivenValue& value) {
+    return value.join(QStringLiteral("\\p{Cf}*\\r?\\n\\p{Cf}*"));
+}
+
 }  // namespace
+
+QStringList valuesOf(const QString& text, const QStringList& values) {
+    const QList<GivenValue> given = patternsOf(values);
+    if (given.size() < 2 || given.size() != values.size()) return {text};
+    // What a language sets between two values: a line break, a colon, a dash or a blank, with marks of direction.
+    static const QString joining = QStringLiteral(
+        "\\p{Cf}*(?:\\r?\\n|[ \\x{00A0}]*[-:\\x{2013}\\x{FF1A}]\\x{2060}?[ \\x{00A0}]*|[ \\x{00A0}]+)\\p{Cf}*");
+    QStringList groups;
+    for (const GivenValue& value : given) groups.append(QStringLiteral("(%1)").arg(wholePatternOf(value)));
+    const QRegularExpression leading(
+        QStringLiteral("^\\p{Cf}*%1\\p{Cf}*(?:\\r?\\n(.*))?$").arg(groups.join(joining)),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::DotMatchesEverythingOption);
+    QString line = text;
+    const Direction direction = takeDirection(line);
+    const QRegularExpressionMatch found = leading.match(line);
+    if (!found.hasMatch()) return {text};
+    QStringList pieces;
+    for (int group = 1; group <= given.size(); ++group) pieces.append(direction.around(found.captured(group)));
+    // The lines after them keep the marks of direction that each opens itself.
+    if (const QString rest = found.captured(given.size() + 1); !rest.isEmpty()) pieces.append(rest);
+    return pieces;
+}
 
 QList<Fact> factsOf(const QString& text, const QString& separator, const QStringList& givenValues) {
     const QRegularExpression separatorInText = separatorPattern(separator);

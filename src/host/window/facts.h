@@ -23,4 +23,9 @@ struct Fact {
 // before it, and a short line over one whole, as "Description" over what a player wrote, labels it.
 QList<Fact> factsOf(const QString& text, const QString& separator, const QStringList& values = {});
 
+// A text that starts with the given values in turn, joined by blanks, a line break, a colon or a dash, as a request's
+// sender and what it asks, set apart into those values as drawn, and the lines after them, if any, as one more piece.
+// Any other text stays whole.
+QStringList valuesOf(const QString& text, const QStringList& values);
+
 }  // namespace taldris

@@ -115,6 +115,10 @@ QVariantList QmlHost::facts(const QString& text, const QStringList& values) cons
     return lines;
 }
 
+QStringList QmlHost::pieces(const QString& text, const QStringList& values) const {
+    return valuesOf(text, values);
+}
+
 // "Fonts/NotoSansThai-Regular" is installed as the family "Noto Sans Thai", and "Fonts/NotoSansCJKtc-Regular" as
 // "Noto Sans CJK TC" (and "…CJKsc…" as "Noto Sans CJK SC"), faces of one collection.
 QString QmlHost::fontFamily() const {

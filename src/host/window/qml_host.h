@@ -37,6 +37,8 @@ public:
     // The lines of a drawn text, each a label and its value at the language's separator or at one of the values that
     // its label gives: see factsOf.
     Q_INVOKABLE QVariantList facts(const QString& text, const QStringList& values = {}) const;
+    // A drawn text set apart into the values that its label gives, where it starts with them: see valuesOf.
+    Q_INVOKABLE QStringList pieces(const QString& text, const QStringList& values) const;
     // Whether a drawn text is one of the style's lines in the game's voice, marks and held spaces aside.
     Q_INVOKABLE bool isTagline(const QString& text) const;
     // How far a caption in that font and at that width must loosen its text, from 0, not at all, to 2, everywhere,

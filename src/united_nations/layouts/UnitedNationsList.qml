@@ -24,8 +24,14 @@ ListFrame {
             ActionButton { of: row.action; tone: of.tone; compact: true }
         }
         // Each country's offer on a line of its own, its sum standing out, and the tally of counts and time left, as
-        // on the request's own screen: grids of one column of labels.
+        // on the request's own screen: grids of one column of labels. The column is the same share of every card,
+        // the offers' labels wrapping in it, so that the counts stand under each other from card to card rather than
+        // where each card's longest label puts them; only a word wider than that share widens it.
         Facts { id: bribeFacts; of: row.bribes; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
-        Facts { id: tallyFacts; of: row.tally; labelWidth: sharedLabelWidth([bribeFacts, tallyFacts]) }
+        Facts {
+            id: tallyFacts
+            of: row.tally
+            labelWidth: Math.max(Math.round(width * labelShare), widestWord, bribeFacts.widestWord)
+        }
     }
 }

@@ -9,7 +9,15 @@ AreaFrame {
             spacing: Theme.padding
 
             Picture { of: screen.unTypeImage; size: 48; Layout.alignment: Qt.AlignTop }
-            Caption { of: screen.unRequestText; font.bold: true }
+            // Who sent the request, small and dim over what it asks, as on the list's cards.
+            Section {
+                readonly property var head: Host.pieces(screen.unRequestText.text, screen.unRequestText.values || [])
+
+                spacing: 4
+
+                Note { of: screen.unRequestText; source: parent.head[0]; visible: parent.head.length > 1 }
+                Caption { of: screen.unRequestText; source: parent.head[parent.head.length - 1]; font.bold: true }
+            }
         }
         Caption { of: screen.ownVote }
         // The party's own pool is a fact, in ink; only what a vote offers besides is gold, under its yes.
