@@ -15,10 +15,11 @@ add_custom_command(OUTPUT ${dictionary} DEPENDS ${TALDRIS_THAI_DICTIONARY} ${tha
 add_custom_target(line_breaks DEPENDS ${dictionary})
 add_dependencies(assets line_breaks)
 
-# Qt may end a Chinese line between any two characters, and a Vietnamese one between the syllables of a word, which
-# Vietnamese writes apart. The game holds the words of each such language's unbroken_words.txt together when it draws
+# Qt may end a Chinese line between any two characters, a Vietnamese one between the syllables of a word, which
+# Vietnamese writes apart, and an Arabic one inside an idiom of two words ("بشق الأنفس", barely). The game holds the
+# words of each such language's unbroken_words.txt together when it draws
 # them (presentation/display_text.h), from a copy beside the dictionary.
-foreach(code zh-Hans zh-Hant vi)
+foreach(code zh-Hans zh-Hant vi ar)
     set(words ${CMAKE_CURRENT_SOURCE_DIR}/strings/${code}/unbroken_words.txt)
     set(copy ${dictionary_folder}/${code}.txt)
     add_custom_command(OUTPUT ${copy} DEPENDS ${words} VERBATIM COMMENT "Copying the ${code} words kept whole"

@@ -28,6 +28,10 @@ TEST_F(EvenedLines, AnEvenedCaptionBreaksBesideANameRatherThanInsideIt) {
     // Where the evened line ends before the name, the name is whole already.
     EXPECT_EQ(nameBreak(offer, metrics, width, widthOf(u"Offer a"_qs) + 1), -1);
     EXPECT_EQ(nameBreak(u"向联合国提交伙伴关系"_qs, metrics, width, evened), -1);
+    // Lines that Qt wraps at the whole width are not parted inside a name either.
+    const QString launched = u"Darivmark launched Ballistic Missiles at Tehuala"_qs;
+    const qreal line = widthOf(u"Darivmark launched Ballistic"_qs) + 1;
+    EXPECT_EQ(nameBreak(launched, metrics, line, line), u"Darivmark launched "_qs.size());
 }
 
 // A label's colon ends a name: "Time to Arrival:" keeps its words on one line over the time that it names, rather than

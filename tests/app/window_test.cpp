@@ -688,6 +688,12 @@ TEST(DrawnText, AFigureStaysOnTheLineOfItsLabelAndItsUnit) {
         // name before it need not break.
         {u"Evander van Aurelmont - 26 heeft een verzoek"_qs,
          u"Evander van Aurelmont"_qs + keep + u"-\u2060"_qs + keep + u"26 heeft een"_qs + keep + u"verzoek"_qs},
+        // A sentence's short first word goes to the next line with the word after it, rather than end a line alone.
+        {u"Each deposit has room for one factory. The Land Search technology improves your chances."_qs,
+         u"Each deposit has room for one factory. The"_qs + keep + u"Land Search technology improves your"_qs + keep +
+             u"chances."_qs},
+        {u"Open to all. Members vote for the one who gives most."_qs,
+         u"Open to all. Members vote for the one who gives"_qs + keep + u"most."_qs},
         // A label keeps the colon that a language sets after a space.
         {u"No Jets were destroyed. Date : 12/28/2026"_qs,
          u"No Jets were destroyed. Date"_qs + keep + u":"_qs + keep + u"12/28/2026"_qs},

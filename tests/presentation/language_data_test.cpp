@@ -144,6 +144,13 @@ TEST_F(LanguageTablesTest, AChineseTextKeepsItsParticlesAndAdjectivesWithTheirWo
     }
 }
 
+// An Arabic idiom of two words that reads as one, "بشق الأنفس" (barely), which its list holds on one line.
+TEST_F(LanguageTablesTest, AnArabicIdiomStaysOnOneLine) {
+    const LanguageData& table = tables[LanguageId::Arabic];
+    EXPECT_THAT(displayText(table[Key::GAMEDETX434], LanguageId::Arabic, table.unbrokenWords, &table.ordinaryWords),
+                testing::HasSubstr("\u0628\u0634\u0642\u00A0\u0627\u0644\u0623\u0646\u0641\u0633"));
+}
+
 // The built assets, noting which thread read each file.
 struct WatchedAssets : test::BuiltAssets {
     std::optional<std::string> read(const std::string& path) const override {

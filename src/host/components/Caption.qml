@@ -81,8 +81,14 @@ PlainText {
         const whole = metrics.advanceWidth(bare), second = whole - contentWidth
         // A second line that holds no more than the last word, however long, stands alone as well: "succeeded.",
         // "Darivmark".
-        if (second > loneShare * width && second > metrics.advanceWidth(" " + bare.trim().split(" ").pop()) + 1)
+        if (second > loneShare * width && second > metrics.advanceWidth(" " + bare.trim().split(" ").pop()) + 1) {
+            // Lines that do not stand alone are still not parted inside a name: "Darivmark launched / Ballistic
+            // Missiles at Tehuala", not "…Ballistic / Missiles…".
+            const outsideName = Host.nameBreak(text, font, width, width)
+            if (outsideName >= 0)
+                brokenAfter = outsideName
             return
+        }
         if (breakAtPause(whole))
             return
         // Half the text, and room for the word that a Latin line would otherwise push to a third line, but never
@@ -96,8 +102,12 @@ PlainText {
             return
         }
         setRoom(room)
-        if (lineCount !== 2)
+        if (lineCount !== 2) {
             setRoom(0)
+            // Half the text may not hold a piece that Qt keeps whole ("Sunniva（12）"), which would take a third line:
+            // the most even break of the two lines, as a paragraph's, takes it instead.
+            evenParagraphs()
+        }
     }
 
     // Each paragraph of a text of several, as a list's caption ("…提交了一项 / 提案") or a banner's ("…with an escort

@@ -250,6 +250,25 @@ void holdLastTwoWords(QString& text) {
     }
 }
 
+// A sentence's short first word and the word after it, "…one factory. The Land Search…", so that no line ends with
+// the first word of the next sentence alone: the line breaks after the sentence's end instead. A longer first word
+// reads on its own, and holding it would cost a narrow column a line.
+const QRegularExpression& firstTwoWords() {
+    static const QRegularExpression first(
+        QStringLiteral("(?<=[.!?\\x{061F}\\x{06D4}\\x{0964}] )[\\p{L}\\p{M}\\x{200C}']{1,3}( )[\\p{L}\\p{M}\\x{200C}']+"
+                       "(?![\\p{L}\\p{M}\\x{200C}'])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return first;
+}
+
+void holdFirstTwoWords(QString& text) {
+    for (QRegularExpressionMatchIterator found = firstTwoWords().globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch pair = found.next();
+        if (pair.capturedLength() > longestHeldPair || writesNoBlanks(pair.captured())) continue;
+        text[pair.capturedStart(1)] = noBreakSpace;
+    }
+}
+
 }  // namespace
 
 QString keepFiguresWithLabels(QString text) {
@@ -270,6 +289,11 @@ QString keepFiguresWithLabels(QString text) {
         }
     }
     holdLastTwoWords(text);
+    if (text.contains(QStringLiteral(". ")) || text.contains(QStringLiteral("? ")) ||
+        text.contains(QStringLiteral("! ")) || text.contains(u'\u0964') || text.contains(u'\u061F') ||
+        text.contains(u'\u06D4')) {
+        holdFirstTwoWords(text);
+    }
     if (text.contains(u'/')) text.replace(slashInAName(), QStringLiteral("/") + wordJoiner);
     if (hasDigit) holdMeasuredNouns(text);
     if (endsAChineseSentence(text)) text.replace(lastCharacters(), wordJoiner);

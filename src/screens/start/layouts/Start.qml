@@ -10,7 +10,9 @@ Scroller {
     readonly property int logoSize: isShort ? 64 : 168
     readonly property int nameSize: isShort ? 32 : 40
 
-    anchors { fill: parent; topMargin: Theme.margin }
+    // A short window gives the page half the margin above it, so that a face with tall lines, as the Chinese ones,
+    // keeps the version line in the window rather than scrolling by a few pixels.
+    anchors { fill: parent; topMargin: isShort ? Theme.margin / 2 : Theme.margin }
     centered: true
 
     Banner {
