@@ -114,6 +114,16 @@ Item {
         }
         return Math.ceil(widest)
     }
+    // The one-line width of the widest labelled value, which a grid that sets its own column may leave room for.
+    readonly property real widestValue: {
+        void valueMetrics.font
+        let widest = 0
+        for (const line of lines) {
+            if (line.label !== "")
+                widest = Math.max(widest, valueMetrics.advanceWidth(line.value))
+        }
+        return Math.ceil(widest)
+    }
     // Grids that stand below each other align where they share this, as `sharedLabelWidth` gives it for all of them.
     property real labelWidth: sharedLabelWidth([facts])
     // The labels' column of grids that share it, as wide as the one grid of all their lines would take: the widest

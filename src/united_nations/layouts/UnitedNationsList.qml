@@ -26,12 +26,14 @@ ListFrame {
         // Each country's offer on a line of its own, its sum standing out, and the tally of counts and time left, as
         // on the request's own screen: grids of one column of labels. The column is the same share of every card,
         // the offers' labels wrapping in it, so that the counts stand under each other from card to card rather than
-        // where each card's longest label puts them; only a word wider than that share widens it.
+        // where each card's longest label puts them; only a word wider than that share widens it, and the column
+        // narrows where the time left would otherwise break ("Hours: 71 / + Minutes: 59" at 360).
         Facts { id: bribeFacts; of: row.bribes; ordinaryColor: Theme.accent; labelWidth: tallyFacts.labelWidth }
         Facts {
             id: tallyFacts
             of: row.tally
-            labelWidth: Math.max(Math.round(width * labelShare), widestWord, bribeFacts.widestWord)
+            labelWidth: Math.max(Math.min(Math.round(width * labelShare), width - Theme.gap - widestValue), widestWord,
+                                 bribeFacts.widestWord)
         }
     }
 }
