@@ -17,6 +17,7 @@
 #include "core/country_keys.h"
 #include "host/window/driver.h"
 #include "host/window/item_finder.h"
+#include "presentation/language.h"
 #include "presentation/language_id.h"
 #include "screens/base/screen.h"
 #include "support/random_player.h"
@@ -52,6 +53,11 @@ double megabytes(const std::string& figure, const std::string& process = "self")
 double liveHeapMegabytes() {
     const auto info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / 1024 / 1024;
+}
+
+std::string nameOf(int language) {
+    const auto offered = std::ranges::find(offeredLanguages, language, &OfferedLanguage::id);
+    return offered == offeredLanguages.end() ? std::to_string(language) : std::string(offered->name);
 }
 
 double median(std::vector<double> values) {
@@ -247,8 +253,8 @@ BENCHMARK(FirstOpenings)->Iterations(1)->Unit(benchmark::kSecond);
 // After the first moves the lists have rows and most caches are full. TALDRIS_MOVES shortens the play, to look into
 // the openings sooner; the budgets hold for the usual length.
 //
-// The returns are read in whatever language the play has left, over a few passes of every screen: one pass's median
-// moves by a few milliseconds from the next.
+// The returns are read in whatever language the play has left, which the label names, over a few passes of every
+// screen: one pass's median moves by a few milliseconds from the next.
 //
 // Qt's caches of letters, pictures, components and shaping tables are bounded but fill for a long while, as the
 // random player meets new texts, and what the shown screens hold moves by megabytes with the world's lists and
@@ -265,6 +271,7 @@ void LongPlay(benchmark::State& state) {
     for (auto _ : state) {
         sitting.tryEveryLanguage();
         std::vector<Point> heap;
+        std::string returnsLanguage;
         for (int played = stride; played <= 2 * moves; played += stride) {
             sitting.playAtRandom(stride);
             if (played == moves) {
@@ -273,6 +280,7 @@ void LongPlay(benchmark::State& state) {
                     std::ranges::copy(sitting.openEveryScreen(), std::back_inserter(returns));
                 state.counters["median_opening_ms"] = median(returns);
                 state.counters["slowest_opening_ms"] = *std::ranges::max_element(returns);
+                returnsLanguage = nameOf(Language::GlobalLanguageVariable);
             }
             if (played + stride > 2 * moves) {
                 sitting.openEveryScreen();
@@ -284,7 +292,7 @@ void LongPlay(benchmark::State& state) {
             sitting.speak(readingLanguage);
             heap.push_back({static_cast<double>(played), liveHeapMegabytes()});
         }
-        std::string readings = "live heap, MB:";
+        std::string readings = "returns in " + returnsLanguage + "; live heap, MB:";
         for (const Point& point : heap) readings += fmt::format(" {:.2f}", point.y);
         state.SetLabel(readings);
         state.counters["growth_MB"] = trend(heap) * moves;
