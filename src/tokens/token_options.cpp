@@ -14,8 +14,14 @@ using Texts = TokenOption::Texts;
 constexpr Key spyGroup = Key::game_instructions221;
 constexpr Key warGroup = Key::extra_package9;
 
+// "Operation - Artillery Barrage": the group and the option, which a language writes as its other headings with a
+// value, "Operation: Artillery Barrage".
+std::string inGroup(Key group, const std::string& name) {
+    return phraseOr(Key::phrase_heading_and_value, words(group, "-", name), group, name);
+}
+
 Phrase groupTitle(Key group, Key name) {
-    return [=] { return words(group, "-", name); };
+    return [=] { return inGroup(group, text(name)); };
 }
 
 // A description repeats the option's name as its first line.
@@ -39,7 +45,7 @@ TokenOption spyOption(int id, int price, SpyMission mission, const std::vector<K
 
 Texts operationTexts(WarOperation operation) {
     return {War::CheckWarImage(codeOf(operation)),
-            [=] { return words(warGroup, "-", describeWarOperation(operation)->title); },
+            [=] { return inGroup(warGroup, describeWarOperation(operation)->title); },
             [=] { return describeWarOperation(operation)->message; }};
 }
 

@@ -21,48 +21,64 @@ bool holds(Outcome outcome, int WarWin) {
     return outcome == Any || (outcome == Won ? WarWin >= 1 : WarWin == 0);
 }
 
-// A land battle's headline names the winner first, then how clearly it won. The first band that holds decides.
+// A land battle's headline names the winner first, then how clearly it won. The first band that holds decides. A
+// language may give each way of winning whole, as a pattern of the winner, the verb, the loser and the blockade line.
 struct Band {
     WarOperation operation;
     Outcome outcome;
     int highestLevel;
     Key verb;
+    Key pattern;
 };
 
 constexpr int anyLevel = std::numeric_limits<int>::max();
 
+// clang-format off
 constexpr Band bands[]{
-    {BorderSkirmish, Won, 1, Key::GAMEDETX717},   // had the better of a skirmish
-    {BorderSkirmish, Won, 2, Key::GAMEDETX718},   // broke through
-    {BorderSkirmish, Won, 3, Key::GAMEDETX441},   // crushing victory
-    {BorderSkirmish, Lost, 1, Key::GAMEDETX437},  // narrow victory
-    {BorderSkirmish, Lost, 2, Key::GAMEDETX719},  // repelled a raid
-    {BorderSkirmish, Lost, 3, Key::GAMEDETX720},  // crushed a raid
-    {BorderSkirmish, Any, anyLevel, Key::GAMEDETX717},
-    {TotalWar, Won, 2, Key::GAMEDETX437},   // narrow victory
-    {TotalWar, Won, 4, Key::GAMEDETX434},   // hard-fought victory
-    {TotalWar, Won, 6, Key::GAMEDETX436},   // clear victory
-    {TotalWar, Won, 7, Key::GAMEDETX433},   // decisive victory
-    {TotalWar, Won, 8, Key::GAMEDETX440},   // routed
-    {TotalWar, Won, 10, Key::GAMEDETX441},  // crushing victory
-    {TotalWar, Lost, 1, Key::GAMEDETX437},
-    {TotalWar, Lost, 3, Key::GAMEDETX434},
-    {TotalWar, Lost, 4, Key::GAMEDETX435},  // threw back an invasion
-    {TotalWar, Lost, 6, Key::GAMEDETX436},
-    {TotalWar, Lost, 7, Key::GAMEDETX433},
-    {TotalWar, Lost, 8, Key::GAMEDETX440},
-    {TotalWar, Lost, 10, Key::GAMEDETX441},
-    {TotalWar, Any, anyLevel, Key::GAMEDETX428},  // waged total war
+    {BorderSkirmish, Won, 1, Key::GAMEDETX717, Key::phrase_battle_skirmish_won},
+    {BorderSkirmish, Won, 2, Key::GAMEDETX718, Key::phrase_battle_border_broken},
+    {BorderSkirmish, Won, 3, Key::GAMEDETX441, Key::phrase_battle_crushing_victory},
+    {BorderSkirmish, Lost, 1, Key::GAMEDETX437, Key::phrase_battle_narrow_victory},
+    {BorderSkirmish, Lost, 2, Key::GAMEDETX719, Key::phrase_battle_border_raid_repelled},
+    {BorderSkirmish, Lost, 3, Key::GAMEDETX720, Key::phrase_battle_border_raid_crushed},
+    {BorderSkirmish, Any, anyLevel, Key::GAMEDETX717, Key::phrase_battle_skirmish_won},
+    {TotalWar, Won, 2, Key::GAMEDETX437, Key::phrase_battle_narrow_victory},
+    {TotalWar, Won, 4, Key::GAMEDETX434, Key::phrase_battle_hard_fought_victory},
+    {TotalWar, Won, 6, Key::GAMEDETX436, Key::phrase_battle_clear_victory},
+    {TotalWar, Won, 7, Key::GAMEDETX433, Key::phrase_battle_decisive_victory},
+    {TotalWar, Won, 8, Key::GAMEDETX440, Key::phrase_battle_rout},
+    {TotalWar, Won, 10, Key::GAMEDETX441, Key::phrase_battle_crushing_victory},
+    {TotalWar, Lost, 1, Key::GAMEDETX437, Key::phrase_battle_narrow_victory},
+    {TotalWar, Lost, 3, Key::GAMEDETX434, Key::phrase_battle_hard_fought_victory},
+    {TotalWar, Lost, 4, Key::GAMEDETX435, Key::phrase_battle_invasion_thrown_back},
+    {TotalWar, Lost, 6, Key::GAMEDETX436, Key::phrase_battle_clear_victory},
+    {TotalWar, Lost, 7, Key::GAMEDETX433, Key::phrase_battle_decisive_victory},
+    {TotalWar, Lost, 8, Key::GAMEDETX440, Key::phrase_battle_rout},
+    {TotalWar, Lost, 10, Key::GAMEDETX441, Key::phrase_battle_crushing_victory},
+    {TotalWar, Any, anyLevel, Key::GAMEDETX428, Key::phrase_battle_total_war},
+};
+// clang-format on
+
+// A skirmish has no blockade line, but its place stays, so that a pattern shared with total war fills the same places.
+constexpr std::string_view noBlockade{};
+
+// A headline, and the pattern in which a language may give it whole.
+struct Told {
+    Sentence sentence;
+    std::optional<Key> pattern{};
 };
 
-Sentence landBattle(const Band& band) {
+Told landBattle(const Band& band) {
     const bool repelled = band.outcome == Lost;
     Sentence sentence = repelled ? Sentence{NumberedTarget, SP, band.verb, SP, BracketedAttacker}
                                  : Sentence{NumberedAttacker, SP, band.verb, SP, NumberedTarget};
     if (band.operation == TotalWar) {
-        sentence.insert(sentence.end(), {repelled ? std::string_view() : SP, Blockade});
+        if (!repelled) sentence.push_back(SP);
+        sentence.push_back(Blockade);
+    } else {
+        sentence.push_back(noBlockade);
     }
-    return sentence;
+    return {sentence, band.pattern};
 }
 
 struct Headline {
@@ -73,12 +89,6 @@ struct Headline {
     // A language may give a headline whole, in its own order (see `tell`).
     std::optional<Key> attackerPattern{};
     std::optional<Key> newsPattern{};
-};
-
-// A headline, and the pattern in which a language may give it whole.
-struct Told {
-    Sentence sentence;
-    std::optional<Key> pattern{};
 };
 
 constexpr Key jetsFrom = Key::GAMEDETX243;
@@ -135,35 +145,47 @@ const std::vector<Headline> headlines{
      std::nullopt, Key::phrase_country_attacked},
     {{DeepSeaAttack, CommandoAttack}, Any,
      {Key::attack_results15, SP, NumberedTarget},
-     Sentence{Key::attack_results15, SP, Target}},
+     Sentence{Key::attack_results15, SP, Target},
+     Key::phrase_covert_raid, Key::phrase_covert_raid},
     {{CyberAttack}, Any,
      {Key::new_update21, SP, Target, Stop, CRLF, SP, Subject},
-     Sentence{Key::new_update21, SP, Target, Stop, CRLF, Subject}},
+     Sentence{Key::new_update21, SP, Target, Stop, CRLF, Subject},
+     Key::phrase_cyber_attack, Key::phrase_cyber_attack},
     {{FightRebels}, Won,
-     {Key::GAMEDETX546, SP, Attacker, Stop, attackSucceeded}},
+     {Key::GAMEDETX546, SP, Attacker, Stop, attackSucceeded},
+     std::nullopt, Key::phrase_rebels_fought},
     {{FightRebels}, Lost,
-     {Key::GAMEDETX546, SP, Attacker, Stop, attackFailed}},
+     {Key::GAMEDETX546, SP, Attacker, Stop, attackFailed},
+     std::nullopt, Key::phrase_rebels_fought},
     {{StealthAttack}, Won,  // the attacker stays unknown
-     {UnknownAttacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, Key::GAMEDETX550}},
+     {UnknownAttacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, Key::GAMEDETX550},
+     std::nullopt, Key::phrase_stealth_attack_unseen},
     {{StealthAttack}, Lost,
-     {submarinesFrom, SP, Attacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, drivenOff}},
+     {submarinesFrom, SP, Attacker, SP, Key::GAMEDETX548, SP, Capital, CRLF, drivenOff},
+     std::nullopt, Key::phrase_stealth_attack_repelled},
     {{StormAtSea}, Any,
-     {Key::GAMEDETX551, SP, Target, CRLF, Blockade}},
+     {Key::GAMEDETX551, SP, Target, CRLF, Blockade},
+     std::nullopt, Key::phrase_naval_clash},
     {{WeatherControl}, Any,
-     {Key::GAMEDETX685, SP, Target, Stop, Key::GAMEDETX704}},
+     {Key::GAMEDETX685, SP, Target, Stop, Key::GAMEDETX704},
+     std::nullopt, Key::phrase_freak_hurricane},
 
     {{DeployToBorder, DeployInvasionForce}, Any,
      {Key::GAMEDETX298, SP, Target},
-     buildup},
+     buildup,
+     Key::phrase_forces_moved, Key::phrase_buildup_news},
     {{DeployArmor, DeployArtillery, DeployAirForce, DeployNavy, DeployMissiles}, Any,
      {},
-     buildup},
+     buildup,
+     std::nullopt, Key::phrase_buildup_news},
     {{WithdrawForces, WithdrawArmor, WithdrawArtillery, WithdrawAirForce, WithdrawNavy}, Any,
      {Key::withdraw_forces, SP, Target},
-     Sentence{Attacker, SP, Key::GAMEDETX417, SP, Target}},
+     Sentence{Attacker, SP, Key::GAMEDETX417, SP, Target},
+     Key::phrase_forces_withdrawn, Key::phrase_withdrawal_news},
     {{LiftBlockade}, Any,
      {},
-     Sentence{Attacker, SP, Key::GAMEDETX724, SP, Target}},
+     Sentence{Attacker, SP, Key::GAMEDETX724, SP, Target},
+     std::nullopt, Key::phrase_blockade_lifted_news},
 };
 // clang-format on
 
@@ -179,7 +201,9 @@ std::string blockadeLine(const WarStory& story) {
     const bool target = story.BlockadeY >= 1 && story.BlockadeX == 0;
     if (!attacker && !target) return {};
     const std::string& country = attacker ? story.CountryNameX : story.CountryNameY;
-    return compose({CRLF, Key::GAMEDETX431, SP, country, CRLF, Key::GAMEDETX432});
+    return compose({CRLF}) + phraseOr(Key::phrase_blockade_line,
+                                      compose({Key::GAMEDETX431, SP, country, CRLF, Key::GAMEDETX432}),
+                                      Key::GAMEDETX431, country, Key::GAMEDETX432);
 }
 
 enum class Reader { TheAttacker, Everyone };
@@ -188,7 +212,7 @@ Told headlineOf(const WarStory& story, Reader reader) {
     for (const Band& band : bands) {
         if (band.operation == story.operation && holds(band.outcome, story.WarWin) &&
             story.LevelWinning <= band.highestLevel) {
-            return {landBattle(band)};
+            return landBattle(band);
         }
     }
     for (const Headline& row : headlines) {
@@ -223,13 +247,15 @@ Fillings fillingsOf(const WarStory& story) {
 }
 
 // Where the language gives the headline's pattern, its places are the sentence's pieces in order, less the blanks and
-// line breaks between them: a pattern writes its own line break where its language parts the headline.
+// line breaks and full stops between them: a pattern writes its own where its language parts the headline.
+const Piece unplaced[]{SP, CRLF, Stop};
+
 std::string tell(const Told& headline, const WarStory& story) {
     const Fillings fillings = fillingsOf(story);
     if (!headline.pattern || text(*headline.pattern).empty()) return compose(headline.sentence, fillings);
     std::vector<std::string> pieces;
     for (const Piece& piece : headline.sentence) {
-        if (piece != Piece{SP} && piece != Piece{CRLF}) pieces.push_back(compose({piece}, fillings));
+        if (std::ranges::count(unplaced, piece) == 0) pieces.push_back(compose({piece}, fillings));
     }
     return fillPlaces(text(*headline.pattern), pieces);
 }
@@ -238,7 +264,7 @@ std::string tell(const Told& headline, const WarStory& story) {
 
 std::string TitleTextAttacker(const WarStory& story) {
     if (story.operation == CyberAttack && story.TechnologyType == "0") {
-        return tell({{Key::new_update21, SP, Target, Stop, CRLF, attackFailed}}, story);
+        return tell({{Key::new_update21, SP, Target, Stop, CRLF, attackFailed}, Key::phrase_cyber_attack}, story);
     }
     return tell(headlineOf(story, Reader::TheAttacker), story);
 }

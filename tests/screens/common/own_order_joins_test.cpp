@@ -71,7 +71,17 @@ struct OwnOrderJoinsTest : testing::Test, test::LanguageScene {
     static std::string t(Key key) { return text(key); }
 
     // German's own texts of the newer patterns give way to the plain join, which the cases below compare with.
-    const std::pair<const char*, const char*> patterns[102] = {
+    const std::pair<const char*, const char*> patterns[112] = {
+        {"phrase_battle_crushing_victory", "%3$s|%1$s|%4$s"},
+        {"phrase_battle_invasion_thrown_back", "%3$s|%1$s%4$s"},
+        {"phrase_battle_border_broken", "%3$s|%1$s"},
+        {"phrase_blockade_line", "%2$s|%3$s"},
+        {"phrase_withdrawal_news", "%3$s|%1$s"},
+        {"phrase_forces_withdrawn", "%2$s|%1$s"},
+        {"phrase_buildup_news", "%4$s|%2$s|%1$s"},
+        {"phrase_blockade_lifted_news", "%3$s|%2$s"},
+        {"phrase_rebels_fought", "%3$s|%2$s"},
+        {"phrase_freak_hurricane", "%2$s|%3$s"},
         {"aim_alone_alliance", "Ziel allein"},
         {"phrase_army_government", "%2$s|%1$s"},
         {"protection_state_active", "aktiv-S"},
@@ -425,6 +435,65 @@ TEST_F(OwnOrderJoinsTest, EveryRaidsHeadlineTakesTheLanguagesOrder) {
     // A line break of the English is no place: the language writes its own.
     const News::WarStory repelled{.operation = BombCivilians, .CapitalNameY = "Lima", .WarWin = 0};
     EXPECT_EQ(News::TitleTextAttacker(repelled), "Lima|" + t(Key::GAMEDETX250) + "\n" + t(Key::GAMEDETX301));
+}
+
+// A land battle's pattern sets the winner and the loser where its language puts them, by the way the battle was won,
+// and a repelled attack makes the defender the winner. A skirmish shares the total war's patterns, with no blockade.
+TEST_F(OwnOrderJoinsTest, ALandBattleSetsTheWinnerAndTheLoserInTheLanguagesOrder) {
+    using enum WarOperation;
+    const std::string attacker = withDashedNumber(Key::phrase_numbered_country, "Norland", 42);
+    const std::string target = withDashedNumber(Key::phrase_numbered_country, "Eldmark", 7);
+    const std::string bracketed = withBracketedNumber(Key::phrase_numbered_country, "Norland", 42);
+    const std::string blockade = "\r\nEldmark|" + t(Key::GAMEDETX432);
+    const struct {
+        WarOperation operation;
+        int WarWin;
+        int LevelWinning;
+        std::string headline;
+    } cases[] = {
+        {BorderSkirmish, 1, 3, target + "|" + attacker + "|"},
+        {BorderSkirmish, 1, 2, target + "|" + attacker},
+        {TotalWar, 1, 10, target + "|" + attacker + "|" + blockade},
+        {TotalWar, 0, 4, bracketed + "|" + target + blockade},
+    };
+    for (const auto& battle : cases) {
+        const News::WarStory story{.operation = battle.operation,
+                                   .attackerID = 42,
+                                   .CountryNameX = "Norland",
+                                   .defenderID = 7,
+                                   .CountryNameY = "Eldmark",
+                                   .WarWin = battle.WarWin,
+                                   .BlockadeY = 1,
+                                   .LevelWinning = battle.LevelWinning};
+        EXPECT_EQ(News::TitleTextWarShow(story), battle.headline) << battle.LevelWinning;
+        EXPECT_EQ(News::TitleTextAttacker(story), battle.headline) << battle.LevelWinning;
+    }
+}
+
+// The other headlines of war, in the news and to the attacker, give their pieces by number, without the full stops.
+TEST_F(OwnOrderJoinsTest, TheMovementsRebelsAndWeatherOfWarTakeTheLanguagesOrder) {
+    using enum WarOperation;
+    const struct {
+        WarOperation operation;
+        int WarWin;
+        bool inNews;
+        std::string headline;
+    } cases[] = {
+        {WithdrawForces, 1, true, "Eldmark|Norland"},
+        {WithdrawNavy, 1, false, "Eldmark|" + t(Key::withdraw_forces)},
+        {DeployArmor, 1, true, "Eldmark|Norland|" + t(Key::GAMEDETX419)},
+        {LiftBlockade, 1, true, "Eldmark|" + t(Key::GAMEDETX724)},
+        {FightRebels, 1, true, t(Key::war_text2) + "|Norland"},
+        {WeatherControl, 1, true, "Eldmark|" + t(Key::GAMEDETX704)},
+    };
+    for (const auto& headline : cases) {
+        const News::WarStory story{.operation = headline.operation,
+                                   .CountryNameX = "Norland",
+                                   .CountryNameY = "Eldmark",
+                                   .WarWin = headline.WarWin};
+        EXPECT_EQ(headline.inNews ? News::TitleTextWarShow(story) : News::TitleTextAttacker(story), headline.headline)
+            << codeOf(headline.operation);
+    }
 }
 
 // A warhead inside a missile attack's name, and the program that a raid hit inside its headline, take their words for
