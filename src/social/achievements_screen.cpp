@@ -17,7 +17,7 @@ struct StateLook {
 constexpr StateLook stateLooks[] = {
     {{0, 104 / 255.F, 53 / 255.F}, "ui_achievements", Key::multiplayer421},      // "Claim"
     {{81 / 255.F, 0, 147 / 255.F}, "achievement_claimed", Key::multiplayer462},  // "Claimed"
-    {{135 / 255.F, 0, 0}, "ui_lock", std::nullopt},
+    {{135 / 255.F, 0, 0}, "achievement_locked", std::nullopt},
 };
 
 std::string descriptionOf(const AchievementInfo& achievement) {

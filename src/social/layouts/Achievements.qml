@@ -17,7 +17,7 @@ PageFrame {
                         radius: 24
                         // Being locked is neither a win nor a loss, and being claimed is a state that is on: the
                         // badge is dim or on, whatever the game's colour for it.
-                        readonly property var stateColors: ({ui_lock: Theme.line, achievement_claimed: Theme.on})
+                        readonly property var stateColors: ({achievement_locked: Theme.line, achievement_claimed: Theme.on})
                         color: stateColors[row.mClaimBtn.sprite] ?? row.mClaimBtn.color
 
                         Picture { of: row.mClaimBtn; size: 28; anchors.centerIn: parent }
